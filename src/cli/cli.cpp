@@ -1,0 +1,52 @@
+#include "cli/cli.h"
+
+#include "cli/commands.h"
+#include "core/string_table.h"
+
+namespace kanata::cli {
+
+namespace {
+
+using CommandHandler = int (*)(std::span<const std::string_view>, std::ostream&, std::ostream&);
+
+struct Command {
+  std::string_view name;
+  std::string_view usage;
+  CommandHandler handler;
+};
+
+constexpr Command kCommands[] = {
+    {"info", "info SCORE.knt                  JSON summary of the score", commandInfo},
+    {"save", "save IN.knt OUT.knt             read a score, write it in the current layout",
+     commandSave},
+};
+
+void printUsage(std::ostream& err) {
+  err << "usage: kanata-cli COMMAND ...\n";
+  for (const Command& c : kCommands)
+    err << "  kanata-cli " << c.usage << '\n';
+}
+
+}  // namespace
+
+void printFailure(std::ostream& err, const Failure& failure) {
+  if (const std::string_view message = appString(failure.stringId); !message.empty()) {
+    err << message << '\n';
+  }
+  if (!failure.detail.empty()) err << "(" << failure.detail << ")\n";
+}
+
+int run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+    printUsage(err);
+    return args.empty() ? kExitUsage : kExitOk;
+  }
+  for (const Command& c : kCommands) {
+    if (args[0] == c.name) return c.handler(args.subspan(1), out, err);
+  }
+  err << "kanata-cli: unknown command \"" << args[0] << "\"\n";
+  printUsage(err);
+  return kExitUsage;
+}
+
+}  // namespace kanata::cli

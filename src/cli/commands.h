@@ -1,0 +1,17 @@
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string_view>
+
+#include "core/result.h"
+
+namespace kanata::cli {
+
+// Prints a failure as the user would see it: the program's message, then the detail.
+void printFailure(std::ostream& err, const Failure& failure);
+
+int commandInfo(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int commandSave(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
+}  // namespace kanata::cli

@@ -1,0 +1,405 @@
+#include "core/knt_reader.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/knt_items.h"
+#include "core/string_table.h"
+#include "core/text_codec.h"
+#include "core/text_split.h"
+
+namespace kanata {
+
+namespace {
+
+constexpr FileVersion kV1_80{1, 80, 0, 0, 0};
+constexpr FileVersion kV1_90{1, 90, 0, 0, 0};
+constexpr FileVersion kV2_0{2, 0, 0, 0, 0};
+constexpr FileVersion kV2_0_0_a_8{2, 0, 0, 1, 8};
+constexpr FileVersion kV2_2_2_r_1{2, 2, 2, 3, 1};
+constexpr FileVersion kV2_3{2, 3, 0, 0, 0};
+
+enum class Section {
+  None,
+  Comment,
+  Song,
+  TrackData,
+  TrackNames,
+  Tuning,
+  Beat,
+  Tempo,
+  Repeat,
+  Score,
+};
+
+struct SectionTag {
+  std::string_view tag;
+  Section section;
+};
+
+constexpr SectionTag kSectionTags[] = {
+    {"#comment", Section::Comment},   {"#song", Section::Song},     {"#chdata", Section::TrackData},
+    {"#chname", Section::TrackNames}, {"#tuning", Section::Tuning}, {"#beat", Section::Beat},
+    {"#tempo", Section::Tempo},       {"#repeat", Section::Repeat}, {"#score", Section::Score},
+};
+
+// Thrown inside the reader only; readKntText turns it into a Failure.
+struct Unreadable {
+  std::string detail;
+};
+
+class KntReader {
+ public:
+  explicit KntReader(const FileVersion& programVersion) : fileVersion_(programVersion) {
+    programVersion_ = programVersion;
+  }
+
+  LoadedScore read(std::string_view text) {
+    std::size_t start = 0;
+    while (start <= text.size() && !finished_) {
+      std::size_t end = text.find('\n', start);
+      if (end == std::string_view::npos) end = text.size();
+      ++lineNumber_;
+      readLine(stripTrailingCr(text.substr(start, end - start)));
+      start = end + 1;
+    }
+    if (score_.tracks.empty()) fail("no track data");
+    // The reader takes names and "#lastedit" as they come; the document needs them to fit.
+    score_.trackNames.resize(score_.tracks.size());
+    if (!score_.hasTrack(lastEdit_)) lastEdit_ = 0;
+    return LoadedScore{std::move(score_), lastEdit_, fileVersion_};
+  }
+
+ private:
+  [[noreturn]] void fail(std::string what) const {
+    throw Unreadable{"line " + std::to_string(lineNumber_) + ": " + std::move(what)};
+  }
+
+  void readLine(std::string_view line) {
+    switch (section_) {
+      case Section::None:
+        return readHeaderLine(line);
+      case Section::Comment:
+        return readTextLine(line, "#/comment", "#commentend", score_.info.comment, commentLines_);
+      case Section::Song:
+        return readTextLine(line, "#/song", "#songend", score_.info.lyrics, lyricsLines_);
+      default:
+        break;
+    }
+    splitText(line, ',', fields_);
+    const std::string_view head = fields_[0];
+    switch (section_) {
+      case Section::TrackData:
+        if (head == "#/chdata") return leave();
+        if (head == "#chname") return enter(Section::TrackNames);
+        return readTrack();
+      case Section::TrackNames:
+        if (head == "#/chname") return leave();
+        if (head == "#beat") return enter(Section::Beat);
+        return readTrackName();
+      case Section::Tuning:
+        if (head == "#/tuning") return leave();
+        return readTuning();
+      case Section::Beat:
+        if (head == "#/beat") return leave();
+        if (head == "#tempo") return enter(Section::Tempo);
+        return readBeat();
+      case Section::Tempo:
+        if (head == "#/tempo" || head == "#aboutend") return leave();
+        return readTempo();
+      case Section::Repeat:
+        if (head == "#/repeat") return leave();
+        return readRepeat();
+      case Section::Score:
+        if (head == "#/score" || head == "#scoreend") {
+          finished_ = true;
+          return;
+        }
+        return readEvent();
+      default:
+        return;
+    }
+  }
+
+  void enter(Section section) { section_ = section; }
+  void leave() { section_ = Section::None; }
+
+  void readHeaderLine(std::string_view line) {
+    splitText(line, ',', fields_);
+    const std::string_view head = fields_[0];
+    const std::string_view value = fields_.size() > 1 ? fields_[1] : std::string_view{};
+    if (head == "#ver") {
+      auto version = parseFileVersion(value, programVersion_);
+      if (!version) fail("unreadable version");
+      fileVersion_ = *version;
+      // Layouts before 2.0 are converted by a later stage of the reader.
+      if (fileVersion_ < kV2_0) fail("score files older than 2.0 are not supported yet");
+    } else if (head == "#title") {
+      score_.info.title = std::string(value);
+    } else if (head == "#author") {
+      score_.info.author = std::string(value);
+    } else if (head == "#lastedit") {
+      lastEdit_ = clampToInt32(parseDecimal(value));
+    } else {
+      for (const auto& [tag, section] : kSectionTags) {
+        if (head == tag) return enter(section);
+      }
+    }
+  }
+
+  void readTextLine(std::string_view line, std::string_view end1, std::string_view end2,
+                    std::string& target, int& linesTaken) {
+    if (line == end1 || line == end2) return leave();
+    if (linesTaken++ > 0) target += "\r\n";
+    target += line;
+  }
+
+  void need(std::size_t count) const {
+    if (fields_.size() < count) fail("too few fields");
+  }
+
+  int32_t integer(std::size_t index) const {
+    const int64_t v = parseDecimal(fields_[index]);
+    if (v < INT32_MIN || v > INT32_MAX) fail("number out of range");
+    return static_cast<int32_t>(v);
+  }
+
+  Tick time(std::size_t index) const {
+    const int32_t v = integer(index);
+    if (v < -kMaxFileTick || v > kMaxFileTick) fail("time out of range");
+    return v;
+  }
+
+  int32_t existingTrack(std::size_t index) const {
+    const int32_t track = integer(index);
+    if (!score_.hasTrack(track)) fail("no such track");
+    return track;
+  }
+
+  // A signature must give a whole measure of at least one Tick.
+  void checkSignature(int32_t numerator, int32_t denominator) const {
+    if (numerator < 1 || denominator < 1 || int64_t{numerator} * 32 / denominator < 1 ||
+        int64_t{numerator} * 32 > kMaxFileTick) {
+      fail("impossible time signature");
+    }
+  }
+
+  void readTrack() {
+    need(6);
+    if (score_.tracks.size() >= kMaxTracks) fail("more than 15 tracks");
+    Track track{integer(1), integer(2), integer(3), integer(4), integer(5)};
+    if (track.kind < 0 || track.kind > kMaxInstrumentKind) fail("unknown instrument kind");
+    score_.tracks.push_back(track);
+  }
+
+  void readTrackName() {
+    const std::size_t at = fileVersion_ < kV1_90 ? 2 : 1;
+    need(at + 1);
+    score_.trackNames.emplace_back(fields_[at]);
+  }
+
+  void readTuning() {
+    need(4);
+    TuningEntry entry{existingTrack(0), time(1), integer(2), integer(3), {}};
+    const std::size_t custom = customTuningSize(score_.tracks[entry.track], entry.preset);
+    need(4 + custom);
+    entry.custom.reserve(custom);
+    for (std::size_t i = 0; i < custom; ++i)
+      entry.custom.push_back(integer(4 + i));
+    score_.tunings.push_back(std::move(entry));
+  }
+
+  void readBeat() {
+    const std::size_t at = fileVersion_ < kV1_90 ? 1 : 0;
+    need(at + 3);
+    BeatEntry beat{time(at), integer(at + 1), integer(at + 2)};
+    checkSignature(beat.numerator, beat.denominator);
+    score_.beats.push_back(beat);
+  }
+
+  void readTempo() {
+    TempoEntry tempo;
+    if (fileVersion_ < kV1_80) {
+      need(3);
+      tempo.pos = time(1);
+      tempo.tempo1 = integer(2);
+    } else {
+      const std::size_t at = fileVersion_ < kV1_90 ? 1 : 0;
+      need(at + 3);
+      tempo.pos = time(at);
+      const int32_t form = integer(at + 1);
+      tempo.tempo1 = integer(at + 2);
+      tempo.form = static_cast<TempoForm>(form);  // forms other than 1 play as normal
+      if (tempo.form == TempoForm::FolkSong) {
+        need(at + 7);
+        tempo.tempo2 = integer(at + 3);
+        tempo.changeOffset = time(at + 4);
+        tempo.numerator = integer(at + 5);
+        tempo.denominator = integer(at + 6);
+        checkSignature(tempo.numerator, tempo.denominator);
+        if (tempo.tempo2 < 1 || tempo.changeOffset < 0) fail("impossible tempo");
+      }
+    }
+    if (tempo.tempo1 < 1) fail("impossible tempo");
+    score_.tempos.push_back(tempo);
+  }
+
+  void readRepeat() {
+    const bool hasStyle = !(fileVersion_ < kV2_3);
+    need(hasStyle ? 4 : 3);
+    RepeatEntry repeat{time(0), time(1), integer(2), RepeatMarkStyle::Triangle};
+    if (hasStyle) repeat.style = static_cast<RepeatMarkStyle>(integer(3));
+    score_.repeats.push_back(repeat);
+  }
+
+  void readEvent() {
+    need(2);
+    ScoreEvent event;
+    event.track = existingTrack(0);
+    event.pos = time(1);
+    const Track& track = score_.tracks[event.track];
+    if (track.kind == kKindLyrics) {
+      need(3);
+      event.type = EventType::Text;
+      event.len = 0;
+      event.lyric = std::string(fields_[2]);
+    } else {
+      need(4);
+      event.len = time(2);
+      const int32_t count = integer(3);
+      if (count != 0) {
+        readNoteGroup(event, track, count);
+      } else {
+        readSymbol(event);
+      }
+    }
+    placeEvent(std::move(event));
+  }
+
+  void readNoteGroup(ScoreEvent& event, const Track& track, int32_t count) {
+    const ItemLayout layout = itemLayoutOf(track);
+    const std::size_t perItem = itemFieldCount(layout);
+    // The count must be backed by items on the line, which also bounds the allocation.
+    if (count < 0 || perItem == 0 ||
+        static_cast<std::size_t>(count) > (fields_.size() - 4) / perItem) {
+      fail("note count does not match the items on the line");
+    }
+    event.count = count;
+    event.type = track.kind == kKindNarimono ? EventType::NarimonoNote : EventType::Note;
+    event.items.reserve(static_cast<std::size_t>(count));
+    std::size_t at = 4;
+    for (int32_t i = 0; i < count; ++i, at += perItem) {
+      event.items.push_back(readItem(layout, at));
+    }
+  }
+
+  NoteItem readItem(ItemLayout layout, std::size_t at) const {
+    NoteItem item = defaultItem(layout);
+    std::visit(
+        [&](auto& fields) {
+          using Item = std::decay_t<decltype(fields)>;
+          std::size_t i = at;
+          for (auto member : ItemFileFields<Item>::ints)
+            fields.*member = integer(i++);
+          if constexpr (kItemHasText<Item>) fields.*ItemFileFields<Item>::text = fields_[i];
+        },
+        item);
+    return item;
+  }
+
+  void readSymbol(ScoreEvent& event) {
+    need(5);
+    event.count = 1;
+    switch (integer(4)) {
+      case 2:
+        event.type = EventType::Text;
+        if (fileVersion_ < kV2_0_0_a_8) {
+          need(6);
+          event.text = std::string(fields_[5]);
+        } else {
+          need(7);
+          event.textValue = integer(5);
+          event.text = std::string(fields_[6]);
+        }
+        break;
+      case 3:
+        event.type = EventType::Breath;
+        break;
+      case 4:
+        event.type = EventType::Tie;
+        need(7);
+        event.tieFrom = integer(5);
+        event.tieTo = integer(6);
+        if (!(fileVersion_ < kV2_2_2_r_1)) {
+          need(8);
+          event.tieShape = integer(7);
+        }
+        break;
+      default:
+        fail("unknown event type");
+    }
+  }
+
+  // The file's order is kept, except that an event placed before the last one moves one step
+  // back, which repairs a single swapped pair.
+  void placeEvent(ScoreEvent event) {
+    auto& events = score_.events;
+    if (!events.empty() && event.pos < events.back().pos) {
+      events.insert(events.end() - 1, std::move(event));
+    } else {
+      events.push_back(std::move(event));
+    }
+  }
+
+  FileVersion programVersion_;
+  FileVersion fileVersion_;
+  Score score_;
+  Section section_ = Section::None;
+  std::vector<std::string_view> fields_;
+  int commentLines_ = 0;
+  int lyricsLines_ = 0;
+  int32_t lastEdit_ = 0;
+  std::size_t lineNumber_ = 0;
+  bool finished_ = false;
+};
+
+}  // namespace
+
+std::size_t itemFieldCount(ItemLayout layout) {
+  if (layout == ItemLayout::None) return 0;
+  return std::visit([](const auto& item) { return kItemFieldCount<std::decay_t<decltype(item)>>; },
+                    defaultItem(layout));
+}
+
+bool hasKntMagicLine(std::span<const std::string_view> lines) {
+  for (std::size_t i = 0; i < lines.size() && i < 3; ++i) {
+    if (stripTrailingCr(lines[i]) == kKntMagicLine) return true;
+  }
+  return false;
+}
+
+Result<LoadedScore> readKntText(std::string_view text, const FileVersion& programVersion) {
+  std::string_view firstLines[3];
+  std::size_t count = 0;
+  for (std::size_t start = 0; count < 3 && start <= text.size(); ++count) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    firstLines[count] = text.substr(start, end - start);
+    start = end + 1;
+  }
+  if (!hasKntMagicLine(std::span(firstLines, count))) {
+    return Failure{kStrUnreadableScore, "not a score file: no magic line among the first three"};
+  }
+  try {
+    return KntReader(programVersion).read(text);
+  } catch (const Unreadable& e) {
+    return Failure{kStrUnreadableScore, e.detail};
+  }
+}
+
+Result<LoadedScore> readKntBytes(std::string_view bytes, const FileVersion& programVersion) {
+  return readKntText(decodeCp932(bytes), programVersion);
+}
+
+}  // namespace kanata

@@ -1,0 +1,71 @@
+#include "core/string_table.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kanata {
+namespace {
+
+struct AppStringEntry {
+  int id;
+  std::string_view text;
+};
+
+// Sorted by id for the binary search below.
+constexpr std::array kAppStrings = {
+    AppStringEntry{kStrUnreadableScore,
+                   "このファイルは、読み込めません。\n"
+                   "ファイルが破損しているか、彼方歌道楽譜データでない可能性があります。"},
+    AppStringEntry{kStrRepeatCount, "%d回繰り返し"},
+    AppStringEntry{kStrUntitled, "無題"},
+    AppStringEntry{kStrDocTemplate,
+                   "\n無題\n彼方歌道\n彼方歌道 楽譜ファイル (*.knt)\n.knt\nkanata.Document\n"
+                   "kanata.Document"},
+    AppStringEntry{kStrTimeSignature, "%d分の%d拍子"},
+    AppStringEntry{kStrTempo, "%d拍/分"},
+    AppStringEntry{kStrUnreadableMidi,
+                   "ファイルの読み込みに失敗しました。\n"
+                   "ファイルが破損しているか、彼方歌道が非対応のファイルである可能性があります。"},
+    AppStringEntry{kStrConvertLeftOut,
+                   "変換先の譜面で表記できない音符がありました。\n音符の音程を確認してください。"},
+    AppStringEntry{kStrCannotConvert, "選択したトラックは変換できません。"},
+    AppStringEntry{kStrTransposeAborted,
+                   "移調した場合に表記できなくなる音符があるため、処理を中止しました。\n"
+                   "音符の音程を確認してください。"},
+    AppStringEntry{kStrCannotTranspose, "選択したトラックは移調できません。"},
+    AppStringEntry{kStrTrackLimit,
+                   "トラックの数が上限に達しています。不要なトラックを削除してください。"},
+    AppStringEntry{kStrReady, "準備完了"},
+    AppStringEntry{kStrLoading, "読み込み中です。しばらくお待ちください。"},
+    AppStringEntry{kStrConverting, "譜面の変換処理中です。しばらくお待ちください。"},
+    AppStringEntry{kStrWorking, "処理中です。しばらくお待ちください。"},
+};
+
+static_assert(std::ranges::adjacent_find(kAppStrings, std::ranges::greater_equal{},
+                                         &AppStringEntry::id) == kAppStrings.end(),
+              "string-table ids must be strictly increasing");
+
+}  // namespace
+
+std::string_view appString(int id) {
+  const auto it = std::ranges::lower_bound(kAppStrings, id, {}, &AppStringEntry::id);
+  return it != kAppStrings.end() && it->id == id ? it->text : std::string_view();
+}
+
+std::string formatAppString(int id, std::initializer_list<int> values) {
+  constexpr std::string_view kPlaceholder = "%d";
+  const std::string_view text = appString(id);
+  std::string out;
+  const int* value = values.begin();
+  std::size_t done = 0;
+  for (std::size_t at = text.find(kPlaceholder);
+       at != std::string_view::npos && value != values.end(); at = text.find(kPlaceholder, done)) {
+    out.append(text.substr(done, at - done));
+    out.append(std::to_string(*value++));
+    done = at + kPlaceholder.size();
+  }
+  out.append(text.substr(done));
+  return out;
+}
+
+}  // namespace kanata
