@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "core/note_item.h"
 
@@ -83,7 +85,20 @@ template <typename Item>
 inline constexpr std::size_t kItemFieldCount = ItemFileFields<Item>::ints.size() +
                                                (kItemHasText<Item> ? 1 : 0);
 
+namespace detail {
+template <std::size_t... I>
+constexpr auto itemFieldCounts(std::index_sequence<I...>) {
+  return std::array<std::size_t, sizeof...(I) + 1>{
+      kItemFieldCount<std::variant_alternative_t<I, NoteItem>>..., 0};
+}
+}  // namespace detail
+
 // Fields one item of the layout takes on a score line (0 for ItemLayout::None).
-std::size_t itemFieldCount(ItemLayout layout);
+constexpr std::size_t itemFieldCount(ItemLayout layout) {
+  constexpr auto counts =
+      detail::itemFieldCounts(std::make_index_sequence<std::variant_size_v<NoteItem>>{});
+  return counts[static_cast<std::size_t>(layout)];
+}
+static_assert(itemFieldCount(ItemLayout::Koto) == 5 && itemFieldCount(ItemLayout::None) == 0);
 
 }  // namespace kanata

@@ -1,6 +1,7 @@
 #include "core/knt_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,41 @@ struct Unreadable {
   std::string detail;
 };
 
+[[noreturn]] void fail(std::string what) {
+  throw Unreadable{std::move(what)};
+}
+
+int32_t toInt32(std::string_view field) {
+  const int64_t v = parseDecimal(field);
+  if (v < INT32_MIN || v > INT32_MAX) fail("number out of range");
+  return static_cast<int32_t>(v);
+}
+
+// Appends count items of alternative I read from field 4 on, constructed in place.
+template <std::size_t I>
+void readItems(std::span<const std::string_view> fields, std::vector<NoteItem>& items,
+               int32_t count) {
+  using Item = std::variant_alternative_t<I, NoteItem>;
+  std::size_t at = 4;
+  for (int32_t k = 0; k < count; ++k) {
+    auto& item = std::get<I>(items.emplace_back(std::in_place_index<I>));
+    for (auto member : ItemFileFields<Item>::ints)
+      item.*member = toInt32(fields[at++]);
+    if constexpr (kItemHasText<Item>) item.*ItemFileFields<Item>::text = fields[at++];
+  }
+}
+
+using ItemReader = void (*)(std::span<const std::string_view>, std::vector<NoteItem>&, int32_t);
+
+template <std::size_t... I>
+constexpr std::array<ItemReader, sizeof...(I)> makeItemReaders(std::index_sequence<I...>) {
+  return {&readItems<I>...};
+}
+
+// Indexed by ItemLayout.
+constexpr auto kItemReaders =
+    makeItemReaders(std::make_index_sequence<std::variant_size_v<NoteItem>>{});
+
 class KntReader {
  public:
   explicit KntReader(const FileVersion& programVersion) : fileVersion_(programVersion) {
@@ -57,12 +93,19 @@ class KntReader {
   }
 
   LoadedScore read(std::string_view text) {
+    // One event per line at most; reserving up front spares the copies of a growing list.
+    score_.events.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
     std::size_t start = 0;
     while (start <= text.size() && !finished_) {
       std::size_t end = text.find('\n', start);
       if (end == std::string_view::npos) end = text.size();
       ++lineNumber_;
-      readLine(stripTrailingCr(text.substr(start, end - start)));
+      try {
+        readLine(stripTrailingCr(text.substr(start, end - start)));
+      } catch (Unreadable& e) {
+        e.detail = "line " + std::to_string(lineNumber_) + ": " + e.detail;
+        throw;
+      }
       start = end + 1;
     }
     if (score_.tracks.empty()) fail("no track data");
@@ -73,10 +116,6 @@ class KntReader {
   }
 
  private:
-  [[noreturn]] void fail(std::string what) const {
-    throw Unreadable{"line " + std::to_string(lineNumber_) + ": " + std::move(what)};
-  }
-
   void readLine(std::string_view line) {
     switch (section_) {
       case Section::None:
@@ -160,11 +199,7 @@ class KntReader {
     if (fields_.size() < count) fail("too few fields");
   }
 
-  int32_t integer(std::size_t index) const {
-    const int64_t v = parseDecimal(fields_[index]);
-    if (v < INT32_MIN || v > INT32_MAX) fail("number out of range");
-    return static_cast<int32_t>(v);
-  }
+  int32_t integer(std::size_t index) const { return toInt32(fields_[index]); }
 
   Tick time(std::size_t index) const {
     const int32_t v = integer(index);
@@ -256,7 +291,8 @@ class KntReader {
 
   void readEvent() {
     need(2);
-    ScoreEvent event;
+    // Built in place: a score can hold hundreds of thousands of events.
+    ScoreEvent& event = score_.events.emplace_back();
     event.track = existingTrack(0);
     event.pos = time(1);
     const Track& track = score_.tracks[event.track];
@@ -275,7 +311,7 @@ class KntReader {
         readSymbol(event);
       }
     }
-    placeEvent(std::move(event));
+    repairOrder();
   }
 
   void readNoteGroup(ScoreEvent& event, const Track& track, int32_t count) {
@@ -289,24 +325,7 @@ class KntReader {
     event.count = count;
     event.type = track.kind == kKindNarimono ? EventType::NarimonoNote : EventType::Note;
     event.items.reserve(static_cast<std::size_t>(count));
-    std::size_t at = 4;
-    for (int32_t i = 0; i < count; ++i, at += perItem) {
-      event.items.push_back(readItem(layout, at));
-    }
-  }
-
-  NoteItem readItem(ItemLayout layout, std::size_t at) const {
-    NoteItem item = defaultItem(layout);
-    std::visit(
-        [&](auto& fields) {
-          using Item = std::decay_t<decltype(fields)>;
-          std::size_t i = at;
-          for (auto member : ItemFileFields<Item>::ints)
-            fields.*member = integer(i++);
-          if constexpr (kItemHasText<Item>) fields.*ItemFileFields<Item>::text = fields_[i];
-        },
-        item);
-    return item;
+    kItemReaders[static_cast<std::size_t>(layout)](fields_, event.items, count);
   }
 
   void readSymbol(ScoreEvent& event) {
@@ -342,15 +361,12 @@ class KntReader {
     }
   }
 
-  // The file's order is kept, except that an event placed before the last one moves one step
-  // back, which repairs a single swapped pair.
-  void placeEvent(ScoreEvent event) {
+  // The file's order is kept, except that an event placed before the one read just before it
+  // moves one step back, which repairs a single swapped pair.
+  void repairOrder() {
     auto& events = score_.events;
-    if (!events.empty() && event.pos < events.back().pos) {
-      events.insert(events.end() - 1, std::move(event));
-    } else {
-      events.push_back(std::move(event));
-    }
+    const std::size_t n = events.size();
+    if (n >= 2 && events[n - 1].pos < events[n - 2].pos) std::swap(events[n - 1], events[n - 2]);
   }
 
   FileVersion programVersion_;
@@ -366,12 +382,6 @@ class KntReader {
 };
 
 }  // namespace
-
-std::size_t itemFieldCount(ItemLayout layout) {
-  if (layout == ItemLayout::None) return 0;
-  return std::visit([](const auto& item) { return kItemFieldCount<std::decay_t<decltype(item)>>; },
-                    defaultItem(layout));
-}
 
 bool hasKntMagicLine(std::span<const std::string_view> lines) {
   for (std::size_t i = 0; i < lines.size() && i < 3; ++i) {

@@ -4,7 +4,17 @@ namespace kanata {
 
 void splitText(std::string_view text, char delimiter, std::vector<std::string_view>& pieces) {
   pieces.clear();
-  forEachPiece(text, delimiter, [&](std::string_view piece) { pieces.push_back(piece); });
+  // A plain scan: the fields of a score line are a few characters long, too short for memchr.
+  const char* begin = text.data();
+  const char* const end = begin + text.size();
+  for (const char* p = begin;; ++p) {
+    if (p == end || *p == delimiter) {
+      pieces.push_back(
+          stripTrailingCr(std::string_view(begin, static_cast<std::size_t>(p - begin))));
+      if (p == end) return;
+      begin = p + 1;
+    }
+  }
 }
 
 std::vector<std::string_view> splitText(std::string_view text, char delimiter) {
@@ -13,7 +23,7 @@ std::vector<std::string_view> splitText(std::string_view text, char delimiter) {
   return pieces;
 }
 
-int64_t parseDecimal(std::string_view text) {
+int64_t parseDecimalSlow(std::string_view text) {
   std::size_t i = 0;
   const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
   while (i < text.size() && isSpace(text[i]))

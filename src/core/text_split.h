@@ -36,7 +36,19 @@ std::vector<std::string_view> splitText(std::string_view text, char delimiter);
 // The C library's decimal conversion: leading white space, an optional sign, then digits; an
 // empty or non-numeric text is 0 and trailing garbage is ignored. The result saturates instead
 // of overflowing, so callers can tell a huge value from a small one.
-int64_t parseDecimal(std::string_view text);
+int64_t parseDecimalSlow(std::string_view text);
+inline int64_t parseDecimal(std::string_view text) {
+  // Fast path for what the writer produces: an optional minus and up to nine digits.
+  std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (text.size() <= i || text.size() - i > 9) return parseDecimalSlow(text);
+  int64_t value = 0;
+  for (; i < text.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+    if (digit > 9) return parseDecimalSlow(text);
+    value = value * 10 + digit;
+  }
+  return text[0] == '-' ? -value : value;
+}
 
 inline int32_t clampToInt32(int64_t v) {
   return static_cast<int32_t>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
