@@ -101,10 +101,10 @@ struct ScoreEvent {
   Tick len = 0;
   int32_t count = 1;  // sub-notes of a note group; 1 for every other type
   EventType type = EventType::Note;
-  std::vector<NoteItem> items;  // note groups: count items of the track's layout
-  std::string lyric;            // text on a lyrics track
-  int32_t textValue = 0;        // comment row value (narimono: the line)
-  std::string text;             // comment text
+  std::vector<NoteItem> items{};  // note groups: count items of the track's layout
+  std::string lyric{};            // text on a lyrics track
+  int32_t textValue = 0;          // comment row value (narimono: the line)
+  std::string text{};             // comment text
   int32_t tieFrom = 0;
   int32_t tieTo = 0;
   int32_t tieShape = 0;  // 0 curve, 1 hooked line
