@@ -10,6 +10,7 @@
 #include "core/string_table.h"
 #include "core/text_codec.h"
 #include "core/text_split.h"
+#include "core/timeline.h"
 
 namespace kanata {
 
@@ -213,12 +214,9 @@ class KntReader {
     return track;
   }
 
-  // A signature must give a whole measure of at least one Tick.
+  // Only the signatures the editor can make: anything else is damage.
   void checkSignature(int32_t numerator, int32_t denominator) const {
-    if (numerator < 1 || denominator < 1 || int64_t{numerator} * 32 / denominator < 1 ||
-        int64_t{numerator} * 32 > kMaxFileTick) {
-      fail("impossible time signature");
-    }
+    if (!isValidSignature(numerator, denominator)) fail("impossible time signature");
   }
 
   void readTrack() {

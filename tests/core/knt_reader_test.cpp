@@ -213,6 +213,8 @@ TEST(KntReader, UnreadableFiles) {
       {"zero denominator", kntFile("", "#beat\n0,4,0\n#/beat\n")},
       {"zero numerator", kntFile("", "#beat\n0,0,4\n#/beat\n")},
       {"measure shorter than a Tick", kntFile("", "#beat\n0,1,64\n#/beat\n")},
+      {"denominator not a power of two", kntFile("", "#beat\n0,4,3\n#/beat\n")},
+      {"folk tempo with 33 beats", kntFile("", "#tempo\n0,1,100,80,12,33,4\n#/tempo\n")},
       {"zero tempo", kntFile("", "#tempo\n0,0,0\n#/tempo\n")},
       {"folk tempo cut short", kntFile("", "#tempo\n0,1,100,80\n#/tempo\n")},
       {"unknown event type", kntFile("0,0,0,0,9\n")},
