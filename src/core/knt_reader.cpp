@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/knt_items.h"
+#include "core/knt_legacy.h"
 #include "core/string_table.h"
 #include "core/text_codec.h"
 #include "core/text_split.h"
@@ -16,12 +17,9 @@ namespace kanata {
 
 namespace {
 
-constexpr FileVersion kV1_80{1, 80, 0, 0, 0};
-constexpr FileVersion kV1_90{1, 90, 0, 0, 0};
-constexpr FileVersion kV2_0{2, 0, 0, 0, 0};
-constexpr FileVersion kV2_0_0_a_8{2, 0, 0, 1, 8};
-constexpr FileVersion kV2_2_2_r_1{2, 2, 2, 3, 1};
-constexpr FileVersion kV2_3{2, 3, 0, 0, 0};
+using legacy::fail;
+using legacy::LineFields;
+using legacy::Unreadable;
 
 enum class Section {
   None,
@@ -46,15 +44,6 @@ constexpr SectionTag kSectionTags[] = {
     {"#chname", Section::TrackNames}, {"#tuning", Section::Tuning}, {"#beat", Section::Beat},
     {"#tempo", Section::Tempo},       {"#repeat", Section::Repeat}, {"#score", Section::Score},
 };
-
-// Thrown inside the reader only; readKntText turns it into a Failure.
-struct Unreadable {
-  std::string detail;
-};
-
-[[noreturn]] void fail(std::string what) {
-  throw Unreadable{std::move(what)};
-}
 
 int32_t toInt32(std::string_view field) {
   const int64_t v = parseDecimal(field);
@@ -109,6 +98,7 @@ class KntReader {
       }
       start = end + 1;
     }
+    flushOldScoreSection();
     if (score_.tracks.empty()) fail("no track data");
     // The reader takes names and "#lastedit" as they come; the document needs them to fit.
     score_.trackNames.resize(score_.tracks.size());
@@ -155,6 +145,10 @@ class KntReader {
       case Section::Score:
         if (head == "#/score" || head == "#scoreend") {
           finished_ = true;
+          return flushOldScoreSection();
+        }
+        if (fileVersion_ < legacy::kV2_0) {
+          oldScoreLines_.emplace_back(line);  // read as a whole at the section's end
           return;
         }
         return readEvent();
@@ -174,8 +168,6 @@ class KntReader {
       auto version = parseFileVersion(value, programVersion_);
       if (!version) fail("unreadable version");
       fileVersion_ = *version;
-      // Layouts before 2.0 are converted by a later stage of the reader.
-      if (fileVersion_ < kV2_0) fail("score files older than 2.0 are not supported yet");
     } else if (head == "#title") {
       score_.info.title = std::string(value);
     } else if (head == "#author") {
@@ -220,15 +212,26 @@ class KntReader {
   }
 
   void readTrack() {
-    need(6);
     if (score_.tracks.size() >= kMaxTracks) fail("more than 15 tracks");
-    Track track{integer(1), integer(2), integer(3), integer(4), integer(5)};
+    Track track;
+    if (fileVersion_ < legacy::kV2_0) {
+      legacy::LegacyTrack old = legacy::readTrackLine1x(fields_, fileVersion_);
+      track = old.track;
+      if (old.hasTuning) {
+        old.tuning.track = static_cast<int32_t>(score_.tracks.size());
+        score_.tunings.push_back(std::move(old.tuning));
+      }
+    } else {
+      need(6);
+      track = Track{integer(1), integer(2), integer(3), integer(4), integer(5)};
+    }
+    legacy::upgradeTrack(track, fileVersion_);
     if (track.kind < 0 || track.kind > kMaxInstrumentKind) fail("unknown instrument kind");
     score_.tracks.push_back(track);
   }
 
   void readTrackName() {
-    const std::size_t at = fileVersion_ < kV1_90 ? 2 : 1;
+    const std::size_t at = fileVersion_ < legacy::kV1_90 ? 2 : 1;
     need(at + 1);
     score_.trackNames.emplace_back(fields_[at]);
   }
@@ -245,7 +248,7 @@ class KntReader {
   }
 
   void readBeat() {
-    const std::size_t at = fileVersion_ < kV1_90 ? 1 : 0;
+    const std::size_t at = fileVersion_ < legacy::kV1_90 ? 1 : 0;
     need(at + 3);
     BeatEntry beat{time(at), integer(at + 1), integer(at + 2)};
     checkSignature(beat.numerator, beat.denominator);
@@ -254,12 +257,12 @@ class KntReader {
 
   void readTempo() {
     TempoEntry tempo;
-    if (fileVersion_ < kV1_80) {
+    if (fileVersion_ < legacy::kV1_80) {
       need(3);
       tempo.pos = time(1);
       tempo.tempo1 = integer(2);
     } else {
-      const std::size_t at = fileVersion_ < kV1_90 ? 1 : 0;
+      const std::size_t at = fileVersion_ < legacy::kV1_90 ? 1 : 0;
       need(at + 3);
       tempo.pos = time(at);
       const int32_t form = integer(at + 1);
@@ -280,7 +283,7 @@ class KntReader {
   }
 
   void readRepeat() {
-    const bool hasStyle = !(fileVersion_ < kV2_3);
+    const bool hasStyle = !(fileVersion_ < legacy::kV2_3);
     need(hasStyle ? 4 : 3);
     RepeatEntry repeat{time(0), time(1), integer(2), RepeatMarkStyle::Triangle};
     if (hasStyle) repeat.style = static_cast<RepeatMarkStyle>(integer(3));
@@ -289,6 +292,18 @@ class KntReader {
 
   void readEvent() {
     need(2);
+    if (fileVersion_ < legacy::kV2_4_0_r_1 && !(fileVersion_ < legacy::kV2_0)) {
+      // Only taishogoto, sanshin, narimono and lyrics lines changed layout within 2.x.
+      const Track& track = score_.tracks[existingTrack(0)];
+      static constexpr InstrumentKind kChanged[] = {5, 6, kKindNarimono, kKindLyrics};
+      if (std::find(std::begin(kChanged), std::end(kChanged), track.kind) != std::end(kChanged)) {
+        LineFields line(fields_);
+        if (legacy::rewriteScoreLine2x(line, track, fileVersion_)) {
+          rewritten_ = std::move(line);
+          fields_ = rewritten_.views();
+        }
+      }
+    }
     // Built in place: a score can hold hundreds of thousands of events.
     ScoreEvent& event = score_.events.emplace_back();
     event.track = existingTrack(0);
@@ -332,7 +347,7 @@ class KntReader {
     switch (integer(4)) {
       case 2:
         event.type = EventType::Text;
-        if (fileVersion_ < kV2_0_0_a_8) {
+        if (fileVersion_ < legacy::kV2_0_0_a_8) {
           need(6);
           event.text = std::string(fields_[5]);
         } else {
@@ -349,7 +364,7 @@ class KntReader {
         need(7);
         event.tieFrom = integer(5);
         event.tieTo = integer(6);
-        if (!(fileVersion_ < kV2_2_2_r_1)) {
+        if (!(fileVersion_ < legacy::kV2_2_2_r_1)) {
           need(8);
           event.tieShape = integer(7);
         }
@@ -367,11 +382,23 @@ class KntReader {
     if (n >= 2 && events[n - 1].pos < events[n - 2].pos) std::swap(events[n - 1], events[n - 2]);
   }
 
+  void flushOldScoreSection() {
+    if (oldScoreLines_.empty()) return;
+    legacy::readScoreSection1x(std::move(oldScoreLines_), fileVersion_, score_,
+                               [this](std::span<const std::string_view> fields) {
+                                 fields_.assign(fields.begin(), fields.end());
+                                 readEvent();
+                               });
+    oldScoreLines_.clear();
+  }
+
   FileVersion programVersion_;
   FileVersion fileVersion_;
   Score score_;
   Section section_ = Section::None;
   std::vector<std::string_view> fields_;
+  LineFields rewritten_{{}};                // owns the fields of a rewritten older line
+  std::vector<std::string> oldScoreLines_;  // the score section of a 1.x file
   int commentLines_ = 0;
   int lyricsLines_ = 0;
   int32_t lastEdit_ = 0;
