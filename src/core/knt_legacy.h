@@ -17,6 +17,7 @@ namespace kanata::legacy {
 // A line the reader cannot take; the reader turns it into the unreadable-file message.
 struct Unreadable {
   std::string detail;
+  std::size_t line = 0;  // the file line, when known
 };
 [[noreturn]] void fail(std::string what);
 
@@ -96,7 +97,9 @@ bool rewriteScoreLine2x(LineFields& line, const Track& track, const FileVersion&
 
 // The score section of a 1.x file: repeat marks become repeat entries, every other line is
 // rewritten and handed to readEvent in the current layout.
-void readScoreSection1x(std::vector<std::string> lines, const FileVersion& version, Score& score,
+// firstLine is the file line number of lines[0], for messages.
+void readScoreSection1x(std::vector<std::string> lines, std::size_t firstLine,
+                        const FileVersion& version, Score& score,
                         const std::function<void(std::span<const std::string_view>)>& readEvent);
 
 }  // namespace kanata::legacy

@@ -46,25 +46,31 @@ class Score1xReader {
                 const std::function<void(std::span<const std::string_view>)>& readEvent)
       : version_(version), score_(score), readEvent_(readEvent) {}
 
-  void read(std::vector<std::string> lines) {
+  void read(std::vector<std::string> lines, std::size_t firstLine) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      ScoreLine line = split(lines[i]);
-      if (line.number(0) >= 0) {
-        readNoteLine(line);
-        continue;
+      try {
+        readLine(lines, i);
+      } catch (Unreadable& e) {
+        if (e.line == 0) e.line = firstLine + i;
+        throw;
       }
-      if (line.number(2) == 1 && version_ < kV1_42) {
-        // Old files may list the closing mark of the same Tick after the opening one.
-        if (const std::size_t j = findClosingAfter(lines, i, line.number(1)); j != 0) {
-          std::swap(lines[i], lines[j]);
-          line = split(lines[i]);
-        }
-      }
-      readRepeatMark(line);
     }
   }
 
  private:
+  void readLine(std::vector<std::string>& lines, std::size_t i) {
+    ScoreLine line = split(lines[i]);
+    if (line.number(0) >= 0) return readNoteLine(line);
+    if (line.number(2) == 1 && version_ < kV1_42) {
+      // Old files may list the closing mark of the same Tick after the opening one.
+      if (const std::size_t j = findClosingAfter(lines, i, line.number(1)); j != 0) {
+        std::swap(lines[i], lines[j]);
+        line = split(lines[i]);
+      }
+    }
+    readRepeatMark(line);
+  }
+
   std::size_t findClosingAfter(const std::vector<std::string>& lines, std::size_t open,
                                int64_t pos) {
     for (std::size_t j = open + 1; j < lines.size(); ++j) {
@@ -245,9 +251,10 @@ class Score1xReader {
 
 }  // namespace
 
-void readScoreSection1x(std::vector<std::string> lines, const FileVersion& version, Score& score,
+void readScoreSection1x(std::vector<std::string> lines, std::size_t firstLine,
+                        const FileVersion& version, Score& score,
                         const std::function<void(std::span<const std::string_view>)>& readEvent) {
-  Score1xReader(version, score, readEvent).read(std::move(lines));
+  Score1xReader(version, score, readEvent).read(std::move(lines), firstLine);
 }
 
 }  // namespace kanata::legacy

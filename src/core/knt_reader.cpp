@@ -93,7 +93,7 @@ class KntReader {
       try {
         readLine(stripTrailingCr(text.substr(start, end - start)));
       } catch (Unreadable& e) {
-        e.detail = "line " + std::to_string(lineNumber_) + ": " + e.detail;
+        if (e.line == 0) e.line = lineNumber_;
         throw;
       }
       start = end + 1;
@@ -148,6 +148,7 @@ class KntReader {
           return flushOldScoreSection();
         }
         if (fileVersion_ < legacy::kV2_0) {
+          if (oldScoreLines_.empty()) oldScoreFirstLine_ = lineNumber_;
           oldScoreLines_.emplace_back(line);  // read as a whole at the section's end
           return;
         }
@@ -384,7 +385,7 @@ class KntReader {
 
   void flushOldScoreSection() {
     if (oldScoreLines_.empty()) return;
-    legacy::readScoreSection1x(std::move(oldScoreLines_), fileVersion_, score_,
+    legacy::readScoreSection1x(std::move(oldScoreLines_), oldScoreFirstLine_, fileVersion_, score_,
                                [this](std::span<const std::string_view> fields) {
                                  fields_.assign(fields.begin(), fields.end());
                                  readEvent();
@@ -399,6 +400,7 @@ class KntReader {
   std::vector<std::string_view> fields_;
   LineFields rewritten_{{}};                // owns the fields of a rewritten older line
   std::vector<std::string> oldScoreLines_;  // the score section of a 1.x file
+  std::size_t oldScoreFirstLine_ = 0;
   int commentLines_ = 0;
   int lyricsLines_ = 0;
   int32_t lastEdit_ = 0;
@@ -429,7 +431,8 @@ Result<LoadedScore> readKntText(std::string_view text, const FileVersion& progra
   try {
     return KntReader(programVersion).read(text);
   } catch (const Unreadable& e) {
-    return Failure{kStrUnreadableScore, e.detail};
+    return Failure{kStrUnreadableScore,
+                   e.line == 0 ? e.detail : "line " + std::to_string(e.line) + ": " + e.detail};
   }
 }
 
