@@ -17,8 +17,14 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"info", "info SCORE.knt                  JSON summary of the score", commandInfo},
-    {"save", "save IN.knt OUT.knt             read a score, write it in the current layout",
+    {"save",
+     "save IN.knt OUT.knt             read a score (any older layout too), write the current "
+     "layout",
      commandSave},
+    {"rows",
+     "rows --kind K [--sub S] [--style S] [--preset P] [--base B]  grid rows and their MIDI "
+     "notes",
+     commandRows},
 };
 
 void printUsage(std::ostream& err) {

@@ -13,5 +13,6 @@ void printFailure(std::ostream& err, const Failure& failure);
 
 int commandInfo(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int commandSave(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int commandRows(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 }  // namespace kanata::cli

@@ -37,7 +37,7 @@ struct KotoItem {
   int32_t raise = 0;
   int32_t technique = 0;
   int32_t glissando = 0;  // 40 + n 裏連, 60 + n 流爪, 80 + n 引連
-  std::string shoga;      // 唱歌
+  std::string shoga{};    // 唱歌
   bool operator==(const KotoItem&) const = default;
 };
 
