@@ -47,7 +47,7 @@ struct TuningEntry {
   Tick pos = 0;
   int32_t preset = 0;
   int32_t base = 0;  // semitones from A
-  std::vector<int32_t> custom;
+  std::vector<int32_t> custom{};
   bool operator==(const TuningEntry&) const = default;
 };
 

@@ -45,6 +45,8 @@ constexpr std::array kAppStrings = {
     AppStringEntry{kStrKindSho, "笙"},
     AppStringEntry{kStrTimeSignature, "%d分の%d拍子"},
     AppStringEntry{kStrTempo, "%d拍/分"},
+    AppStringEntry{kStrCopied, "コピーしました"},
+    AppStringEntry{kStrCut, "切り取りしました"},
     AppStringEntry{kStrUnreadableMidi,
                    "ファイルの読み込みに失敗しました。\n"
                    "ファイルが破損しているか、彼方歌道が非対応のファイルである可能性があります。"},
@@ -57,6 +59,8 @@ constexpr std::array kAppStrings = {
     AppStringEntry{kStrCannotTranspose, "選択したトラックは移調できません。"},
     AppStringEntry{kStrTrackLimit,
                    "トラックの数が上限に達しています。不要なトラックを削除してください。"},
+    AppStringEntry{kStrConfirmTimeDelete,
+                   "選択した範囲を、全てのトラックから削除します。よろしいですか？"},
     AppStringEntry{kStrReady, "準備完了"},
     AppStringEntry{kStrLoading, "読み込み中です。しばらくお待ちください。"},
     AppStringEntry{kStrConverting, "譜面の変換処理中です。しばらくお待ちください。"},

@@ -1,0 +1,252 @@
+#include "document/kanata_doc.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/knt_file.h"
+#include "core/string_table.h"
+#include "instruments/catalogue.h"
+
+namespace kanata {
+
+CkanataDoc::CkanataDoc(const FileVersion& programVersion) : programVersion_(programVersion) {
+  newDocument();
+  modified_ = false;
+}
+
+void CkanataDoc::load(LoadedScore loaded) {
+  score_ = std::move(loaded.score);
+  currentTrack_ = score_.hasTrack(loaded.currentTrack) ? loaded.currentTrack : 0;
+  undo_.clear();
+  queuedRemovals_.clear();
+  queuedInsertions_.clear();
+  editedNote_.reset();
+  modified_ = false;
+  rebuildRows();
+  rebuildNoteObjects();
+  notify({.scoreChanged = true,
+          .rowsRebuilt = true,
+          .trackChanged = true,
+          .selectionReset = true,
+          .titleChanged = true,
+          .tracksRenamed = true});
+}
+
+void CkanataDoc::newDocument() {
+  path_.clear();
+  load(readKntTemplate(programVersion_));
+}
+
+Result<Done> CkanataDoc::open(const std::filesystem::path& path) {
+  auto loaded = loadKntFile(path, programVersion_);
+  if (!loaded) {
+    // The user gets an untitled template rather than half a score; saving asks for a name.
+    newDocument();
+    return loaded.failure();
+  }
+  path_ = path;
+  load(std::move(loaded).value());
+  return Done{};
+}
+
+Result<Done> CkanataDoc::saveAs(const std::filesystem::path& path) {
+  auto saved = saveKntFile(path, score_, currentTrack_, programVersion_);
+  if (!saved) return saved;
+  path_ = path;
+  modified_ = false;
+  return Done{};
+}
+
+std::string CkanataDoc::title() const {
+  return score_.info.title.empty() ? std::string(appString(kStrUntitled)) : score_.info.title;
+}
+
+const Track& CkanataDoc::currentTrackRecord() const {
+  return score_.tracks.at(static_cast<std::size_t>(currentTrack_));
+}
+
+const TuningEntry* CkanataDoc::firstTuning(int32_t track) const {
+  const auto it = std::find_if(score_.tunings.begin(), score_.tunings.end(),
+                               [track](const TuningEntry& t) { return t.track == track; });
+  return it == score_.tunings.end() ? nullptr : &*it;
+}
+
+void CkanataDoc::rebuildRows() {
+  if (!score_.hasTrack(currentTrack_)) {
+    rows_ = RowTable{};
+    return;
+  }
+  const Track& t = currentTrackRecord();
+  const TuningEntry* tuning = firstTuning(currentTrack_);
+  rows_ = buildRowTable(t.kind, t.subKind, t.style, tuning ? tuning->preset : 0);
+}
+
+void CkanataDoc::rebuildNoteObjects() {
+  noteObjects_ = buildNoteObjects(score_, currentTrack_, rows_);
+}
+
+void CkanataDoc::selectTrack(int32_t index) {
+  if (!score_.hasTrack(index)) return;
+  currentTrack_ = index;
+  editedNote_.reset();
+  rebuildRows();
+  rebuildNoteObjects();
+  notify({.scoreChanged = true, .rowsRebuilt = true, .trackChanged = true, .selectionReset = true});
+}
+
+bool CkanataDoc::nextTrack() {
+  if (!score_.hasTrack(currentTrack_ + 1)) return false;
+  selectTrack(currentTrack_ + 1);
+  return true;
+}
+
+bool CkanataDoc::previousTrack() {
+  if (currentTrack_ - 1 < 0) return false;
+  selectTrack(currentTrack_ - 1);
+  return true;
+}
+
+void CkanataDoc::insertTrack(std::size_t index, Track track, std::string name) {
+  pushUndo();
+  index = std::min(index, score_.tracks.size());
+  const auto n = static_cast<int32_t>(index);
+  TuningEntry tuning = newTrackDefaults(track.kind, track.subKind, track.playKind).tuning;
+  score_.insertTrack(index, track, std::move(name));
+  tuning.track = n;
+  tuning.pos = 0;
+  tuning.custom.clear();
+  const auto at =
+      std::find_if(score_.tunings.begin(), score_.tunings.end(),
+                   [n](const TuningEntry& t) { return t.pos > 0 || (t.pos == 0 && t.track > n); });
+  score_.tunings.insert(at, std::move(tuning));
+  if (currentTrack_ >= n && score_.tracks.size() > 1) ++currentTrack_;
+  rebuildRows();
+  rebuildNoteObjects();
+  notify({.scoreChanged = true, .rowsRebuilt = true, .trackChanged = true, .tracksRenamed = true});
+}
+
+Result<Done> CkanataDoc::addTrack(InstrumentKind kind, int32_t subKind, int32_t playKind,
+                                  std::string name) {
+  if (score_.tracks.size() >= kMaxTracks) return Failure{kStrTrackLimit, ""};
+  if (kind < 0 || kind > kMaxInstrumentKind) return Failure{0, "unknown instrument kind"};
+  const Track track = newTrackDefaults(kind, subKind, playKind).track;
+  const auto index = static_cast<std::size_t>(currentTrack_) + 1;
+  insertTrack(index, track, std::move(name));
+  selectTrack(static_cast<int32_t>(index));
+  return Done{};
+}
+
+bool CkanataDoc::deleteTrack() {
+  if (score_.tracks.size() < 2) return false;
+  pushUndo();
+  score_.removeTrack(static_cast<std::size_t>(currentTrack_));
+  editedNote_.reset();
+  const auto count = static_cast<int32_t>(score_.tracks.size());
+  currentTrack_ = std::min(currentTrack_, count - 1);
+  selectTrack(currentTrack_);
+  notify({.tracksRenamed = true});
+  return true;
+}
+
+void CkanataDoc::toggleMute() {
+  if (!score_.hasTrack(currentTrack_)) return;
+  Track& t = score_.tracks[static_cast<std::size_t>(currentTrack_)];
+  t.sound = t.sound == 0 ? 1 : 0;
+  notify({.scoreChanged = true});
+}
+
+void CkanataDoc::applyTrackSettings(const TrackSettings& settings) {
+  if (!score_.hasTrack(currentTrack_)) return;
+  const auto index = static_cast<std::size_t>(currentTrack_);
+  Track& t = score_.tracks[index];
+  score_.trackNames.resize(score_.tracks.size());
+  score_.trackNames[index] = settings.name;
+  switch (t.kind) {
+    case kKindShakuhachi:
+    case 2:
+      t.style = settings.style;
+      break;
+    case kKindNarimono:
+      // Bits 0 and 1 belong to the renderer and stay as they are.
+      t.style = (t.style & ~4) | (settings.fluteLine ? 4 : 0);
+      break;
+    case kKindLyricsPitch:
+      t.playKind = settings.playKind;
+      break;
+    default:
+      break;
+  }
+  rebuildRows();
+  rebuildNoteObjects();
+  notify({.scoreChanged = true, .rowsRebuilt = true, .tracksRenamed = true});
+}
+
+void CkanataDoc::setSongInfo(SongInfo info) {
+  score_.info = std::move(info);
+  notify({.scoreChanged = true, .titleChanged = true});
+}
+
+void CkanataDoc::pushUndo() {
+  undo_.push(score_);
+  modified_ = true;
+}
+
+void CkanataDoc::undo() {
+  if (undo_.empty()) return;
+  score_ = undo_.pop();
+  editedNote_.reset();
+  queuedRemovals_.clear();
+  queuedInsertions_.clear();
+  if (!score_.hasTrack(currentTrack_)) currentTrack_ = std::max(0, currentTrack_ - 1);
+  modified_ = true;
+  rebuildRows();
+  rebuildNoteObjects();
+  notify({.scoreChanged = true,
+          .rowsRebuilt = true,
+          .trackChanged = true,
+          .titleChanged = true,
+          .tracksRenamed = true});
+}
+
+// Duplicates are harmless: the removal takes every listed event out once.
+void CkanataDoc::queueRemoval(std::size_t eventIndex) {
+  queuedRemovals_.push_back(eventIndex);
+}
+
+void CkanataDoc::queueInsertion(ScoreEvent event) {
+  queuedInsertions_.push_back(std::move(event));
+}
+
+void CkanataDoc::commit() {
+  pushUndo();
+  removeEvents(score_.events, queuedRemovals_);
+  mergeEvents(score_.events, std::move(queuedInsertions_));
+  queuedRemovals_.clear();
+  queuedInsertions_.clear();
+  editedNote_.reset();
+  rebuildNoteObjects();
+  notify({.scoreChanged = true});
+}
+
+void CkanataDoc::scoreEdited(bool rowsToo, bool markModified) {
+  if (markModified) modified_ = true;
+  if (rowsToo) rebuildRows();
+  rebuildNoteObjects();
+  notify({.scoreChanged = true, .rowsRebuilt = rowsToo});
+}
+
+int CkanataDoc::subscribe(Listener listener) {
+  listeners_.emplace_back(nextListenerId_, std::move(listener));
+  return nextListenerId_++;
+}
+
+void CkanataDoc::unsubscribe(int id) {
+  std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void CkanataDoc::notify(const DocumentChange& change) {
+  for (const auto& [id, listener] : listeners_)
+    listener(change);
+}
+
+}  // namespace kanata

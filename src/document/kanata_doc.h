@@ -1,0 +1,126 @@
+#pragma once
+// One open score without any window: its lifecycle (new, open, save, title), the track
+// commands, the undo history and the commit of queued event changes. The views of the
+// application subscribe to it and redraw what a DocumentChange names.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/file_version.h"
+#include "core/knt_reader.h"
+#include "core/result.h"
+#include "core/score.h"
+#include "document/document_change.h"
+#include "document/note_objects.h"
+#include "document/undo_history.h"
+#include "instruments/row_table.h"
+
+namespace kanata {
+
+// The values the track settings dialog hands back; each kind uses the ones it shows.
+struct TrackSettings {
+  std::string name;
+  int32_t style = 0;       // kind 0: school, kind 2: notation style
+  bool fluteLine = false;  // kind 8: draw the flute line in page images
+  int32_t playKind = 0;    // kind 15: the instrument that sounds
+};
+
+class CkanataDoc {
+ public:
+  explicit CkanataDoc(const FileVersion& programVersion = programFileVersion());
+
+  // --- Lifecycle ---
+  // A new untitled score from the built-in template.
+  void newDocument();
+  // Reads a score file. On failure the document becomes the template as a new untitled score,
+  // the file is left as it was, and the failure (string 126) is returned for the user.
+  Result<Done> open(const std::filesystem::path& path);
+  // Writes the current layout beside the target and renames it into place.
+  Result<Done> saveAs(const std::filesystem::path& path);
+  const std::filesystem::path& path() const { return path_; }
+  bool isModified() const { return modified_; }
+  // The song title, or "無題" when it is empty.
+  std::string title() const;
+
+  // --- Reading ---
+  const Score& score() const { return score_; }
+  std::size_t trackCount() const { return score_.tracks.size(); }
+  int32_t currentTrack() const { return currentTrack_; }
+  const Track& currentTrackRecord() const;
+  const RowTable& rows() const { return rows_; }
+  const std::vector<NoteObject>& noteObjects() const { return noteObjects_; }
+  // The first tuning entry of a track in list order, or none.
+  const TuningEntry* firstTuning(int32_t track) const;
+  const FileVersion& programVersion() const { return programVersion_; }
+
+  // --- Tracks ---
+  void selectTrack(int32_t index);
+  bool nextTrack();
+  bool previousTrack();
+  // The one way a track enters a score (adding, conversion): pushes an undo copy, renumbers the
+  // events and tunings from index on, and gives the track its default tuning at Tick 0. The
+  // caller keeps the 15-track limit.
+  void insertTrack(std::size_t index, Track track, std::string name);
+  // The add-track command after its dialogs: refuses with string 605 at 15 tracks, otherwise
+  // inserts the kind's new track after the current one and selects it.
+  Result<Done> addTrack(InstrumentKind kind, int32_t subKind, int32_t playKind, std::string name);
+  // Removes the current track with its events and tunings; not the last track left.
+  bool deleteTrack();
+  void toggleMute();
+  void applyTrackSettings(const TrackSettings& settings);
+  void setSongInfo(SongInfo info);
+
+  // --- Editing ---
+  void pushUndo();
+  bool canUndo() const { return !undo_.empty(); }
+  std::size_t undoDepth() const { return undo_.size(); }
+  void undo();
+  void queueRemoval(std::size_t eventIndex);
+  void queueInsertion(ScoreEvent event);
+  // Pushes an undo copy, applies the queued removals, merges the queued insertions at their
+  // places, and rebuilds the note objects.
+  void commit();
+  // For the commands that change lists in place (time signatures, tempos, tunings, repeats):
+  // they push undo themselves where the change can be undone, then report it here.
+  Score& scoreForEdit() { return score_; }
+  void scoreEdited(bool rowsToo, bool markModified);
+
+  // The event and sub-note the property panel edits.
+  const std::optional<NoteRef>& editedNote() const { return editedNote_; }
+  void setEditedNote(std::optional<NoteRef> note) { editedNote_ = note; }
+  bool isPlaying() const { return playing_; }
+  void setPlaying(bool playing) { playing_ = playing; }
+
+  // --- Views ---
+  using Listener = std::function<void(const DocumentChange&)>;
+  int subscribe(Listener listener);
+  void unsubscribe(int id);
+
+ private:
+  void load(LoadedScore loaded);
+  void rebuildRows();
+  void rebuildNoteObjects();
+  void notify(const DocumentChange& change);
+
+  FileVersion programVersion_;
+  Score score_;
+  int32_t currentTrack_ = 0;
+  RowTable rows_;
+  std::vector<NoteObject> noteObjects_;
+  UndoHistory undo_;
+  std::vector<std::size_t> queuedRemovals_;
+  std::vector<ScoreEvent> queuedInsertions_;
+  std::optional<NoteRef> editedNote_;
+  bool playing_ = false;
+  bool modified_ = false;
+  std::filesystem::path path_;
+  std::vector<std::pair<int, Listener>> listeners_;
+  int nextListenerId_ = 1;
+};
+
+}  // namespace kanata
