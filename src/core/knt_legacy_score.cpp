@@ -13,14 +13,6 @@ namespace {
 
 using Item = LegacyItem;
 
-int64_t value(const Item& item, std::size_t index) {
-  return itemValue(item, index);
-}
-
-std::string text(int64_t v) {
-  return std::to_string(v);
-}
-
 bool isNoteLine2x(const LineFields& line) {
   return line.size() > 3 && line.number(3) != 0;
 }
@@ -44,24 +36,24 @@ bool rewriteScoreLine2x(LineFields& line, const Track& track, const FileVersion&
     if (version < kV2_0_0_a_2) {
       line.setNumber(1, line.number(1) + 8);
       line.rewriteItems([](Item item) {
-        const int64_t drum = value(item, 0);
-        const int64_t stroke = value(item, 1);
-        if ((drum == 5 || drum == 6) && stroke > 4) item[1] = text(stroke + 1);
+        const int64_t drum = itemValue(item, 0);
+        const int64_t stroke = itemValue(item, 1);
+        if ((drum == 5 || drum == 6) && stroke > 4) item[1] = std::to_string(stroke + 1);
         return item;
       });
       changed = true;
     }
     if (version < kV2_0_0_a_4) {
       line.rewriteItems([](Item item) {
-        const int64_t drum = value(item, 0);
-        const int64_t s = value(item, 1);
+        const int64_t drum = itemValue(item, 0);
+        const int64_t s = itemValue(item, 1);
         if (drum == 3 || drum == 4) {
           const int64_t shift = s >= 2 && s <= 4   ? 1
                                 : s >= 5 && s <= 7 ? 2
                                 : s >= 8 && s <= 9 ? 3
                                 : s == 10          ? 4
                                                    : 0;
-          item[1] = text(s + shift);
+          item[1] = std::to_string(s + shift);
         }
         return item;
       });
@@ -69,8 +61,8 @@ bool rewriteScoreLine2x(LineFields& line, const Track& track, const FileVersion&
     }
     if (version < kV2_0_0_a_7) {
       line.rewriteItems([](Item item) {
-        const int64_t drum = value(item, 0);
-        const int64_t stroke = value(item, 1);
+        const int64_t drum = itemValue(item, 0);
+        const int64_t stroke = itemValue(item, 1);
         if ((drum == 7 || drum == 8) && stroke >= 8 && stroke <= 10) {
           item[0] = stroke == 8 ? "3" : "4";
           item[1] = stroke == 10 ? "17" : "16";

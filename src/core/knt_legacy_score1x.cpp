@@ -14,14 +14,6 @@ namespace {
 
 using Item = LegacyItem;
 
-int64_t value(const Item& item, std::size_t index) {
-  return itemValue(item, index);
-}
-
-std::string text(int64_t v) {
-  return std::to_string(v);
-}
-
 // The semitone of each shinobue degree 1..7 above the tonic.
 constexpr int64_t kShinobueDegrees[] = {0, 2, 4, 5, 7, 9, 11};
 
@@ -127,8 +119,8 @@ class Score1xReader {
     }
     if (version_ < kV1_42 && kind == 2 && threeWide()) {
       f.rewriteItems([](Item item) {
-        const int64_t c = value(item, 2);
-        if (std::llabs(c) % 10 == 4 || std::llabs(c) % 10 == 5) item[2] = text(c + 1);
+        const int64_t c = itemValue(item, 2);
+        if (std::llabs(c) % 10 == 4 || std::llabs(c) % 10 == 5) item[2] = std::to_string(c + 1);
         return item;
       });
     }
@@ -136,33 +128,39 @@ class Score1xReader {
       if (f3() == 0) f.setNumber(4, f.number(4) - f.number(1));
       if (kind == 1 && noteLine()) {
         f.rewriteItems([](const Item& item) {
-          const int64_t b = value(item, 1);
-          return Item{item[0], text(b / 10), text(b % 10), text(value(item, 2))};
+          const int64_t b = itemValue(item, 1);
+          return Item{item[0], std::to_string(b / 10), std::to_string(b % 10),
+                      std::to_string(itemValue(item, 2))};
         });
       }
       if (f3() != 0 && shown == 2) {
         f.rewriteItems([](const Item& item) {
-          const int64_t c = value(item, 2);
-          return Item{item[0],       item[1], text(c % 10), text(c / 10 % 10), text(c / 100 % 10),
-                      text(c / 1000)};
+          const int64_t c = itemValue(item, 2);
+          return Item{item[0],
+                      item[1],
+                      std::to_string(c % 10),
+                      std::to_string(c / 10 % 10),
+                      std::to_string(c / 100 % 10),
+                      std::to_string(c / 1000)};
         });
       }
       if (f3() != 0 && shown == kKindKoto) {
         f.rewriteItems([](const Item& item) {
-          const int64_t b = value(item, 1);
-          value(item, 2);
-          return Item{item[0], text(b % 10), text(b / 10 % 10), text(b / 100), item[2]};
+          const int64_t b = itemValue(item, 1);
+          itemValue(item, 2);
+          return Item{item[0], std::to_string(b % 10), std::to_string(b / 10 % 10),
+                      std::to_string(b / 100), item[2]};
         });
       }
       if (f3() != 0 && kind == 7) {
         f.rewriteItems([](const Item& item) {
-          value(item, 2);
+          itemValue(item, 2);
           return Item{item[0], item[1]};
         });
       }
       if (f3() != 0 && kind == 13) {
         f.rewriteItems([](const Item& item) {
-          value(item, 2);
+          itemValue(item, 2);
           return Item{item[0]};
         });
       }
@@ -170,15 +168,15 @@ class Score1xReader {
     if (version_ < kV1_81 && kind == 1 && noteLine()) {
       const bool grace = f3() < 0;
       f.rewriteItems([grace](const Item& item) {
-        const int64_t v = value(item, 0);
-        const int64_t t = value(item, 1);
-        const int64_t u = value(item, 2);
+        const int64_t v = itemValue(item, 0);
+        const int64_t t = itemValue(item, 1);
+        const int64_t u = itemValue(item, 2);
         int64_t note = -1;
         if (v >= 1 && v <= 7 && t >= 0 && t <= 2 && u >= 0 && u <= 2) {
           note = 12 * (2 - u) + kShinobueDegrees[v - 1] + (t == 1 ? 1 : t == 2 ? -1 : 0);
           note = std::clamp<int64_t>(note, 0, 35);
         }
-        return Item{text(note), grace ? "1" : "0", text(value(item, 3))};
+        return Item{std::to_string(note), grace ? "1" : "0", std::to_string(itemValue(item, 3))};
       });
       f.setNumber(3, std::llabs(f3()));
     }
@@ -191,9 +189,9 @@ class Score1xReader {
     }
     if (version_ < kV1_90 && kind == kKindShakuhachi && track.style == 0 && noteLine()) {
       f.rewriteItems([](Item item) {
-        if (value(item, 0) == 8) {
-          value(item, 1);
-          item[1] = text(1);
+        if (itemValue(item, 0) == 8) {
+          itemValue(item, 1);
+          item[1] = std::to_string(1);
         }
         return item;
       });
@@ -202,8 +200,8 @@ class Score1xReader {
       // Fingerings were stored without their base code, −1 meaning none.
       const int64_t base = kind == kKindShakuhachi ? 11111 : 1111111;
       f.rewriteItems([base](Item item) {
-        const int64_t fingering = value(item, 2);
-        item[2] = text(fingering == -1 ? 0 : fingering + base);
+        const int64_t fingering = itemValue(item, 2);
+        item[2] = std::to_string(fingering == -1 ? 0 : fingering + base);
         return item;
       });
     }
