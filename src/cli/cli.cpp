@@ -25,6 +25,30 @@ constexpr Command kCommands[] = {
      "rows --kind K [--sub S] [--style S] [--preset P] [--base B]  grid rows and their MIDI "
      "notes",
      commandRows},
+    {"convert",
+     "convert IN.knt OUT.knt --track N --to KIND [--name NAME] [--preset P] [--base B]  write "
+     "track N again for instrument KIND as a new track",
+     commandConvert},
+    {"transpose",
+     "transpose IN.knt OUT.knt --track N --steps S  move every note of track N by S semitones "
+     "(-5..-1, +1..+5)",
+     commandTranspose},
+    {"import-midi",
+     "import-midi IN.knt FILE.mid OUT.knt [--entry K] [--window R]\n"
+     "                                  add entry K (from 1) of a MIDI file as a staff track, "
+     "octave window R (0..7)",
+     commandImportMidi},
+    {"export-midi",
+     "export-midi IN.knt OUT.mid [--no-pitch-bend]  write a Standard MIDI File; without pitch "
+     "bends, slides are struck as notes",
+     commandExportMidi},
+    {"render-audio",
+     "render-audio IN.knt OUT.wav [--soundfont FILE.sf2]  render the playback into a WAV file",
+     commandRenderAudio},
+    {"play",
+     "play IN.knt [--output synth|null|PORT] [--list-outputs]  play in real time until the end "
+     "or Ctrl+C",
+     commandPlay},
 };
 
 void printUsage(std::ostream& err) {

@@ -14,5 +14,12 @@ void printFailure(std::ostream& err, const Failure& failure);
 int commandInfo(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int commandSave(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int commandRows(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int commandConvert(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int commandTranspose(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int commandImportMidi(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int commandExportMidi(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int commandPlay(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int commandRenderAudio(std::span<const std::string_view> args, std::ostream& out,
+                       std::ostream& err);
 
 }  // namespace kanata::cli

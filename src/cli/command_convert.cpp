@@ -1,0 +1,174 @@
+// kanata-cli convert: a track written again for another instrument, added as a new track at the
+// end of the score, as the conversion command does after its dialogs.
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "cli/cli.h"
+#include "cli/commands.h"
+#include "core/string_table.h"
+#include "document/conversion_command.h"
+#include "document/kanata_doc.h"
+#include "instruments/catalogue.h"
+#include "instruments/tuning_dialog_model.h"
+
+namespace kanata::cli {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: kanata-cli convert IN.knt OUT.knt --track N --to KIND [--name NAME] [--preset P] "
+    "[--base B]\n";
+
+// The first string's list of a free koto tuning shows the base one octave up, at item
+// base + 12; anything far beyond the list is refused before the sum is taken.
+constexpr int32_t kBaseOctaveItem = 12;
+constexpr int32_t kFirstStringItemLimit = 1000;
+
+struct ConvertOptions {
+  std::string_view in;
+  std::string_view out;
+  std::optional<int32_t> track;
+  std::optional<int32_t> to;
+  std::string name;
+  std::optional<int32_t> preset;
+  std::optional<int32_t> base;
+};
+
+std::optional<int32_t> parseNumber(std::string_view option, std::string_view text,
+                                   std::ostream& err) {
+  int32_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end) {
+    err << "kanata-cli convert: " << option << " takes a whole number, not \"" << text << "\"\n";
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<ConvertOptions> parseOptions(std::span<const std::string_view> args,
+                                           std::ostream& err) {
+  if (args.size() < 2) return std::nullopt;
+  ConvertOptions options;
+  options.in = args[0];
+  options.out = args[1];
+  for (std::size_t i = 2; i < args.size(); i += 2) {
+    const std::string_view option = args[i];
+    if (i + 1 >= args.size()) {
+      err << "kanata-cli convert: " << option << " needs a value\n";
+      return std::nullopt;
+    }
+    const std::string_view value = args[i + 1];
+    std::optional<int32_t>* slot = nullptr;
+    if (option == "--name") {
+      options.name = std::string(value);
+      continue;
+    }
+    if (option == "--track") slot = &options.track;
+    if (option == "--to") slot = &options.to;
+    if (option == "--preset") slot = &options.preset;
+    if (option == "--base") slot = &options.base;
+    if (slot == nullptr) {
+      err << "kanata-cli convert: unknown option \"" << option << "\"\n";
+      return std::nullopt;
+    }
+    *slot = parseNumber(option, value, err);
+    if (!*slot) return std::nullopt;
+  }
+  if (!options.track || !options.to) {
+    err << "kanata-cli convert: --track and --to are required\n";
+    return std::nullopt;
+  }
+  if (!mayConvertTo(*options.to)) {
+    err << "kanata-cli convert: --to must be a kind the conversion writes (0..6, 9..13), not "
+        << *options.to << '\n';
+    return std::nullopt;
+  }
+  return options;
+}
+
+// The tuning the dialog would hand back: its defaults for the kind, with the preset and base
+// picked as the user would pick them in its lists. nullopt (and why, on err) when the dialog
+// does not offer the value.
+std::optional<ConversionRequest> tuningChoice(const ConvertOptions& options, std::ostream& err) {
+  TuningDialogModel dialog(*options.to, 0);
+  // The base first, while the kind's first preset shows the base list: a free koto tuning then
+  // starts its strings from it, as when the user sets the base before switching to it.
+  const bool baseListTook =
+      options.base && dialog.select(kTuningBaseListId, *options.base) != TuningListChange::Ignored;
+  if (options.preset &&
+      dialog.select(kTuningPresetListId, *options.preset) == TuningListChange::Ignored) {
+    err << "kanata-cli convert: kind " << *options.to << " has no tuning preset " << *options.preset
+        << " (its presets: " << dialog.presetCount() << ")\n";
+    return std::nullopt;
+  }
+  if (options.base && !baseListTook) {
+    // A base outside the base list: a free koto tuning may take it on its first string.
+    const int32_t base = *options.base;
+    const bool taken = base < kFirstStringItemLimit &&
+                       dialog.select(kTuningFirstStringListId, base + kBaseOctaveItem) !=
+                           TuningListChange::Ignored;
+    if (!taken) {
+      err << "kanata-cli convert: the tuning of kind " << *options.to << " offers no base " << base
+          << '\n';
+      return std::nullopt;
+    }
+  }
+  TuningEntry entry;
+  dialog.apply(entry);
+  ConversionRequest request;
+  request.preset = entry.preset;
+  request.base = entry.base;
+  request.custom = entry.custom;
+  return request;
+}
+
+}  // namespace
+
+int commandConvert(std::span<const std::string_view> args, std::ostream&, std::ostream& err) {
+  const std::optional<ConvertOptions> options = parseOptions(args, err);
+  if (!options) {
+    err << kUsage;
+    return kExitUsage;
+  }
+  std::optional<ConversionRequest> request = tuningChoice(*options, err);
+  if (!request) {
+    err << kUsage;
+    return kExitUsage;
+  }
+
+  CkanataDoc doc;
+  if (auto opened = doc.open(std::string(options->in)); !opened) {
+    printFailure(err, opened.failure());
+    return kExitFailure;
+  }
+  if (!doc.score().hasTrack(*options->track)) {
+    err << "kanata-cli convert: --track " << *options->track << " is not a track of the score ("
+        << doc.trackCount() << " tracks, from 0)\n"
+        << kUsage;
+    return kExitUsage;
+  }
+  request->sourceTrack = *options->track;
+  request->targetKind = *options->to;
+  request->name = options->name;
+
+  const auto converted = runConversionCommand(doc, *request);
+  if (!converted) {
+    printFailure(err, converted.failure());
+    return kExitFailure;
+  }
+  if (auto saved = doc.saveAs(std::string(options->out)); !saved) {
+    printFailure(err, saved.failure());
+    return kExitFailure;
+  }
+  if (converted->leftOut) {
+    printFailure(err, Failure{kStrConvertLeftOut, ""});
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+}  // namespace kanata::cli

@@ -1,0 +1,124 @@
+// kanata-cli import-midi: one entry of a Standard MIDI File added to a score as a new
+// Western-staff track, as the import command does after its two dialogs.
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "cli/cli.h"
+#include "cli/commands.h"
+#include "core/string_table.h"
+#include "document/kanata_doc.h"
+#include "midi/smf_import.h"
+#include "midi/smf_import_scan.h"
+#include "midi/smf_reader.h"
+
+namespace kanata::cli {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: kanata-cli import-midi IN.knt FILE.mid OUT.knt [--entry K] [--window R]\n";
+
+struct ImportOptions {
+  std::string_view in;
+  std::string_view midi;
+  std::string_view out;
+  std::optional<int32_t> entry;   // the track dialog's line, from 1
+  std::optional<int32_t> window;  // the octave dialog's line, 0 to 7
+};
+
+std::optional<int32_t> parseNumber(std::string_view option, std::string_view text,
+                                   std::ostream& err) {
+  int32_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end) {
+    err << "kanata-cli import-midi: " << option << " takes a whole number, not \"" << text
+        << "\"\n";
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<ImportOptions> parseOptions(std::span<const std::string_view> args,
+                                          std::ostream& err) {
+  if (args.size() < 3) return std::nullopt;
+  ImportOptions options{args[0], args[1], args[2], {}, {}};
+  for (std::size_t i = 3; i < args.size(); i += 2) {
+    const std::string_view option = args[i];
+    std::optional<int32_t>* slot = nullptr;
+    if (option == "--entry") slot = &options.entry;
+    if (option == "--window") slot = &options.window;
+    if (slot == nullptr) {
+      err << "kanata-cli import-midi: unknown option \"" << option << "\"\n";
+      return std::nullopt;
+    }
+    if (i + 1 >= args.size()) {
+      err << "kanata-cli import-midi: " << option << " needs a value\n";
+      return std::nullopt;
+    }
+    *slot = parseNumber(option, args[i + 1], err);
+    if (!*slot) return std::nullopt;
+  }
+  if (options.window && (*options.window < 0 || *options.window >= kMidiWindowCount)) {
+    err << "kanata-cli import-midi: --window must be 0.." << kMidiWindowCount - 1 << ", not "
+        << *options.window << '\n';
+    return std::nullopt;
+  }
+  return options;
+}
+
+}  // namespace
+
+int commandImportMidi(std::span<const std::string_view> args, std::ostream&, std::ostream& err) {
+  const std::optional<ImportOptions> options = parseOptions(args, err);
+  if (!options) {
+    err << kUsage;
+    return kExitUsage;
+  }
+  CkanataDoc doc;
+  if (auto opened = doc.open(std::string(options->in)); !opened) {
+    printFailure(err, opened.failure());
+    return kExitFailure;
+  }
+  // The command does nothing on a full score, before it asks for a file.
+  if (doc.trackCount() >= kMaxTracks) {
+    printFailure(err, Failure{kStrTrackLimit, "the score has 15 tracks"});
+    return kExitFailure;
+  }
+  const auto bytes = loadSmfFile(std::string(options->midi));
+  if (!bytes) {
+    printFailure(err, bytes.failure());
+    return kExitFailure;
+  }
+  const auto scan = scanMidiFile(bytes.value());
+  if (!scan) {
+    printFailure(err, scan.failure());
+    return kExitFailure;
+  }
+
+  const int32_t line = options->entry.value_or(1);
+  const std::size_t lines = midiTrackChoices(scan.value()).size();
+  const auto choice =
+      line >= 1 ? midiTrackChoice(scan.value(), static_cast<std::size_t>(line - 1)) : std::nullopt;
+  if (!choice) {
+    err << "kanata-cli import-midi: --entry " << line << " is not listed (the file has " << lines
+        << " entries with notes, counted from 1)\n";
+    return kExitUsage;
+  }
+  const int32_t window = options->window.value_or(defaultMidiWindow(scan.value(), choice->entry));
+
+  if (auto imported = importMidiTrack(doc, bytes.value(), *choice, window); !imported) {
+    printFailure(err, imported.failure());
+    return kExitFailure;
+  }
+  if (auto saved = doc.saveAs(std::string(options->out)); !saved) {
+    printFailure(err, saved.failure());
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+}  // namespace kanata::cli

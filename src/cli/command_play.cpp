@@ -1,0 +1,117 @@
+// kanata-cli play: plays a score in real time until its end or Ctrl+C, through the built-in
+// synthesizer, a MIDI port, or nowhere (timing only).
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <optional>
+#include <string>
+
+#include "cli/cli.h"
+#include "cli/commands.h"
+#include "core/knt_file.h"
+#include "midi/midi_output_open.h"
+#include "midi/midi_player.h"
+#include "midi/playback_schedule.h"
+
+namespace kanata::cli {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: kanata-cli play IN.knt [--output synth|null|PORT] [--list-outputs]\n";
+
+// Set by the SIGINT handler, read by the loop that waits for the player.
+std::atomic<bool> interruptRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+void onInterrupt(int) {
+  interruptRequested.store(true);
+}
+
+// Ctrl+C stops the playback instead of the process while it plays.
+class InterruptGuard {
+ public:
+  InterruptGuard() {
+    interruptRequested.store(false);
+    previous_ = std::signal(SIGINT, onInterrupt);
+  }
+  ~InterruptGuard() {
+    if (previous_ != SIG_ERR) std::signal(SIGINT, previous_);
+  }
+  InterruptGuard(const InterruptGuard&) = delete;
+  InterruptGuard& operator=(const InterruptGuard&) = delete;
+
+ private:
+  void (*previous_)(int) = SIG_ERR;
+};
+
+struct PlayOptions {
+  std::optional<std::string_view> file;
+  std::string_view output = kSynthOutputName;
+  bool listOutputs = false;
+};
+
+std::optional<PlayOptions> parseOptions(std::span<const std::string_view> args) {
+  PlayOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--output" && i + 1 < args.size()) {
+      options.output = args[++i];
+    } else if (args[i] == "--list-outputs") {
+      options.listOutputs = true;
+    } else if (args[i].starts_with("--") || options.file) {
+      return std::nullopt;
+    } else {
+      options.file = args[i];
+    }
+  }
+  if (!options.file && !options.listOutputs) return std::nullopt;
+  return options;
+}
+
+}  // namespace
+
+int commandPlay(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+  const std::optional<PlayOptions> options = parseOptions(args);
+  if (!options) {
+    err << kUsage;
+    return kExitUsage;
+  }
+  if (options->listOutputs) {
+    for (const std::string& name : listMidiOutputs())
+      out << name << '\n';
+    return kExitOk;
+  }
+
+  auto loaded = loadKntFile(std::string(*options->file), programFileVersion());
+  if (!loaded) {
+    printFailure(err, loaded.failure());
+    return kExitFailure;
+  }
+  auto opened = openMidiOutput(options->output);
+  if (!opened) {
+    err << "kanata-cli play: " << opened.failure().detail << '\n';
+    return kExitFailure;
+  }
+  if (!opened->notice.empty()) err << "kanata-cli play: " << opened->notice << '\n';
+
+  PlaybackSchedule schedule = buildPlaybackSchedule(loaded->score, 0, loaded->currentTrack);
+  if (schedule.truncated)
+    err << "kanata-cli play: the score is too long to play whole; playing its beginning\n";
+
+  const InterruptGuard guard;
+  MidiPlayer player(std::move(opened->output));
+  player.play(std::move(schedule), nullptr);
+  // A signal handler may not wake a waiting thread, so the flag is looked at this often.
+  constexpr auto kPoll = std::chrono::milliseconds(20);
+  while (!player.waitUntilFinished(kPoll)) {
+    if (interruptRequested.load()) {
+      player.stop();
+      err << "kanata-cli play: stopped\n";
+      break;
+    }
+  }
+  return kExitOk;
+}
+
+}  // namespace kanata::cli

@@ -1,0 +1,57 @@
+// kanata-cli render-audio: what playing the score would sound like, rendered offline through the
+// built-in synthesizer into a WAV file.
+
+#include <string>
+
+#include "cli/cli.h"
+#include "cli/commands.h"
+#include "core/knt_file.h"
+#include "midi/audio_render.h"
+#include "midi/playback_schedule.h"
+
+namespace kanata::cli {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: kanata-cli render-audio IN.knt OUT.wav [--soundfont FILE.sf2]\n";
+
+}  // namespace
+
+int commandRenderAudio(std::span<const std::string_view> args, std::ostream&, std::ostream& err) {
+  std::vector<std::string_view> files;
+  AudioRenderOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--soundfont" && i + 1 < args.size()) {
+      options.soundFont = std::string(args[++i]);
+    } else if (args[i].starts_with("--")) {
+      err << kUsage;
+      return kExitUsage;
+    } else {
+      files.push_back(args[i]);
+    }
+  }
+  if (files.size() != 2) {
+    err << kUsage;
+    return kExitUsage;
+  }
+
+  auto loaded = loadKntFile(std::string(files[0]), programFileVersion());
+  if (!loaded) {
+    printFailure(err, loaded.failure());
+    return kExitFailure;
+  }
+  const PlaybackSchedule schedule = buildPlaybackSchedule(loaded->score, 0, loaded->currentTrack);
+  if (schedule.truncated) {
+    err << "kanata-cli render-audio: the score is too long to play whole; rendering its "
+           "beginning\n";
+  }
+  auto rendered = renderAudio(schedule, std::string(files[1]), options);
+  if (!rendered) {
+    err << "kanata-cli render-audio: " << rendered.failure().detail << '\n';
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+}  // namespace kanata::cli

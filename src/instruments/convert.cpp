@@ -1,0 +1,157 @@
+#include "instruments/convert.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "instruments/catalogue.h"
+#include "instruments/convert_group.h"
+#include "instruments/convert_kinds.h"
+#include "instruments/convert_source.h"
+#include "instruments/convert_targets.h"
+
+namespace kanata {
+namespace {
+
+constexpr int32_t kShamisenRestString = 2;
+constexpr int32_t kHandAfterRest = -1;
+
+// A new event at the source event's time for the target track.
+ScoreEvent eventLike(const ScoreEvent& source, int32_t targetTrack) {
+  ScoreEvent out;
+  out.track = targetTrack;
+  out.pos = source.pos;
+  out.len = source.len;
+  out.count = source.count;
+  out.type = EventType::Note;
+  out.items.reserve(source.items.size());
+  return out;
+}
+
+class Walk {
+ public:
+  Walk(const Score& score, int32_t sourceTrack, int32_t targetTrack)
+      : score_(score),
+        source_(score.tracks[static_cast<std::size_t>(sourceTrack)]),
+        sourceIndex_(sourceTrack),
+        targetIndex_(targetTrack),
+        target_(notationKind(score.tracks[static_cast<std::size_t>(targetTrack)])),
+        writable_(mayConvertTo(score.tracks[static_cast<std::size_t>(targetTrack)].kind)),
+        sourceTuning_(trackTuning(score, sourceTrack)),
+        targetTuning_(trackTuning(score, targetTrack)) {}
+
+  Conversion run() {
+    const std::vector<ScoreEvent>& events = score_.events;
+    // One event per note group at most: growing the list as it fills costs more than a count.
+    result_.events.reserve(static_cast<std::size_t>(std::count_if(
+        events.begin(), events.end(),
+        [this](const ScoreEvent& e) { return e.track == sourceIndex_ && isNoteGroup(e.type); })));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+      const ScoreEvent& e = events[i];
+      if (e.track == sourceIndex_ && isNoteGroup(e.type)) take(e);
+      // A chord is complete once the next event of the list lies elsewhere in time.
+      const bool chordGoesOn = i + 1 < events.size() && events[i + 1].pos == lastGroupedPos_;
+      if (!group_.empty() && !chordGoesOn) hand_ = group_.close(targetTuning_, result_.events);
+    }
+    if (!group_.empty()) hand_ = group_.close(targetTuning_, result_.events);
+    return std::move(result_);
+  }
+
+ private:
+  void take(const ScoreEvent& e) {
+    if (target_ == kinds::kShamisen) {
+      std::optional<ShamisenEvent> converted = shamisenEvent(e);
+      if (!converted) {
+        result_.leftOut = true;
+        return;
+      }
+      lastGroupedPos_ = e.pos;
+      hand_ = converted->hand;
+      group_.add(std::move(converted->member));
+      return;
+    }
+    std::optional<ScoreEvent> converted = plainEvent(e);
+    if (!converted) {
+      result_.leftOut = true;
+      return;
+    }
+    result_.events.push_back(std::move(*converted));
+  }
+
+  // Every target but the shamisen: each note on its own.
+  std::optional<ScoreEvent> plainEvent(const ScoreEvent& e) const {
+    if (!writable_ || e.items.empty()) return std::nullopt;
+    ScoreEvent out = eventLike(e, targetIndex_);
+    for (const NoteItem& item : e.items) {
+      const std::optional<SourceNote> note = readSourceNote(source_, sourceTuning_, item);
+      if (!note) return std::nullopt;
+      if (note->rest) {
+        out.items.push_back(restItem(target_, *note));
+        continue;
+      }
+      std::optional<NoteItem> written = convertNote(target_, targetTuning_, *note);
+      if (!written) return std::nullopt;
+      out.items.push_back(std::move(*written));
+    }
+    return out;
+  }
+
+  // A shamisen event: the string of each note follows the hand and the chord so far. The hand
+  // and the chord only learn of the event once all of its notes found a place.
+  struct ShamisenEvent {
+    GroupMember member;
+    int32_t hand = 0;  // where its first note leaves the hand
+  };
+  std::optional<ShamisenEvent> shamisenEvent(const ScoreEvent& e) const {
+    if (!writable_ || e.items.empty()) return std::nullopt;
+    GroupMember member{eventLike(e, targetIndex_), {}, 0};
+    int32_t hand = hand_;
+    StringCounts counts = group_.counts();
+    for (std::size_t k = 0; k < e.items.size(); ++k) {
+      const std::optional<SourceNote> note = readSourceNote(source_, sourceTuning_, e.items[k]);
+      if (!note) return std::nullopt;
+      if (note->rest) {
+        member.event.items.push_back(restItem(target_, *note));
+        if (k == 0) {
+          ++counts[kShamisenRestString - 1];
+          hand = kHandAfterRest;
+        }
+        continue;
+      }
+      const std::optional<StringChoice> choice =
+          chooseShamisenString(targetTuning_, note->pitch, sourceStringOf(*note), hand, counts);
+      if (!choice) return std::nullopt;
+      member.event.items.push_back(shamisenItem(*choice, *note));
+      if (k == 0) {
+        member.usable = choice->usable;
+        member.pitch = note->pitch;
+        ++counts[static_cast<std::size_t>(choice->string - 1)];
+        hand = choice->position;
+      }
+    }
+    return ShamisenEvent{std::move(member), hand};
+  }
+
+  const Score& score_;
+  const Track& source_;
+  int32_t sourceIndex_;
+  int32_t targetIndex_;
+  NotationKind target_;
+  bool writable_;
+  TuningEntry sourceTuning_;
+  TuningEntry targetTuning_;
+
+  Conversion result_;
+  ShamisenGroup group_;
+  int32_t hand_ = 0;
+  Tick lastGroupedPos_ = 0;
+};
+
+}  // namespace
+
+Conversion convert(const Score& score, int32_t sourceTrack, int32_t targetTrack) {
+  if (!score.hasTrack(sourceTrack) || !score.hasTrack(targetTrack)) return {};
+  return Walk(score, sourceTrack, targetTrack).run();
+}
+
+}  // namespace kanata

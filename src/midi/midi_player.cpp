@@ -1,0 +1,161 @@
+#include "midi/midi_player.h"
+
+#include <utility>
+
+#include "midi/midi_player_priority.h"
+#include "midi/midi_player_sounding.h"
+
+namespace kanata {
+
+MidiPlayer::MidiPlayer(std::unique_ptr<MidiOutput> output) : output_(std::move(output)) {
+  if (!output_) output_ = std::make_unique<NullMidiOutput>();
+}
+
+MidiPlayer::~MidiPlayer() {
+  const std::lock_guard control(control_);
+  stopThread();
+}
+
+void MidiPlayer::play(PlaybackSchedule schedule, std::shared_ptr<PlaybackObserver> observer,
+                      const void* owner) {
+  const std::lock_guard control(control_);
+  stopThread();
+  {
+    const std::lock_guard lock(mutex_);
+    stopRequested_ = false;
+    finished_ = false;
+    playing_ = true;
+    owner_ = owner;
+    // Taken before the thread starts, so that the thread's own start-up counts as lateness.
+    origin_ = Clock::now();
+  }
+  thread_ = std::thread([this, schedule = std::move(schedule), observer = std::move(observer)] {
+    run(schedule, observer.get());
+  });
+}
+
+void MidiPlayer::stop() {
+  if (playbackThread_.load() == std::this_thread::get_id()) {
+    // From an observer: only ask, since the thread cannot wait for itself.
+    requestStop();
+    return;
+  }
+  const std::lock_guard control(control_);
+  stopThread();
+}
+
+void MidiPlayer::setOutput(std::unique_ptr<MidiOutput> output) {
+  const std::lock_guard control(control_);
+  stopThread();
+  output_ = output ? std::move(output) : std::make_unique<NullMidiOutput>();
+}
+
+bool MidiPlayer::isPlaying() const {
+  const std::lock_guard lock(mutex_);
+  return playing_;
+}
+
+bool MidiPlayer::isPlaying(const void* owner) const {
+  const std::lock_guard lock(mutex_);
+  return playing_ && owner_ == owner;
+}
+
+bool MidiPlayer::waitUntilFinished(std::chrono::milliseconds timeout) const {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, timeout, [this] { return finished_; });
+}
+
+MidiPlayer::Clock::time_point MidiPlayer::startTime() const {
+  const std::lock_guard lock(mutex_);
+  return origin_;
+}
+
+void MidiPlayer::requestStop() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopRequested_ = true;
+  }
+  changed_.notify_all();
+}
+
+void MidiPlayer::stopThread() {
+  requestStop();
+  if (thread_.joinable()) thread_.join();
+}
+
+bool MidiPlayer::waitUntil(Clock::time_point due) {
+  std::unique_lock lock(mutex_);
+  return !changed_.wait_until(lock, due, [this] { return stopRequested_; });
+}
+
+void MidiPlayer::markEnded() {
+  const std::lock_guard lock(mutex_);
+  playing_ = false;
+  owner_ = nullptr;
+}
+
+void MidiPlayer::run(const PlaybackSchedule& schedule, PlaybackObserver* observer) {
+  playbackThread_.store(std::this_thread::get_id());
+  raiseToRealTimePriority();
+  const Clock::time_point origin = startTime();
+  SoundingState sounding;
+  bool endTold = false;
+  const auto tellEnd = [&] {
+    if (endTold) return;
+    endTold = true;
+    markEnded();
+    if (observer) observer->playEnd();
+  };
+
+  bool stopped = false;
+  for (const ScheduleAction& action : schedule.actions) {
+    if (!waitUntil(origin + std::chrono::milliseconds(action.timeMs))) {
+      stopped = true;
+      break;
+    }
+    switch (action.kind) {
+      case ScheduleActionKind::Midi:
+        output_->send(action.midi);
+        sounding.sent(action.midi);
+        break;
+      case ScheduleActionKind::PlayBegin:
+        if (observer) observer->playBegin();
+        break;
+      case ScheduleActionKind::Position:
+        if (observer) observer->playPosition(action.a);
+        break;
+      case ScheduleActionKind::PlayEnd:
+        tellEnd();
+        break;
+      case ScheduleActionKind::InstNoteOn:
+        sounding.instrumentNoteOn(action.a);
+        if (observer) observer->instrumentNoteOn(action.a, action.b);
+        break;
+      case ScheduleActionKind::InstNoteOnSet:
+        sounding.instrumentNoteOn(action.a);
+        if (observer) observer->instrumentNoteOnSet(action.a, action.b);
+        break;
+      case ScheduleActionKind::InstNoteOff:
+        sounding.instrumentNoteOff(action.a);
+        if (observer) observer->instrumentNoteOff(action.a);
+        break;
+    }
+  }
+  // A schedule without its own PlayEnd still ends when its last Tick has passed.
+  if (!stopped && !endTold) waitUntil(origin + std::chrono::milliseconds(schedule.endMs));
+
+  for (const MidiShortMessage& message : sounding.takeSilencingMessages())
+    output_->send(message);
+  for (const int32_t a : sounding.takeOpenInstrumentNotes()) {
+    if (observer) observer->instrumentNoteOff(a);
+  }
+  tellEnd();
+  playbackThread_.store(std::thread::id());
+  {
+    const std::lock_guard lock(mutex_);
+    finished_ = true;
+  }
+  changed_.notify_all();
+}
+
+}  // namespace kanata

@@ -1,0 +1,36 @@
+#pragma once
+// What a playback has left sounding: notes whose note-off has not come yet, channels bent away
+// from centre and instrument-diagram notes not yet released. A playback that is cut short asks
+// it what to send so that nothing hangs.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "midi/playback_schedule.h"
+
+namespace kanata {
+
+class SoundingState {
+ public:
+  // Follows a message that has just been sent.
+  void sent(const MidiShortMessage& message);
+  void instrumentNoteOn(int32_t a);
+  void instrumentNoteOff(int32_t a);
+
+  // One note-off per note-on still open, then a centring bend for every bent channel; after
+  // this nothing counts as sounding.
+  std::vector<MidiShortMessage> takeSilencingMessages();
+  // The A values of the instrument notes still shown, oldest first; forgets them.
+  std::vector<int32_t> takeOpenInstrumentNotes();
+
+ private:
+  static constexpr int kChannels = 16;
+  static constexpr int kNotes = 128;
+  // Counts, because the same key can be struck again before its first note-off.
+  std::array<std::array<uint16_t, kNotes>, kChannels> openNotes_{};
+  std::array<bool, kChannels> bent_{};
+  std::vector<int32_t> instrumentNotes_;
+};
+
+}  // namespace kanata

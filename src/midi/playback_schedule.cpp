@@ -1,0 +1,155 @@
+#include "midi/playback_schedule.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/tempo_map.h"
+#include "core/tick_clock.h"
+#include "core/timeline.h"
+#include "midi/channel_map.h"
+#include "midi/midi_message.h"
+#include "midi/note_rules.h"
+#include "midi/score_walk.h"
+
+namespace kanata {
+namespace {
+
+// Rule times in playback milliseconds: each part is cut to whole Ticks first, then timed at the
+// tempo of the event's Tick.
+int64_t delayMs(const RuleTime& time, int32_t tempo) {
+  return ticksToMs(time.at.ticks / time.at.divisor, tempo) +
+         runOffset(ticksToMs(time.unit.ticks / time.unit.divisor, tempo), time.step, time.steps);
+}
+
+// A note sounds 7000/7500 of its time, leaving a short gap before the next on its channel.
+int64_t soundingMs(const RuleLength& length, int32_t tempo) {
+  const int64_t ticks = length.length.ticks / length.length.divisor;
+  return ticks * kSoundingMsTimesTempo / (tempo > 0 ? tempo : kDefaultTempo) / length.steps;
+}
+
+class ScheduleBuilder {
+ public:
+  ScheduleBuilder(const Score& score, int32_t currentTrack)
+      : score_(score), currentTrack_(currentTrack), rules_(score, {.pitchBend = true}) {
+    rules_.setWorkLimit(kMaxScheduleActions);
+  }
+
+  PlaybackSchedule build(Tick startTick) {
+    add(0, ScheduleActionKind::PlayBegin);
+    setUpChannels();
+    const TempoMap tempos(score_.tempos, songEnd(score_));
+    TickClock clock;
+    ScoreWalk walk(score_, startTick);
+    std::vector<SoundRequest> requests;
+    while (const std::optional<WalkStep> step = walk.next()) {
+      if (full()) {
+        schedule_.truncated = true;
+        break;
+      }
+      const int32_t tempo = tempos.tempoAt(step->tick);
+      const TickTime time = clock.advance(step->tick, tempo, step->jumped);
+      add(time.startMs, ScheduleActionKind::Position, -1, step->tick);
+      for (std::size_t e = step->firstEvent; e < step->endEvent && !full(); ++e) {
+        requests.clear();
+        rules_.sound(e, requests);
+        for (const SoundRequest& request : requests) {
+          schedule(score_.events[e].track, request, time.startMs, tempo);
+        }
+      }
+      schedule_.endMs = time.endMs;
+    }
+    add(schedule_.endMs, ScheduleActionKind::PlayEnd);
+    std::stable_sort(
+        schedule_.actions.begin(), schedule_.actions.end(),
+        [](const ScheduleAction& a, const ScheduleAction& b) { return a.timeMs < b.timeMs; });
+    centreBendsBeforeNotes();
+    return std::move(schedule_);
+  }
+
+ private:
+  bool full() const {
+    return schedule_.actions.size() >= kMaxScheduleActions || rules_.work() >= kMaxScheduleActions;
+  }
+
+  void add(int64_t timeMs, ScheduleActionKind kind, int32_t slot = -1, int32_t a = 0,
+           int32_t b = 0) {
+    schedule_.actions.push_back({timeMs, kind, {}, slot, a, b});
+  }
+
+  void send(int64_t timeMs, int32_t slot, MidiShortMessage message) {
+    schedule_.actions.push_back({timeMs, ScheduleActionKind::Midi, message, slot, 0, 0});
+  }
+
+  void setUpChannels() {
+    for (int32_t slot = 0; slot < static_cast<int32_t>(score_.tracks.size()); ++slot) {
+      const auto channel = ChannelMap::channelOf(slot);
+      if (!channel) continue;
+      send(0, slot, programChangeMessage(*channel, rules_.normalProgram(slot)));
+      send(0, slot, controlChangeMessage(*channel, kControllerRpnLsb, 0));
+      send(0, slot, controlChangeMessage(*channel, kControllerRpnMsb, 0));
+      send(0, slot, controlChangeMessage(*channel, kControllerDataEntry, kBendRangeSemitones));
+      send(0, slot, pitchBendMessage(*channel, 0));
+    }
+  }
+
+  void schedule(int32_t slot, const SoundRequest& request, int64_t tickMs, int32_t tempo) {
+    const uint8_t channel = *ChannelMap::channelOf(slot);  // the rules sound no other slot
+    const int64_t at = tickMs + delayMs(request.time, tempo);
+    switch (request.type) {
+      case SoundRequestType::Bend:
+        send(at, slot, pitchBendMessage(channel, request.value));
+        break;
+      case SoundRequestType::Program:
+        send(at, slot, programChangeMessage(channel, request.value));
+        break;
+      case SoundRequestType::Note: {
+        const bool shown = slot == currentTrack_;
+        send(at, slot, noteOnMessage(channel, request.value));
+        if (shown && request.fingering > 0) {
+          add(at, ScheduleActionKind::InstNoteOnSet, slot, request.a, request.fingering);
+        } else if (shown) {
+          add(at, ScheduleActionKind::InstNoteOn, slot, request.a, request.b);
+        }
+        const int64_t off = at + soundingMs(request.length, tempo);
+        send(off, slot, noteOffMessage(channel, request.value));
+        if (shown) add(off, ScheduleActionKind::InstNoteOff, slot, request.a);
+        break;
+      }
+    }
+  }
+
+  // A note starts at the centre: where the last bend of its channel left the pitch elsewhere, a
+  // bend back goes just before the note-on.
+  void centreBendsBeforeNotes() {
+    std::array<int32_t, ChannelMap::kSlotCount> bends{};
+    std::vector<ScheduleAction> out;
+    out.reserve(schedule_.actions.size());
+    for (const ScheduleAction& action : schedule_.actions) {
+      if (action.kind == ScheduleActionKind::Midi && action.slot >= 0) {
+        auto& bend = bends[static_cast<std::size_t>(action.slot)];
+        if (isNoteOn(action.midi) && bend != 0) {
+          const uint8_t channel = action.midi.status & 0x0F;
+          out.push_back({action.timeMs, ScheduleActionKind::Midi, pitchBendMessage(channel, 0),
+                         action.slot, 0, 0});
+          bend = 0;
+        }
+        if (isPitchBend(action.midi)) bend = bendOf(action.midi);
+      }
+      out.push_back(action);
+    }
+    schedule_.actions = std::move(out);
+  }
+
+  const Score& score_;
+  int32_t currentTrack_;
+  NoteRules rules_;
+  PlaybackSchedule schedule_;
+};
+
+}  // namespace
+
+PlaybackSchedule buildPlaybackSchedule(const Score& score, Tick startTick, int32_t currentTrack) {
+  return ScheduleBuilder(score, currentTrack).build(startTick);
+}
+
+}  // namespace kanata

@@ -1,0 +1,62 @@
+#pragma once
+// Playback as data: every MIDI message and every notice for the panes, each at the millisecond
+// it is due, in the order they are due. The player only sends what the schedule says, so the
+// rules of how each instrument sounds live in one place and are tested without any clock.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/score.h"
+
+namespace kanata {
+
+// A MIDI channel message of two or three bytes (size 2 for program changes).
+struct MidiShortMessage {
+  uint8_t status = 0;
+  uint8_t data1 = 0;
+  uint8_t data2 = 0;
+  uint8_t size = 3;
+  bool operator==(const MidiShortMessage&) const = default;
+};
+
+enum class ScheduleActionKind : uint8_t {
+  Midi,           // send `midi`
+  PlayBegin,      // panes: playback starts
+  Position,       // panes: the play cursor is at Tick `a`
+  PlayEnd,        // panes: playback ended
+  InstNoteOn,     // instrument diagram (current track only): a = A value, b = B value
+  InstNoteOnSet,  // instrument diagram: a = A value, b = fingering code
+  InstNoteOff,    // instrument diagram: a = A value
+};
+
+struct ScheduleAction {
+  int64_t timeMs = 0;  // from the start of playback
+  ScheduleActionKind kind = ScheduleActionKind::Midi;
+  MidiShortMessage midi;
+  int32_t slot = -1;  // track slot the action belongs to, −1 for none
+  int32_t a = 0;
+  int32_t b = 0;
+  bool operator==(const ScheduleAction&) const = default;
+};
+
+struct PlaybackSchedule {
+  std::vector<ScheduleAction> actions;  // by timeMs; equal times keep the order they were made
+  int64_t endMs = 0;                    // when the last Tick has passed
+  // The schedule stops early, at a Tick, once it holds kMaxScheduleActions.
+  bool truncated = false;
+};
+
+// About 64 MB of actions: more than a day of music at tempo 120 with a Position every Tick. A
+// crafted score (a repeat played two billion times, a song end eighty million Ticks away)
+// would otherwise fill memory; its playback stops there instead.
+inline constexpr std::size_t kMaxScheduleActions = std::size_t{1} << 21;
+
+// The schedule of playing score from startTick, with currentTrack's notes reported to the
+// instrument diagram. The score is a snapshot: the player never reads the live document.
+// Note-offs (with their InstNoteOff) of notes still sounding at the end come after PlayEnd;
+// every note-on has its note-off, on the same slot and note, so a player that stops early knows
+// which notes sound.
+PlaybackSchedule buildPlaybackSchedule(const Score& score, Tick startTick, int32_t currentTrack);
+
+}  // namespace kanata
