@@ -9,6 +9,7 @@
 #include "cli/cli.h"
 #include "core/knt_file.h"
 #include "midi/smf_export.h"
+#include "temp_dir.h"
 
 namespace kanata::cli {
 namespace {
@@ -37,9 +38,6 @@ std::string contents(const fs::path& path) {
 class CliExportMidi : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / "kanata-cli-export-midi-test";
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     // A shamisen note and a slide: the one score whose file depends on the pitch-bend flag.
     Score score = readKntTemplate(programFileVersion()).score;
     score.tracks = {Track{2, 0, 0, 0, 1}};
@@ -55,10 +53,8 @@ class CliExportMidi : public ::testing::Test {
     ASSERT_TRUE(saveKntFile(in_, score, 0, programFileVersion()).ok());
     reloaded_ = loadKntFile(in_, programFileVersion()).value().score;
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path dir_;
-  fs::path in_ = fs::temp_directory_path() / "kanata-cli-export-midi-test" / "in.knt";
+  const testing::TempDir dir_{"kanata-cli-export-midi"};
+  const fs::path in_ = dir_ / "in.knt";
   Score reloaded_;
 };
 

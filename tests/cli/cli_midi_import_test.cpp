@@ -9,6 +9,7 @@
 #include "cli/cli.h"
 #include "core/knt_file.h"
 #include "document/kanata_doc.h"
+#include "temp_dir.h"
 
 namespace kanata::cli {
 namespace {
@@ -36,12 +37,7 @@ constexpr const char* kTwoParts = R"(
 
 class CliMidiImport : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    testing::writeBytes(midi_, testing::smfBytes(kTwoParts));
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { testing::writeBytes(midi_, testing::smfBytes(kTwoParts)); }
 
   // The score written to OUT, with the imported (last) track's notes as (pos, len, pitch).
   static std::vector<std::vector<int32_t>> lastTrackNotes(const LoadedScore& loaded) {
@@ -53,7 +49,7 @@ class CliMidiImport : public ::testing::Test {
     return notes;
   }
 
-  const fs::path dir_ = fs::temp_directory_path() / "kanata-cli-midi-import-test";
+  const testing::TempDir dir_{"kanata-cli-midi-import"};
   const fs::path midi_ = dir_ / "parts.mid";
   const fs::path out_ = dir_ / "out.knt";
   const std::string template_ = KANATA_FIXTURES_DIR "/knt/template.knt";

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "temp_dir.h"
+
 namespace kanata::cli {
 namespace {
 
@@ -85,9 +87,7 @@ TEST(Cli, ExitStatuses) {
 }
 
 TEST(CliSave, WritesTheCurrentLayoutAndRefusesBrokenInput) {
-  const fs::path dir = fs::temp_directory_path() / "kanata-cli-save-test";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const testing::TempDir dir("kanata-cli-save");
   const fs::path out = dir / "out.knt";
 
   Outcome r = runCli({"save", fixture("canonical.knt"), out.string()});
@@ -106,7 +106,6 @@ TEST(CliSave, WritesTheCurrentLayoutAndRefusesBrokenInput) {
   r = runCli({"save", broken.string(), untouched.string()});
   EXPECT_EQ(r.status, kExitFailure);
   EXPECT_FALSE(fs::exists(untouched));
-  fs::remove_all(dir);
 }
 
 }  // namespace

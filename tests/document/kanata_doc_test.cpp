@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/string_table.h"
+#include "temp_dir.h"
 
 namespace kanata {
 namespace {
@@ -71,9 +72,7 @@ TEST(CkanataDocLifecycle, NewDocumentIsTheTemplate) {
 }
 
 TEST(CkanataDocLifecycle, OpenSaveAndFailedOpen) {
-  const fs::path dir = fs::temp_directory_path() / "kanata-doc-test";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const testing::TempDir dir("kanata-doc");
 
   CkanataDoc doc = docWithNotes();
   SongInfo info = doc.score().info;
@@ -101,7 +100,6 @@ TEST(CkanataDocLifecycle, OpenSaveAndFailedOpen) {
   EXPECT_TRUE(reopened.score().events.empty());
   EXPECT_TRUE(reopened.path().empty());
   EXPECT_EQ(contents(broken), "#kanata utamichi\n#chdata\n0,0\n");
-  fs::remove_all(dir);
 }
 
 TEST(CkanataDocTracks, AddInsertsAfterTheCurrentTrackAndRenumbers) {
