@@ -60,7 +60,7 @@ std::optional<int32_t> listIndexOfKind(AddTrackList list, InstrumentKind kind);
 // The lyrics-pitch dialog: shown notation (list index + 2 = sub-kind) and the sounding
 // instrument (list index = play kind).
 std::span<const std::string_view> lyricsPitchNotationNames();  // 三味線(家庭式譜), 箏, 十七絃箏
-std::span<const std::string_view> lyricsPitchPlayNames();      // 尺八, 篠笛, 三味線, 箏
+std::span<const std::string_view> lyricsPitchPlayNames();  // 尺八, 篠笛, 三味線, 箏
 
 // The one control the track settings dialog adds for a kind.
 enum class TrackSettingsControl { None, StyleList, FluteLineCheck, PlayKindList };
