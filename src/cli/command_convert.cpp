@@ -1,13 +1,13 @@
 // kanata-cli convert: a track written again for another instrument, added as a new track at the
 // end of the score, as the conversion command does after its dialogs.
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "core/string_table.h"
 #include "document/conversion_command.h"
 #include "document/kanata_doc.h"
@@ -37,47 +37,18 @@ struct ConvertOptions {
   std::optional<int32_t> base;
 };
 
-std::optional<int32_t> parseNumber(std::string_view option, std::string_view text,
-                                   std::ostream& err) {
-  int32_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end) {
-    err << "kanata-cli convert: " << option << " takes a whole number, not \"" << text << "\"\n";
-    return std::nullopt;
-  }
-  return value;
-}
-
 std::optional<ConvertOptions> parseOptions(std::span<const std::string_view> args,
                                            std::ostream& err) {
   if (args.size() < 2) return std::nullopt;
   ConvertOptions options;
   options.in = args[0];
   options.out = args[1];
-  for (std::size_t i = 2; i < args.size(); i += 2) {
-    const std::string_view option = args[i];
-    if (i + 1 >= args.size()) {
-      err << "kanata-cli convert: " << option << " needs a value\n";
-      return std::nullopt;
-    }
-    const std::string_view value = args[i + 1];
-    std::optional<int32_t>* slot = nullptr;
-    if (option == "--name") {
-      options.name = std::string(value);
-      continue;
-    }
-    if (option == "--track") slot = &options.track;
-    if (option == "--to") slot = &options.to;
-    if (option == "--preset") slot = &options.preset;
-    if (option == "--base") slot = &options.base;
-    if (slot == nullptr) {
-      err << "kanata-cli convert: unknown option \"" << option << "\"\n";
-      return std::nullopt;
-    }
-    *slot = parseNumber(option, value, err);
-    if (!*slot) return std::nullopt;
-  }
+  const NumberOption numbers[] = {{"--track", &options.track},
+                                  {"--to", &options.to},
+                                  {"--preset", &options.preset},
+                                  {"--base", &options.base}};
+  const TextOption texts[] = {{"--name", &options.name}};
+  if (!parseNamedOptions("convert", args.subspan(2), numbers, texts, err)) return std::nullopt;
   if (!options.track || !options.to) {
     err << "kanata-cli convert: --track and --to are required\n";
     return std::nullopt;

@@ -1,13 +1,13 @@
 // kanata-cli import-midi: one entry of a Standard MIDI File added to a score as a new
 // Western-staff track, as the import command does after its two dialogs.
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "core/string_table.h"
 #include "document/kanata_doc.h"
 #include "midi/smf_import.h"
@@ -29,39 +29,12 @@ struct ImportOptions {
   std::optional<int32_t> window;  // the octave dialog's line, 0 to 7
 };
 
-std::optional<int32_t> parseNumber(std::string_view option, std::string_view text,
-                                   std::ostream& err) {
-  int32_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end) {
-    err << "kanata-cli import-midi: " << option << " takes a whole number, not \"" << text
-        << "\"\n";
-    return std::nullopt;
-  }
-  return value;
-}
-
 std::optional<ImportOptions> parseOptions(std::span<const std::string_view> args,
                                           std::ostream& err) {
   if (args.size() < 3) return std::nullopt;
   ImportOptions options{args[0], args[1], args[2], {}, {}};
-  for (std::size_t i = 3; i < args.size(); i += 2) {
-    const std::string_view option = args[i];
-    std::optional<int32_t>* slot = nullptr;
-    if (option == "--entry") slot = &options.entry;
-    if (option == "--window") slot = &options.window;
-    if (slot == nullptr) {
-      err << "kanata-cli import-midi: unknown option \"" << option << "\"\n";
-      return std::nullopt;
-    }
-    if (i + 1 >= args.size()) {
-      err << "kanata-cli import-midi: " << option << " needs a value\n";
-      return std::nullopt;
-    }
-    *slot = parseNumber(option, args[i + 1], err);
-    if (!*slot) return std::nullopt;
-  }
+  const NumberOption numbers[] = {{"--entry", &options.entry}, {"--window", &options.window}};
+  if (!parseNamedOptions("import-midi", args.subspan(3), numbers, {}, err)) return std::nullopt;
   if (options.window && (*options.window < 0 || *options.window >= kMidiWindowCount)) {
     err << "kanata-cli import-midi: --window must be 0.." << kMidiWindowCount - 1 << ", not "
         << *options.window << '\n';

@@ -1,13 +1,13 @@
 // kanata-cli rows: the editing grid's rows for one notation, with the MIDI note each row sounds
 // under a tuning, one tab-separated line per row.
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "instruments/catalogue.h"
 #include "instruments/pitch.h"
 #include "instruments/row_table.h"
@@ -28,48 +28,15 @@ struct RowsOptions {
   std::optional<int32_t> base;
 };
 
-// A whole number in the 32-bit range; says what is wrong with anything else.
-std::optional<int32_t> parseNumber(std::string_view option, std::string_view text,
-                                   std::ostream& err) {
-  int32_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec == std::errc::result_out_of_range && ptr == end) {
-    err << "kanata-cli rows: " << option << " " << text << " is out of range\n";
-    return std::nullopt;
-  }
-  if (ec != std::errc() || ptr != end) {
-    err << "kanata-cli rows: " << option << " takes a whole number, not \"" << text << "\"\n";
-    return std::nullopt;
-  }
-  return value;
-}
-
-std::optional<int32_t>* optionSlot(RowsOptions& options, std::string_view name) {
-  if (name == "--kind") return &options.kind;
-  if (name == "--sub") return &options.sub;
-  if (name == "--style") return &options.style;
-  if (name == "--preset") return &options.preset;
-  if (name == "--base") return &options.base;
-  return nullptr;
-}
-
 // Fills options from the arguments; on a usage error says why on err and gives nullopt.
 std::optional<RowsOptions> parseOptions(std::span<const std::string_view> args, std::ostream& err) {
   RowsOptions options;
-  for (std::size_t i = 0; i < args.size(); i += 2) {
-    std::optional<int32_t>* slot = optionSlot(options, args[i]);
-    if (!slot) {
-      err << "kanata-cli rows: unknown option \"" << args[i] << "\"\n";
-      return std::nullopt;
-    }
-    if (i + 1 >= args.size()) {
-      err << "kanata-cli rows: " << args[i] << " needs a value\n";
-      return std::nullopt;
-    }
-    *slot = parseNumber(args[i], args[i + 1], err);
-    if (!*slot) return std::nullopt;
-  }
+  const NumberOption numbers[] = {{"--kind", &options.kind},
+                                  {"--sub", &options.sub},
+                                  {"--style", &options.style},
+                                  {"--preset", &options.preset},
+                                  {"--base", &options.base}};
+  if (!parseNamedOptions("rows", args, numbers, {}, err)) return std::nullopt;
   if (!options.kind) {
     err << "kanata-cli rows: --kind is required\n";
     return std::nullopt;

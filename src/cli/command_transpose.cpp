@@ -1,13 +1,13 @@
 // kanata-cli transpose: every note of one track moved by one to five semitones, as the
 // transposition command does after its dialog.
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "document/kanata_doc.h"
 #include "document/transposition_command.h"
 
@@ -28,42 +28,14 @@ struct TransposeOptions {
   std::optional<int32_t> steps;
 };
 
-std::optional<int32_t> parseNumber(std::string_view option, std::string_view text,
-                                   std::ostream& err) {
-  std::string_view digits = text;
-  if (digits.size() > 1 && digits.front() == '+') digits.remove_prefix(1);
-  int32_t value = 0;
-  const char* end = digits.data() + digits.size();
-  const auto [ptr, ec] = std::from_chars(digits.data(), end, value);
-  if (ec != std::errc() || ptr != end) {
-    err << "kanata-cli transpose: " << option << " takes a whole number, not \"" << text << "\"\n";
-    return std::nullopt;
-  }
-  return value;
-}
-
 std::optional<TransposeOptions> parseOptions(std::span<const std::string_view> args,
                                              std::ostream& err) {
   if (args.size() < 2) return std::nullopt;
   TransposeOptions options;
   options.in = args[0];
   options.out = args[1];
-  for (std::size_t i = 2; i < args.size(); i += 2) {
-    const std::string_view option = args[i];
-    std::optional<int32_t>* slot = nullptr;
-    if (option == "--track") slot = &options.track;
-    if (option == "--steps") slot = &options.steps;
-    if (slot == nullptr) {
-      err << "kanata-cli transpose: unknown option \"" << option << "\"\n";
-      return std::nullopt;
-    }
-    if (i + 1 >= args.size()) {
-      err << "kanata-cli transpose: " << option << " needs a value\n";
-      return std::nullopt;
-    }
-    *slot = parseNumber(option, args[i + 1], err);
-    if (!*slot) return std::nullopt;
-  }
+  const NumberOption numbers[] = {{"--track", &options.track}, {"--steps", &options.steps}};
+  if (!parseNamedOptions("transpose", args.subspan(2), numbers, {}, err)) return std::nullopt;
   if (!options.track || !options.steps) {
     err << "kanata-cli transpose: --track and --steps are required\n";
     return std::nullopt;

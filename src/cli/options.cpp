@@ -1,0 +1,57 @@
+#include "cli/options.h"
+
+#include <charconv>
+
+namespace kanata::cli {
+
+std::optional<int32_t> parseWholeNumber(std::string_view command, std::string_view option,
+                                        std::string_view text, std::ostream& err) {
+  std::string_view digits = text;
+  if (digits.size() > 1 && digits.front() == '+') digits.remove_prefix(1);
+  int32_t value = 0;
+  const char* end = digits.data() + digits.size();
+  const auto [ptr, ec] = std::from_chars(digits.data(), end, value);
+  if (ec == std::errc::result_out_of_range && ptr == end) {
+    err << "kanata-cli " << command << ": " << option << " " << text << " is out of range\n";
+    return std::nullopt;
+  }
+  if (ec != std::errc() || ptr != end) {
+    err << "kanata-cli " << command << ": " << option << " takes a whole number, not \"" << text
+        << "\"\n";
+    return std::nullopt;
+  }
+  return value;
+}
+
+bool parseNamedOptions(std::string_view command, std::span<const std::string_view> args,
+                       std::span<const NumberOption> numbers, std::span<const TextOption> texts,
+                       std::ostream& err) {
+  for (std::size_t i = 0; i < args.size(); i += 2) {
+    const std::string_view option = args[i];
+    const NumberOption* number = nullptr;
+    const TextOption* text = nullptr;
+    for (const NumberOption& n : numbers) {
+      if (n.name == option) number = &n;
+    }
+    for (const TextOption& t : texts) {
+      if (t.name == option) text = &t;
+    }
+    if (number == nullptr && text == nullptr) {
+      err << "kanata-cli " << command << ": unknown option \"" << option << "\"\n";
+      return false;
+    }
+    if (i + 1 >= args.size()) {
+      err << "kanata-cli " << command << ": " << option << " needs a value\n";
+      return false;
+    }
+    if (text != nullptr) {
+      *text->value = std::string(args[i + 1]);
+      continue;
+    }
+    *number->value = parseWholeNumber(command, option, args[i + 1], err);
+    if (!*number->value) return false;
+  }
+  return true;
+}
+
+}  // namespace kanata::cli
