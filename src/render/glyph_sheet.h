@@ -1,0 +1,25 @@
+#pragma once
+// A family's pre-drawn glyphs: one PNG resource of equal cells, kept with premultiplied alpha
+// so a blit is one source-over composition.
+
+#include <QImage>
+
+namespace kanata {
+
+class GlyphSheet {
+ public:
+  GlyphSheet() = default;
+  // Loads ":/glyphs/<resourceId>.png". A sheet that is missing or does not decode stays empty
+  // and blits from it draw nothing.
+  static GlyphSheet load(int resourceId);
+
+  int resourceId() const { return resourceId_; }
+  bool empty() const { return image_.isNull(); }
+  const QImage& image() const { return image_; }
+
+ private:
+  int resourceId_ = 0;
+  QImage image_;
+};
+
+}  // namespace kanata

@@ -1,0 +1,36 @@
+#pragma once
+// One renderer per notation family. A renderer keeps no score data between calls: everything a
+// drawing depends on (the octave last written, the rhythm-mark state, ...) lives in the call.
+
+#include <optional>
+
+#include "core/score.h"
+#include "document/app_settings.h"
+#include "render/canvas.h"
+
+namespace kanata {
+
+class PageContent;
+
+struct StripSize {
+  int extentWidth = 0;
+  int stripHeight = 220;  // the notation pane's height
+};
+
+class NotationRenderer {
+ public:
+  virtual ~NotationRenderer() = default;
+
+  // Draws track as a horizontal strip, origin at the strip's top-left, on a canvas the caller
+  // has filled white. With a window (strip coordinates) only the calls whose extent touches it
+  // are made, and they are exactly the calls the whole strip makes there; the note walk still
+  // starts at the first event. track must be a track of score.
+  virtual void drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
+                         const AppSettings& settings,
+                         std::optional<Rect> window = std::nullopt) const = 0;
+
+  // The family's page form; none for the families that are not printed.
+  virtual const PageContent* pageContent() const { return nullptr; }
+};
+
+}  // namespace kanata

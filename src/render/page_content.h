@@ -1,0 +1,52 @@
+#pragma once
+// What a family gives the page frame: where its bands go on a page, and the band's content.
+// The frame (page export) cuts bands at measure boundaries, places them, and adds the header,
+// footer and song text; the family draws everything inside the band.
+
+#include "core/score.h"
+#include "document/app_settings.h"
+#include "render/canvas.h"
+
+namespace kanata {
+
+enum class PageLayout {
+  VerticalColumns,  // bands are columns, time runs down, placed right to left
+  HorizontalRows,   // bands are rows, time runs right, stacked top to bottom
+};
+
+struct PageFrame {
+  PageLayout layout = PageLayout::VerticalColumns;
+  int pageWidth = 1200;
+  int pageHeight = 1696;
+  int bandThickness = 200;  // across the band
+  int pxPerTick = 8;        // along the band
+  Tick longestBand = 192;   // Ticks
+  // Vertical layout: x of the first band's left edge on page 1 without and with a header, x of
+  // the first band on later pages, the step leftwards between bands, and the y of a band's top.
+  int firstBand = 1000;
+  int firstBandAfterHeader = 800;
+  int laterFirstBand = 1000;
+  int bandStep = 189;
+  int bandTop = 50;
+  // Vertical header: title and author in vertical text at these points and heights.
+  Point titleAt{1132, 100};
+  int titleHeight = 64;
+  Point authorAt{1120, 1096};
+  int authorHeight = 40;
+};
+
+class PageContent {
+ public:
+  virtual ~PageContent() = default;
+
+  virtual PageFrame frame(const Score& score, int track, const AppSettings& settings) const = 0;
+
+  // Draws the band content of the whole track in band coordinates (vertical layout: x across
+  // 0 .. bandThickness, y = Tick × pxPerTick; horizontal: the same turned), making only the
+  // calls whose extent touches window. The marks that depend on earlier notes are carried
+  // from the first event whatever the window.
+  virtual void drawBand(Canvas& canvas, const Score& score, int track, const AppSettings& settings,
+                        const Rect& window) const = 0;
+};
+
+}  // namespace kanata
