@@ -1,0 +1,48 @@
+#pragma once
+// A Canvas that keeps every call with its arguments, so tests can check the exact geometry a
+// renderer produces without looking at pixels.
+
+#include <string>
+#include <vector>
+
+#include "render/canvas.h"
+#include "render/draw_call.h"
+
+namespace kanata {
+
+class RecordingCanvas final : public Canvas {
+ public:
+  void line(Point from, Point to, const Pen& pen) override;
+  void rectangle(const Rect& box, const Pen& pen, const Brush& brush) override;
+  void fillRect(const Rect& box, const Brush& brush) override;
+  void ellipse(const Rect& box, const Pen& pen, const Brush& brush) override;
+  void chord(const Rect& box, Point start, Point end, const Pen& pen, const Brush& brush) override;
+  void bezier(const std::array<Point, 4>& points, const Pen& pen) override;
+  void text(Point origin, std::string_view utf8, const Font& font, const Color& color) override;
+  void textCentred(const Rect& box, std::string_view utf8, const Font& font,
+                   const Color& color) override;
+  void verticalText(Point origin, std::string_view utf8, const Font& font,
+                    const Color& color) override;
+  void blitGlyph(const GlyphSheet& sheet, const GlyphCell& cell, Point dest) override;
+  void setClip(std::optional<Rect> box) override;
+  void translate(int dx, int dy) override;
+
+  const std::vector<DrawCall>& calls() const { return calls_; }
+  void clear() { calls_.clear(); }
+  // The calls of one kind, in order.
+  template <typename Call>
+  std::vector<Call> callsOf() const {
+    std::vector<Call> found;
+    for (const auto& call : calls_) {
+      if (const auto* c = std::get_if<Call>(&call)) found.push_back(*c);
+    }
+    return found;
+  }
+  // Every call described on its own line.
+  std::string listing() const;
+
+ private:
+  std::vector<DrawCall> calls_;
+};
+
+}  // namespace kanata
