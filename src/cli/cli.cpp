@@ -42,6 +42,12 @@ constexpr Command kCommands[] = {
      "export-midi IN.knt OUT.mid [--no-pitch-bend]  write a Standard MIDI File; without pitch "
      "bends, slides are struck as notes",
      commandExportMidi},
+#ifdef KANATA_HAVE_RENDER
+    {"export-pages",
+     "export-pages IN.knt OUT.(png|jpg|pdf) --track N [--set FLAG=0|1 ...]  write track N as "
+     "page images (one PDF for .pdf); FLAG is a settings value name such as PrintTitle",
+     commandExportPages},
+#endif
     {"render-audio",
      "render-audio IN.knt OUT.wav [--soundfont FILE.sf2]  render the playback into a WAV file",
      commandRenderAudio},

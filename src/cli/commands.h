@@ -21,5 +21,9 @@ int commandExportMidi(std::span<const std::string_view> args, std::ostream& out,
 int commandPlay(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int commandRenderAudio(std::span<const std::string_view> args, std::ostream& out,
                        std::ostream& err);
+#ifdef KANATA_HAVE_RENDER
+int commandExportPages(std::span<const std::string_view> args, std::ostream& out,
+                       std::ostream& err);
+#endif
 
 }  // namespace kanata::cli

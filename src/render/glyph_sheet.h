@@ -12,6 +12,9 @@ class GlyphSheet {
   // Loads ":/glyphs/<resourceId>.png". A sheet that is missing or does not decode stays empty
   // and blits from it draw nothing.
   static GlyphSheet load(int resourceId);
+  // A sheet from a picture already in memory (a generated or test sheet); a null image gives
+  // an empty sheet.
+  static GlyphSheet fromImage(const QImage& image, int resourceId = 0);
 
   int resourceId() const { return resourceId_; }
   bool empty() const { return image_.isNull(); }

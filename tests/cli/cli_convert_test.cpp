@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli_runner.h"
 #include "core/knt_file.h"
 #include "core/string_table.h"
 
@@ -17,18 +18,8 @@ namespace fs = std::filesystem;
 
 constexpr FileVersion kVersion{2, 4, 4, 3, 1};
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome runCli(std::vector<std::string> args) {
-  std::vector<std::string_view> views(args.begin(), args.end());
-  std::ostringstream out, err;
-  const int status = run(views, out, err);
-  return {status, out.str(), err.str()};
-}
+using Outcome = testing::CliOutcome;
+using testing::runCli;
 
 class CliConvert : public ::testing::Test {
  protected:

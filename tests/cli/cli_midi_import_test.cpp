@@ -7,6 +7,7 @@
 
 #include "../midi/smf_import_test_util.h"
 #include "cli/cli.h"
+#include "cli_runner.h"
 #include "core/knt_file.h"
 #include "document/kanata_doc.h"
 #include "temp_dir.h"
@@ -16,17 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status;
-  std::string err;
-};
-
-Outcome runCli(std::vector<std::string> args) {
-  std::vector<std::string_view> views(args.begin(), args.end());
-  std::ostringstream out, err;
-  const int status = run(views, out, err);
-  return {status, err.str()};
-}
+using Outcome = testing::CliOutcome;
+using testing::runCli;
 
 // Two parts: a named one from MIDI 60 up, an unnamed one from MIDI 40 up.
 constexpr const char* kTwoParts = R"(

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli_runner.h"
 #include "core/file_version.h"
 #include "core/knt_file.h"
 
@@ -22,18 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome runCli(std::vector<std::string> args) {
-  std::vector<std::string_view> views(args.begin(), args.end());
-  std::ostringstream out, err;
-  const int status = run(views, out, err);
-  return {status, out.str(), err.str()};
-}
+using Outcome = testing::CliOutcome;
+using testing::runCli;
 
 // The new-score template with shakuhachi notes of 8 Ticks at the given Ticks, at its tempo 120:
 // a Tick lasts 62.5 ms and a note sounds 8 × 7000 / 120 = 466 ms.

@@ -5,22 +5,13 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli_runner.h"
 
 namespace kanata::cli {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome runCli(std::vector<std::string> args) {
-  std::vector<std::string_view> views(args.begin(), args.end());
-  std::ostringstream out, err;
-  const int status = run(views, out, err);
-  return {status, out.str(), err.str()};
-}
+using Outcome = testing::CliOutcome;
+using testing::runCli;
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;

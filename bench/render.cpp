@@ -1,0 +1,186 @@
+// Drawing the shakuhachi: (a) one 1600-px window of the screen strip of a 10-minute and of a
+// 60-minute track, which must cost about the same however long the piece; (b) exporting a
+// 40-page track to PNG against only encoding the same 40 page images. Peak memory is reported
+// as the counter "peak_MB" (the process's maximum resident set so far).
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <vector>
+
+#include "core/score.h"
+#include "render/page_export.h"
+#include "render/page_plan.h"
+#include "render/qt_canvas.h"
+#include "render/renderer_set.h"
+#include "render/shakuhachi_page.h"
+
+namespace {
+
+using namespace kanata;
+
+constexpr Tick kTicksPerMinute = 960;  // at 120 quarters a minute
+constexpr int kWindowWidth = 1600;
+constexpr int kStripHeight = 220;
+
+double peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// A shakuhachi melody of the given length: quarters, beamed eighth pairs, halves, dotted notes,
+// triplets and rests over both registers, with a breath mark now and then.
+Score shakuhachiPiece(Tick length, int style) {
+  Score score;
+  score.info.title = "試奏曲";
+  score.info.author = "彼方";
+  score.tracks = {Track{.kind = 0, .style = style}};
+  score.trackNames = {"尺八"};
+  score.tunings = {TuningEntry{}};
+  std::mt19937 rng(11);
+  auto note = [&](Tick pos, Tick len, int count) {
+    ScoreEvent e;
+    e.pos = pos;
+    e.len = len;
+    e.count = count;
+    for (int i = 0; i < count; ++i) {
+      const int32_t value = rng() % 9 == 0 ? -1 : static_cast<int32_t>(2 + rng() % 26);
+      e.items.emplace_back(ShakuhachiItem{value, 0, 0});
+    }
+    score.events.push_back(std::move(e));
+  };
+  for (Tick pos = 0; pos < length;) {
+    switch (rng() % 6) {
+      case 0:
+        note(pos, 4, 1);
+        note(pos + 4, 4, 1);
+        pos += 8;
+        break;
+      case 1:
+        note(pos, 16, 1);
+        pos += 16;
+        break;
+      case 2:
+        note(pos, 8, 3);
+        pos += 8;
+        break;
+      case 3:
+        note(pos, 12, 1);
+        note(pos + 12, 4, 1);
+        pos += 16;
+        break;
+      default:
+        note(pos, 8, 1);
+        pos += 8;
+        break;
+    }
+    if (rng() % 16 == 0) {
+      ScoreEvent breath;
+      breath.pos = pos;
+      breath.type = EventType::Breath;
+      score.events.push_back(std::move(breath));
+    }
+  }
+  return score;
+}
+
+const RendererSet& renderers() {
+  static const RendererSet set(true);
+  return set;
+}
+
+// (a) The window in the middle of the piece, drawn into a pane-sized image.
+void BM_StripWindow(benchmark::State& state) {
+  const Score score = shakuhachiPiece(static_cast<Tick>(state.range(0)) * kTicksPerMinute,
+                                      static_cast<int>(state.range(1)));
+  const NotationRenderer* renderer = renderers().forTrack(score, 0);
+  const int left = static_cast<int>(state.range(0)) * kTicksPerMinute * 6 / 2;
+  QImage image(kWindowWidth, kStripHeight, QImage::Format_RGB32);
+  const AppSettings settings;
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QtCanvas canvas(image);
+    canvas.translate(-left, 0);
+    renderer->drawStrip(canvas, score, 0, {kWindowWidth, kStripHeight}, settings,
+                        Rect{left, 0, left + kWindowWidth, kStripHeight});
+  }
+  state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_StripWindow)
+    ->ArgNames({"minutes", "style"})
+    ->Args({10, 0})
+    ->Args({60, 0})
+    ->Args({10, 1})
+    ->Args({60, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// About 40 pages: five columns on page 1, six on every other, 192 Ticks each.
+constexpr Tick kFortyPages = (5 + 39 * 6) * 192 - 128;
+
+std::filesystem::path benchFolder() {
+  auto folder = std::filesystem::temp_directory_path() / "kanata-bench-render";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// (b) The whole export: layout, drawing and PNG files.
+void BM_ExportPng(benchmark::State& state) {
+  const Score score = shakuhachiPiece(kFortyPages, 0);
+  const PageContent* content = renderers().forTrack(score, 0)->pageContent();
+  const AppSettings settings;
+  int pages = 0;
+  for (auto _ : state) {
+    const PageExportReport report =
+        exportPages(*content, score, 0, settings, benchFolder() / "export.png");
+    pages = static_cast<int>(report.written.size());
+    if (!report.ok()) state.SkipWithError("a page was not written");
+  }
+  state.counters["pages"] = pages;
+  state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_ExportPng)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// (b) The same pages drawn once beforehand; only the PNG encoding and writing is timed.
+void BM_EncodeOnly(benchmark::State& state) {
+  const Score score = shakuhachiPiece(kFortyPages, 0);
+  const PageContent* content = renderers().forTrack(score, 0)->pageContent();
+  const AppSettings settings;
+  const PagePlan plan = planPages(content->frame(score, 0, settings), score, 0, settings);
+  std::vector<QImage> images;
+  for (int page = 0; page < plan.pageCount(); ++page) {
+    QImage image(plan.frame.pageWidth, plan.frame.pageHeight, QImage::Format_RGB32);
+    QtCanvas canvas(image);
+    drawPage(canvas, plan, page, *content, score, 0, settings);
+    images.push_back(std::move(image));
+  }
+  const auto folder = benchFolder();
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < images.size(); ++i) {
+      const auto file = folder / ("encode_" + std::to_string(i + 1) + ".png");
+      if (!images[i].save(QString::fromStdString(file.string()), "PNG")) {
+        state.SkipWithError("could not write");
+      }
+    }
+  }
+  state.counters["pages"] = static_cast<double>(images.size());
+}
+BENCHMARK(BM_EncodeOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(std::filesystem::temp_directory_path() / "kanata-bench-render");
+  return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The renderers a view owns: one per notation family, made (and their glyph sheets loaded) once
+// when the view is made. Families whose notation is not drawn yet draw the shared decorations
+// only.
+
+#include <array>
+#include <memory>
+
+#include "core/score.h"
+#include "render/notation_renderer.h"
+#include "render/renderer_choice.h"
+
+namespace kanata {
+
+class RendererSet {
+ public:
+  // withWesternStaff: the notation pane has a Western-staff renderer, the full-score view none.
+  explicit RendererSet(bool withWesternStaff);
+  ~RendererSet();
+  RendererSet(RendererSet&&) noexcept;
+  RendererSet& operator=(RendererSet&&) noexcept;
+  RendererSet(const RendererSet&) = delete;
+  RendererSet& operator=(const RendererSet&) = delete;
+
+  bool hasWesternStaff() const { return withWesternStaff_; }
+
+  // The renderer of track's family; none for a track index outside the score or a track no
+  // renderer of this set draws.
+  const NotationRenderer* forTrack(const Score& score, int track) const;
+  // None for the Western staff in a set without it.
+  const NotationRenderer* forFamily(NotationFamily family) const;
+
+ private:
+  bool withWesternStaff_;
+  std::array<std::unique_ptr<const NotationRenderer>, kNotationFamilyCount> renderers_;
+};
+
+}  // namespace kanata

@@ -1,0 +1,198 @@
+#include "render/shakuhachi_renderer.h"
+
+#include "core/timeline.h"
+#include "render/shakuhachi_note_walk.h"
+
+namespace kanata {
+namespace {
+
+constexpr int kHalfCell = kShakuhachiScreenGlyph / 2;
+// Further "○" and "ー" of a long note, one a quarter (8 Ticks × 6 px) apart.
+constexpr int kQuarterPx = 48;
+
+GlyphCell screenCell(const ShakuhachiCell& cell) {
+  return {cell.column, cell.row, kShakuhachiScreenGlyph, kShakuhachiScreenGlyph};
+}
+
+// Places the walk's decisions on the screen strip: item i of a group centred at x, on the
+// group's centre line y = c + k.
+class StripPlacement final : public StripNoteGroupPainter {
+ public:
+  StripPlacement(ShakuhachiNoteWalk& walk, const ShakuhachiSheets& sheets, int64_t extentPx)
+      : walk_(walk), sheets_(sheets), extentPx_(extentPx) {}
+
+  void paintGroup(Canvas& canvas, const StripNoteGroup& group) override {
+    if (!group.visible) {
+      // Read all the same: the marks of later notes depend on it.
+      walk_.passGroup(group.index);
+      return;
+    }
+    const ShakuhachiGroup read = walk_.beginGroup(group.index);
+    const int64_t start = stripX(read.pos);
+    const int y = group.centre + group.stack;
+    for (int i = 0; i < read.count; ++i) {
+      item(canvas, walk_.nextItem(), clampPx(start + read.itemOffset(i, kStripPxPerTick)), y);
+    }
+  }
+
+  void resumeAt(std::size_t end) override { walk_.resumeAt(end); }
+
+ private:
+  void item(Canvas& canvas, const ShakuhachiItemMarks& marks, int x, int y) const {
+    switch (marks.form) {
+      case ShakuhachiItemForm::Rest:
+        canvas.blitGlyph(sheets_.marks, screenCell(marks.restCell), {x - kHalfCell, y - kHalfCell});
+        for (int j = 1; j <= marks.extraRests; ++j) {
+          const int64_t left = further(x, j) - kHalfCell;
+          if (!beforeExtent(left)) break;
+          canvas.blitGlyph(sheets_.marks, screenCell(kRestCell), {clampPx(left), y - kHalfCell});
+        }
+        break;
+      case ShakuhachiItemForm::Chart:
+        chart(canvas, marks.fingering, x, y);
+        return;
+      case ShakuhachiItemForm::Glyph:
+        glyph(canvas, marks, x, y);
+        break;
+      case ShakuhachiItemForm::Blank:
+        break;
+    }
+    if (!marks.rhythm.drawn) return;
+    if (walk_.school() == ShakuhachiSchool::Kinko) {
+      kinko(canvas, marks.rhythm, x, y);
+    } else {
+      tozan(canvas, marks.rhythm, x, y);
+    }
+  }
+
+  void glyph(Canvas& canvas, const ShakuhachiItemMarks& marks, int x, int y) const {
+    const Point cell{x - kHalfCell, y - kHalfCell};
+    if (marks.noteCell) canvas.blitGlyph(sheets_.notes, screenCell(*marks.noteCell), cell);
+    if (marks.octaveMark) canvas.blitGlyph(sheets_.marks, screenCell(*marks.octaveMark), cell);
+    switch (marks.dots) {
+      case DottedDashes::None:
+        break;
+      case DottedDashes::Two:
+        canvas.line({x + 10, y}, {x + 15, y}, kBlackPen);
+        canvas.line({x + 19, y}, {x + 22, y}, kBlackPen);
+        break;
+      case DottedDashes::One:
+        canvas.line({x + 10, y}, {x + 15, y}, kBlackPen);
+        break;
+      case DottedDashes::Long:
+        canvas.line({x + 126, y}, {x + 129, y}, kBlackPen);
+        break;
+    }
+    for (int j = 1; j <= marks.prolongations; ++j) {
+      const int64_t centre = further(x, j);
+      if (!beforeExtent(centre - 13)) break;
+      canvas.line({clampPx(centre - 13), y}, {clampPx(centre + 13), y}, kBlackPen);
+    }
+  }
+
+  // Five circles down the centre line, top hole first.
+  static void chart(Canvas& canvas, int32_t code, int x, int y) {
+    for (int hole = 0; hole < 5; ++hole) {
+      const int top = y - 25 + 10 * hole;
+      const Rect box{x - 5, top, x + 5, top + 10};
+      switch (shakuhachiFingeringDigit(code, hole)) {
+        case 1:
+          canvas.ellipse(box, kBlackPen, kWhiteBrush);
+          break;
+        case 2:
+          canvas.ellipse(box, kBlackPen, kBlackBrush);
+          break;
+        case 3:
+          // Half-closed: the upper half black, cut off counter-clockwise from the right point.
+          canvas.ellipse(box, kBlackPen, kWhiteBrush);
+          canvas.chord(box, {x + 5, top + 5}, {x - 5, top + 5}, kBlackPen, kBlackBrush);
+          break;
+        case 4:
+          canvas.ellipse(box, kBlackPen, kGreyBrush);
+          break;
+        default:
+          // No such hole state: the circle is left out rather than guessed.
+          break;
+      }
+    }
+  }
+
+  void kinko(Canvas& canvas, const ShakuhachiRhythm& rhythm, int x, int y) const {
+    const KinkoRhythm& marks = rhythm.kinko;
+    const int half = clampPx(int64_t{3} * rhythm.width);
+    if (marks.bars >= 1) canvas.line({x - half, y - 1}, {x + half, y - 1}, kBlackPen);
+    if (marks.bars >= 2) canvas.line({x - half, y - 4}, {x + half, y - 4}, kBlackPen);
+    if (marks.bars >= 3) canvas.line({x - 3, y + 2}, {x + 3, y + 2}, kBlackPen);
+    // The run climbs 3 px a tick; ticks wholly above the strip are left out.
+    for (int j = 0; j < marks.longTicks && y + 25 - 3 * j > 0; ++j) {
+      canvas.blitGlyph(sheets_.marks, screenCell(kKinkoTickCell), {x - 5 + 3 * j, y - 5 - 3 * j});
+    }
+    if (marks.beatMark) {
+      if (marks.beatDot) canvas.ellipse({x - 24, y + 7, x - 16, y + 15}, kBlackPen, kWhiteBrush);
+      const int t = marks.toggle;
+      canvas.blitGlyph(sheets_.marks, screenCell(kKinkoTickCell), {x - 5 - 5 * t, y - 5 - 30 * t});
+    }
+  }
+
+  static void tozan(Canvas& canvas, const ShakuhachiRhythm& rhythm, int x, int y) {
+    const int line = y + 12;
+    switch (rhythm.tozan) {
+      case TozanLine::None:
+        break;
+      case TozanLine::Quarter:
+        canvas.line({x - 23, line}, {x + 23, line}, kBlackPen);
+        break;
+      case TozanLine::Short: {
+        const int half = clampPx(int64_t{3} * rhythm.width);
+        canvas.line({x - half, y + 12}, {x + half, y + 12}, kBlackPen);
+        canvas.line({x - half, y + 15}, {x + half, y + 15}, kBlackPen);
+        if (rhythm.width == 1) canvas.line({x - 3, y + 18}, {x + 3, y + 18}, kBlackPen);
+        break;
+      }
+      case TozanLine::EighthAlone:
+        canvas.line({x - 11, line}, {x + 11, line}, kBlackPen);
+        canvas.line({x - 3, y + 12}, {x + 3, y + 18}, kBlackPen);
+        break;
+      case TozanLine::EighthOpen:
+        canvas.line({x - 10, line}, {x + 12, line}, kBlackPen);
+        break;
+      case TozanLine::EighthClose:
+        canvas.line({x - 13, line}, {x + 10, line}, kBlackPen);
+        break;
+    }
+  }
+
+  // The j-th further quarter of a long note, and whether a mark starting at px is still within
+  // the strip's drawn width (the further marks stop there).
+  static int64_t further(int x, int j) { return x + int64_t{kQuarterPx} * j; }
+  bool beforeExtent(int64_t px) const { return px < extentPx_; }
+
+  ShakuhachiNoteWalk& walk_;
+  const ShakuhachiSheets& sheets_;
+  int64_t extentPx_;
+};
+
+}  // namespace
+
+ShakuhachiSheets ShakuhachiSheets::load() {
+  return {GlyphSheet::load(kShakuhachiNoteSheet), GlyphSheet::load(kShakuhachiMarkSheet),
+          GlyphSheet::load(kShakuhachiNotePageSheet), GlyphSheet::load(kShakuhachiMarkPageSheet)};
+}
+
+StripDecorationStyle ShakuhachiRenderer::stripStyle(ShakuhachiSchool school) {
+  StripDecorationStyle style;
+  style.screenGlyph = kShakuhachiScreenGlyph;
+  style.measureLines = school == ShakuhachiSchool::Tozan;
+  style.tuplet = {.top = -(kShakuhachiScreenGlyph / 2) - 9, .number = {-2, -5}};
+  return style;
+}
+
+void ShakuhachiRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
+                                   const AppSettings& settings, std::optional<Rect> window) const {
+  if (!score.hasTrack(track)) return;
+  ShakuhachiNoteWalk walk(score, track, settings.shakuhachiFingering);
+  StripPlacement placement(walk, sheets_, stripX(drawExtent(score)));
+  drawDecoratedStrip(canvas, score, track, size, window, stripStyle(walk.school()), &placement);
+}
+
+}  // namespace kanata

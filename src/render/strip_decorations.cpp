@@ -1,0 +1,311 @@
+#include "render/strip_decorations.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <string>
+
+#include "core/string_table.h"
+#include "core/timeline.h"
+#include "instruments/catalogue.h"
+#include "instruments/pitch_names.h"
+#include "render/windowed_canvas.h"
+
+namespace kanata {
+namespace {
+
+constexpr int64_t kPxLimit = int64_t{1} << 30;
+// Pen widths and the end pixel: a line's ink reaches a pixel or two past its ends.
+constexpr int64_t kPenMargin = 8;
+
+int64_t floorDiv(int64_t a, int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
+Tick clampTick(int64_t tick) {
+  return static_cast<Tick>(std::clamp<int64_t>(tick, std::numeric_limits<Tick>::min(),
+                                               std::numeric_limits<Tick>::max()));
+}
+
+}  // namespace
+
+int clampPx(int64_t px) {
+  return static_cast<int>(std::clamp(px, -kPxLimit, kPxLimit));
+}
+
+StripCull::StripCull(const std::optional<Rect>& window) {
+  if (!window) return;
+  everything_ = false;
+  left_ = window->left;
+  right_ = window->right;
+}
+
+Tick StripCull::firstTick() const {
+  if (everything_) return std::numeric_limits<Tick>::min();
+  return clampTick(floorDiv(left_ - kPenMargin, kStripPxPerTick));
+}
+
+Tick StripCull::lastTick() const {
+  if (everything_) return std::numeric_limits<Tick>::max();
+  return clampTick(floorDiv(right_ + kPenMargin, kStripPxPerTick) + 1);
+}
+
+LyricCensus::LyricCensus(const Score& score) : before_(score.tracks.size(), -1) {
+  for (std::size_t t = 0; t < score.tracks.size(); ++t) {
+    if (score.tracks[t].kind == kKindLyrics) before_[t] = total_++;
+  }
+}
+
+bool LyricCensus::isLyricsTrack(int32_t track) const {
+  return track >= 0 && static_cast<std::size_t>(track) < before_.size() &&
+         before_[static_cast<std::size_t>(track)] >= 0;
+}
+
+int LyricCensus::before(int32_t track) const {
+  return isLyricsTrack(track) ? before_[static_cast<std::size_t>(track)] : 0;
+}
+
+void drawBeatLines(Canvas& canvas, const BeatSpans& spans, int stripHeight, const StripCull& cull) {
+  spans.forEachBeatLine(cull.firstTick(), cull.lastTick(), [&](Tick tick) {
+    const int x = clampPx(stripX(tick));
+    canvas.line({x, 0}, {x, stripHeight}, kBeatLinePen);
+  });
+}
+
+void drawMeasureLines(Canvas& canvas, const BeatSpans& spans, int centre, const StripCull& cull) {
+  spans.forEachMeasureStart(cull.firstTick(), cull.lastTick(), [&](Tick tick) {
+    const int x = clampPx(stripX(tick));
+    canvas.line({x, centre - 20}, {x, centre + 20}, kBlackPen);
+  });
+}
+
+void drawTuningBoxes(Canvas& canvas, const Score& score, int track, const StripCull& cull) {
+  const NotationKind kind = notationKind(score.tracks.at(static_cast<std::size_t>(track)));
+  for (const TuningEntry& entry : score.tunings) {
+    if (entry.track != track) continue;
+    const int64_t x = stripX(entry.pos);
+    const Rect box{clampPx(x), 0, clampPx(x + 100), 25};
+    canvas.fillRect(box, kTuningBoxBrush);
+    // Tunings are few; the label is worked out only where its box is anywhere near the window
+    // (a centred label overflows its box by far less than this).
+    if (!cull.mayTouch(x - 1000, x + 1100)) continue;
+    const std::string label = tuningLabel(kind, entry, true);
+    if (!label.empty()) canvas.textCentred(box, label, kTextFont);
+  }
+}
+
+void drawRepeatSigns(Canvas& canvas, const Score& score, int centre, int screenGlyph,
+                     const StripCull& cull) {
+  const int c = centre;
+  // The count text is the string-table text with a number in place of "%d".
+  const int64_t textReach =
+      static_cast<int64_t>(appString(kStrRepeatCount).size() + 11) * kSmallFont.height;
+  for (const RepeatEntry& repeat : score.repeats) {
+    const int64_t wideX0 = stripX(repeat.pos);
+    const int64_t wideX1 = stripX(int64_t{repeat.pos} + repeat.span);
+    if (!cull.mayTouch(std::min(wideX0, wideX1) - kPenMargin,
+                       std::max(wideX1 + kPenMargin, wideX0 + textReach))) {
+      continue;
+    }
+    const int x0 = clampPx(wideX0);
+    const int x1 = clampPx(wideX1);
+    canvas.line({x0, c - 20}, {x0, c + 20}, kBlackPen);
+    canvas.fillRect({x0 - 5, c - 20, x0 - 2, c + 20}, kBlackBrush);
+    canvas.line({x1, c - 20}, {x1, c + 20}, kBlackPen);
+    canvas.fillRect({x1 + 3, c - 20, x1 + 6, c + 20}, kBlackBrush);
+    canvas.ellipse({x0 + 4, c - 5, x0 + 6, c - 3}, kBlackPen, kBlackBrush);
+    canvas.ellipse({x0 + 4, c + 3, x0 + 6, c + 5}, kBlackPen, kBlackBrush);
+    canvas.ellipse({x1 - 4, c - 5, x1 - 2, c - 3}, kBlackPen, kBlackBrush);
+    canvas.ellipse({x1 - 4, c + 3, x1 - 2, c + 5}, kBlackPen, kBlackBrush);
+    canvas.text({x0, c - screenGlyph / 2 - 25}, formatAppString(kStrRepeatCount, {repeat.count}),
+                kSmallFont);
+  }
+}
+
+void drawTupletBracket(Canvas& canvas, const ScoreEvent& group, int lineY,
+                       const TupletBracketPlacement& placement) {
+  const auto n = static_cast<int64_t>(group.items.size());
+  if (n < 2) return;
+  const int64_t xs = stripX(group.pos);
+  const int64_t length = group.len;
+  const int a = clampPx(xs + kStripPxPerTick * length / (n + 1) - 4);
+  const int b = clampPx(xs + kStripPxPerTick * length * n / (n + 1) + 4);
+  const int m = clampPx((int64_t{a} + b) / 2);
+  const int top = lineY + placement.top;
+  canvas.line({a, top + 4}, {a, top}, kBlackPen);
+  canvas.line({b, top + 4}, {b, top}, kBlackPen);
+  canvas.line({a, top}, {m - 6, top}, kBlackPen);
+  canvas.line({b, top}, {m + 6, top}, kBlackPen);
+  char digits[24];
+  const auto written = std::to_chars(std::begin(digits), std::end(digits), n);
+  canvas.text({m + placement.number.x, top + placement.number.y},
+              std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)), kSmallFont);
+}
+
+namespace {
+
+// The walk through the event list after the fixed decorations.
+class EventWalk {
+ public:
+  EventWalk(Canvas& canvas, const Score& score, int track, int centre,
+            const StripDecorationStyle& style, const StripCull& cull,
+            StripNoteGroupPainter* painter)
+      : canvas_(canvas),
+        score_(score),
+        track_(track),
+        c_(centre),
+        style_(style),
+        cull_(cull),
+        painter_(painter),
+        census_(score) {}
+
+  void run() {
+    const std::size_t end = relevantEnd();
+    std::size_t first = 0;
+    if (!cull_.everything()) {
+      // Nothing before the first event that can show is drawn; the running state it would
+      // have built is brought up to there at once.
+      while (first < end && !mayShow(score_.events[first]))
+        ++first;
+      if (first == end) return;
+      if (first > 0) resumeAt(first);
+    }
+    for (std::size_t i = first; i < end; ++i)
+      event(i);
+  }
+
+ private:
+  // The leftmost x any call for e can reach: a negative length (only in a crafted file) draws
+  // leftwards, and a family's marks reach a little left of the group's position.
+  int64_t leftmostInk(const ScoreEvent& e) const {
+    return stripX(e.pos) + 9 * std::min<int64_t>(e.len, 0) -
+           std::max<int64_t>(style_.groupReachLeft, kPenMargin);
+  }
+
+  // Past the last event that can reach the window nothing more shows, and nothing before it
+  // depends on what follows, so the walk stops there.
+  std::size_t relevantEnd() const {
+    std::size_t end = score_.events.size();
+    if (cull_.everything()) return end;
+    while (end > 0 && !cull_.mayTouch(leftmostInk(score_.events[end - 1]),
+                                      std::numeric_limits<int64_t>::max())) {
+      --end;
+    }
+    return end;
+  }
+
+  bool isOwnGroup(const ScoreEvent& e) const { return e.track == track_ && isNoteGroup(e.type); }
+
+  // Whether any call for e may touch the window: the one test both for skipping single calls
+  // and for where the walk starts.
+  bool mayShow(const ScoreEvent& e) const {
+    const int64_t x = stripX(e.pos);
+    if (e.track != track_) {
+      return census_.isLyricsTrack(e.track) && !e.lyric.empty() &&
+             cull_.textMayTouch(x, e.lyric.size(), kTextFont.height);
+    }
+    switch (e.type) {
+      case EventType::Text:
+        return !e.text.empty() && cull_.textMayTouch(x, e.text.size(), kTextFont.height);
+      case EventType::Breath:
+        return style_.breathMarks && cull_.mayTouch(x - kPenMargin, x + kPenMargin);
+      case EventType::Tie: {
+        const int64_t w = stripX(e.len);
+        return style_.ties &&
+               cull_.mayTouch(std::min(x, x + w) - kPenMargin, std::max(x, x + w) + kPenMargin);
+      }
+      case EventType::Note:
+      case EventType::NarimonoNote: {
+        const int64_t len = e.len;
+        const int64_t backwards = std::max<int64_t>(-len, 0);
+        return cull_.mayTouch(x - 9 * backwards - style_.groupReachLeft,
+                              x + stripX(std::max<int64_t>(len, kTicksPerQuarter)) + 3 * backwards +
+                                  style_.groupReachRight);
+      }
+    }
+    return false;
+  }
+
+  void resumeAt(std::size_t first) {
+    for (std::size_t i = first; i > 0; --i) {
+      if (isOwnGroup(score_.events[i - 1])) {
+        previousGroup_ = score_.events[i - 1].pos;
+        break;
+      }
+    }
+    if (painter_ != nullptr) painter_->resumeAt(first);
+  }
+
+  void event(std::size_t index) {
+    const ScoreEvent& e = score_.events[index];
+    const bool shows = mayShow(e);
+    const int64_t x = stripX(e.pos);
+    if (e.track != track_) {
+      if (shows) {
+        const int y = c_ + style_.lyricY + 20 * (census_.total() - census_.before(e.track));
+        canvas_.text({clampPx(x), y}, e.lyric, kTextFont);
+      }
+      return;
+    }
+    const int top = c_ - style_.screenGlyph / 2;
+    switch (e.type) {
+      case EventType::Text:
+        if (shows) canvas_.text({clampPx(x), c_ + style_.commentY}, e.text, kTextFont);
+        break;
+      case EventType::Breath:
+        if (shows) canvas_.line({clampPx(x), top - 17}, {clampPx(x), top - 7}, kBlackPen);
+        break;
+      case EventType::Tie:
+        if (shows) {
+          const int64_t w = stripX(e.len);
+          canvas_.bezier({Point{clampPx(x), top - 5}, Point{clampPx(x + w / 4), top - 15},
+                          Point{clampPx(x + 3 * w / 4), top - 15}, Point{clampPx(x + w), top - 5}},
+                         kBlackPen);
+        }
+        break;
+      case EventType::Note:
+      case EventType::NarimonoNote:
+        noteGroup(e, index, shows);
+        break;
+    }
+  }
+
+  void noteGroup(const ScoreEvent& e, std::size_t index, bool visible) {
+    const int stack = previousGroup_ == e.pos ? -(style_.screenGlyph / 2) : 0;
+    previousGroup_ = e.pos;
+    if (painter_ != nullptr) painter_->paintGroup(canvas_, {e, index, c_, stack, visible});
+    if (style_.tupletBrackets && visible) drawTupletBracket(canvas_, e, c_ + stack, style_.tuplet);
+  }
+
+  Canvas& canvas_;
+  const Score& score_;
+  int track_;
+  int c_;
+  const StripDecorationStyle& style_;
+  const StripCull& cull_;
+  StripNoteGroupPainter* painter_;
+  LyricCensus census_;
+  std::optional<Tick> previousGroup_;
+};
+
+}  // namespace
+
+void drawDecoratedStrip(Canvas& canvas, const Score& score, int track, StripSize size,
+                        const std::optional<Rect>& window, const StripDecorationStyle& style,
+                        StripNoteGroupPainter* painter) {
+  if (!score.hasTrack(track)) return;
+  std::optional<WindowedCanvas> windowed;
+  if (window) windowed.emplace(canvas, *window);
+  Canvas& out = windowed ? static_cast<Canvas&>(*windowed) : canvas;
+  const StripCull cull(window);
+  const int centre = size.stripHeight / 2;
+
+  const BeatSpans spans(score.beats, drawExtent(score));
+  drawBeatLines(out, spans, size.stripHeight, cull);
+  if (style.measureLines) drawMeasureLines(out, spans, centre, cull);
+  if (style.tuningBoxes) drawTuningBoxes(out, score, track, cull);
+  if (style.repeatSigns) drawRepeatSigns(out, score, centre, style.screenGlyph, cull);
+  EventWalk(out, score, track, centre, style, cull, painter).run();
+}
+
+}  // namespace kanata

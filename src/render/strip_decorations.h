@@ -1,0 +1,135 @@
+#pragma once
+// What every screen strip carries whatever the instrument: beat and measure lines, tuning boxes,
+// repeat signs, the lyric lines of the lyrics tracks, comments, breath marks, ties and tuplet
+// brackets, drawn in one fixed order; and the one walk through the event list that hands each
+// note group of the track to its family in between. A family gives its numbers and its note
+// group painter; everything else here is shared.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/score.h"
+#include "render/beat_spans.h"
+#include "render/canvas.h"
+#include "render/notation_renderer.h"
+
+namespace kanata {
+
+inline constexpr int kStripPxPerTick = 6;
+
+// x of a Tick on screen, computed wide: far-off Ticks of a crafted file must not overflow.
+constexpr int64_t stripX(int64_t tick) {
+  return tick * kStripPxPerTick;
+}
+// A wide coordinate brought back into drawing range; real strips never come near the limit.
+int clampPx(int64_t px);
+
+// The horizontal reach of a window, for skipping work whose ink cannot touch it. It only has to
+// be generous: the exact choice of calls is WindowedCanvas's.
+class StripCull {
+ public:
+  explicit StripCull(const std::optional<Rect>& window);
+
+  bool everything() const { return everything_; }
+  // Whether ink lying within left..right (inclusive) may touch the window.
+  bool mayTouch(int64_t left, int64_t right) const {
+    return everything_ || (left < right_ && right >= left_);
+  }
+  // Whether text of this many bytes drawn at x in a font of this height may touch it (a
+  // character is never wider than its height, and never fewer bytes than one).
+  bool textMayTouch(int64_t x, std::size_t bytes, int height) const {
+    return mayTouch(x, x + static_cast<int64_t>(bytes) * height);
+  }
+  // The Ticks whose x may touch the window, with room for pen widths.
+  Tick firstTick() const;
+  Tick lastTick() const;
+
+ private:
+  bool everything_ = true;
+  int64_t left_ = 0;
+  int64_t right_ = 0;
+};
+
+// Where a family's tuplet bracket sits: its top line relative to the group's centre line
+// (c + k), and the number's origin relative to (bracket middle, top line).
+struct TupletBracketPlacement {
+  int top = -24;
+  Point number{-2, -5};
+};
+
+// The numbers a family gives the shared decorations. The defaults are the common ones.
+struct StripDecorationStyle {
+  int screenGlyph = 30;
+  bool measureLines = false;
+  bool tuningBoxes = true;
+  bool repeatSigns = true;
+  bool breathMarks = true;
+  bool ties = true;
+  bool tupletBrackets = true;
+  int commentY = -50;  // comments at (x, c + commentY)
+  int lyricY = 10;     // the nearest-to-bottom lyric line at c + lyricY + 20 × (L − r)
+  TupletBracketPlacement tuplet{};
+  // How far a note group's ink may reach left of its position and right of its end, in px; only
+  // used to skip groups that cannot touch a window, so it errs on the wide side.
+  int groupReachLeft = 64;
+  int groupReachRight = 128;
+};
+
+// Which tracks are lyrics tracks, and how many lyrics tracks come before each track.
+class LyricCensus {
+ public:
+  explicit LyricCensus(const Score& score);
+  bool isLyricsTrack(int32_t track) const;
+  // r: the lyrics tracks before track.
+  int before(int32_t track) const;
+  // L: all lyrics tracks.
+  int total() const { return total_; }
+
+ private:
+  std::vector<int> before_;  // −1 for a track that is not a lyrics track
+  int total_ = 0;
+};
+
+// One note group of the strip's track as the walk hands it to the family.
+struct StripNoteGroup {
+  const ScoreEvent& event;
+  std::size_t index = 0;  // in score.events
+  int centre = 0;         // c
+  int stack = 0;          // k: 0, or −screenGlyph / 2 when the previous group has its position
+  bool visible = true;    // false: no ink of the group can touch the window
+};
+
+class StripNoteGroupPainter {
+ public:
+  virtual ~StripNoteGroupPainter() = default;
+  // Called for the note groups of the track in list order, also for groups outside the window
+  // (visible false), where a family only carries its running state on.
+  virtual void paintGroup(Canvas& canvas, const StripNoteGroup& group) = 0;
+  // With a window, the walk starts at the first event that can show, end, instead of the first
+  // event; this is called once before any group is handed over, and the family brings its
+  // running state to where handing it every group before end would have left it.
+  virtual void resumeAt(std::size_t end) = 0;
+};
+
+// The steps of the strip, each on its own for a family that composes them differently. c is the
+// strip centre (stripHeight / 2).
+void drawBeatLines(Canvas& canvas, const BeatSpans& spans, int stripHeight, const StripCull& cull);
+void drawMeasureLines(Canvas& canvas, const BeatSpans& spans, int centre, const StripCull& cull);
+void drawTuningBoxes(Canvas& canvas, const Score& score, int track, const StripCull& cull);
+void drawRepeatSigns(Canvas& canvas, const Score& score, int centre, int screenGlyph,
+                     const StripCull& cull);
+// The bracket over a group of more than one item, spread over its length; lineY is c + k.
+void drawTupletBracket(Canvas& canvas, const ScoreEvent& group, int lineY,
+                       const TupletBracketPlacement& placement);
+
+// The whole strip of track: beat lines, measure lines (when the style says), tuning boxes,
+// repeat signs, then the events in list order with each note group given to painter (none:
+// decorations only). With a window, exactly the calls of the whole strip whose ink touches it
+// are made. A track index outside the score draws nothing.
+void drawDecoratedStrip(Canvas& canvas, const Score& score, int track, StripSize size,
+                        const std::optional<Rect>& window, const StripDecorationStyle& style,
+                        StripNoteGroupPainter* painter);
+
+}  // namespace kanata

@@ -1,0 +1,69 @@
+#include "render/renderer_set.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "render/recording_canvas.h"
+#include "render/shakuhachi_renderer.h"
+#include "strip_test_util.h"
+
+namespace kanata {
+namespace {
+
+using testing::trackOfKind;
+
+TEST(RendererChoice, FamilyByKindAndShownSubKind) {
+  using F = NotationFamily;
+  struct Case {
+    InstrumentKind kind;
+    int32_t subKind;
+    std::optional<F> family;
+  };
+  const std::vector<Case> cases{
+      {0, 0, F::Shakuhachi}, {1, 0, F::Shinobue},      {2, 0, F::Shamisen},   {3, 0, F::Koto},
+      {4, 0, F::Koto},       {5, 0, F::Taishogoto},    {6, 0, F::Sanshin},    {7, 0, F::Wadaiko},
+      {8, 0, F::Narimono},   {9, 0, F::Biwa},          {10, 0, F::Hichiriki}, {11, 0, F::Ryuteki},
+      {12, 0, F::Sho},       {13, 0, F::WesternStaff}, {14, 0, F::Lyrics},    {15, 2, F::Shamisen},
+      {15, 3, F::Koto},      {15, 4, F::Koto},         {15, 9, F::Shamisen},  {16, 0, std::nullopt},
+      {-1, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Track track = trackOfKind(c.kind);
+    track.subKind = c.subKind;
+    EXPECT_EQ(stripFamily(track, true), c.family) << c.kind << "/" << c.subKind;
+  }
+  EXPECT_EQ(stripFamily(trackOfKind(13), false), std::nullopt);
+}
+
+TEST(RendererSet, OneRendererPerFamilyAndNoneOutsideTheScore) {
+  const RendererSet pane(true);
+  const RendererSet fullScore(false);
+  const Score score =
+      testing::scoreOf({trackOfKind(kKindShakuhachi), trackOfKind(kKindShakuhachi, 1),
+                        trackOfKind(13), trackOfKind(kKindKoto), trackOfKind(kKindKoto17)},
+                       {});
+  const NotationRenderer* shakuhachi = pane.forTrack(score, 0);
+  EXPECT_NE(dynamic_cast<const ShakuhachiRenderer*>(shakuhachi), nullptr);
+  EXPECT_EQ(pane.forTrack(score, 1), shakuhachi);  // both schools, one renderer
+  EXPECT_EQ(pane.forTrack(score, 3), pane.forTrack(score, 4));
+  EXPECT_NE(pane.forTrack(score, 3), nullptr);
+  EXPECT_NE(pane.forTrack(score, 2), nullptr);
+  EXPECT_EQ(fullScore.forTrack(score, 2), nullptr);
+  for (int track : {-1, 5, 100})
+    EXPECT_EQ(pane.forTrack(score, track), nullptr) << track;
+}
+
+TEST(RendererSet, FamiliesWithoutNotesDrawTheDecorationsOnly) {
+  const RendererSet set(false);
+  ScoreEvent koto = testing::eventOf(EventType::Note, 0, 0, 8);
+  koto.items.emplace_back(KotoItem{});
+  Score score = testing::scoreOf({trackOfKind(kKindKoto)}, {testing::comment(0, 8, "c"), koto});
+  RecordingCanvas canvas;
+  set.forTrack(score, 0)->drawStrip(canvas, score, 0, {960, testing::kStripHeight}, {});
+  EXPECT_EQ(testing::listing(testing::eventCalls(canvas)),
+            testing::listing({testing::textCall(48, testing::kCentre - 50, "c", kTextFont)}));
+}
+
+}  // namespace
+}  // namespace kanata

@@ -1,0 +1,187 @@
+#include "cell_painter.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QString>
+#include <algorithm>
+
+#include "render/font_faces.h"
+
+namespace kanata::glyphgen {
+
+namespace {
+
+// Where a run of characters goes, in cell units: either centred on (x, y) or hanging from its
+// top-right corner at (x, y). A run flows across or down; it shrinks to keep within limit.
+enum class Anchor : uint8_t { Centre, TopRight };
+
+struct Spot {
+  double x;
+  double y;
+  double em;
+  bool down;
+  Anchor anchor;
+  double limit;  // the most the run may measure along its flow
+};
+
+// The note sits a little right of and below the middle, leaving the top-left corner to the
+// register mark (pages draw that cell 10 px lower, so the corner must stay clear down the left),
+// and small enough that eighths, 32 px apart on pages, barely touch.
+constexpr Spot kKanaSpot{16.5, 18.0, 18.0, false, Anchor::Centre, 30.0};
+// With marks beside it the note moves left to make room.
+constexpr Spot kKanaBesideSpot{14.5, 18.0, 18.0, false, Anchor::Centre, 30.0};
+constexpr Spot kSmallKanaSpot{16.5, 18.0, 12.5, false, Anchor::Centre, 30.0};
+constexpr Spot kSideSpot{25.5, 23.0, 8.5, true, Anchor::Centre, 14.0};
+constexpr Spot kHoleSpot{30.0, 10.5, 7.5, true, Anchor::TopRight, 19.5};
+// Register marks stack down the top-left corner ("大甲" in two lines).
+constexpr Spot kOctaveSpot{4.0, 4.0, 7.5, true, Anchor::Centre, 15.0};
+
+// Mincho is a light face: text outlines are also stroked with a pen this wide, which thickens
+// every stroke by the same amount, keeps the small marks legible at 30 px and gives the sheet
+// one stroke weight.
+constexpr double kTextSpread = 0.5;
+
+// Pen-drawn marks.
+constexpr double kStrokeWidth = 1.7;
+constexpr double kRestRadius = 9.0;  // 60 % of the cell across
+
+// Outlines are taken at this size and scaled down, so every size comes from the same curves.
+constexpr double kOutlinePixels = 1000.0;
+
+QPainterPath characterOutline(const QString& character, FontFace face, double em) {
+  QFont font(fontFamily(face));
+  font.setBold(fontIsBold(face));
+  font.setPixelSize(static_cast<int>(kOutlinePixels));
+  const QFontMetricsF metrics(font);
+  // Japanese faces hang the em square from the ascent; centre narrower characters in it.
+  const double advance = metrics.horizontalAdvance(character);
+  QPainterPath outline;
+  outline.addText((kOutlinePixels - advance) / 2.0, metrics.ascent(), font, character);
+  QTransform toEm;
+  toEm.scale(em / kOutlinePixels, em / kOutlinePixels);
+  return toEm.map(outline);
+}
+
+void paintRun(QPainter& painter, const QString& text, FontFace face, const Spot& spot) {
+  const QList<uint> characters = text.toUcs4();
+  const auto count = static_cast<double>(characters.size());
+  if (count == 0) return;
+  const double em = std::min(spot.em, spot.limit / count);
+  const double along = em * count;
+  const double width = spot.down ? em : along;
+  const double height = spot.down ? along : em;
+  const double left = spot.anchor == Anchor::Centre ? spot.x - width / 2.0 : spot.x - width;
+  const double top = spot.anchor == Anchor::Centre ? spot.y - height / 2.0 : spot.y;
+  QPainterPath run;
+  for (qsizetype i = 0; i < characters.size(); ++i) {
+    const char32_t c = characters[i];
+    const double step = em * static_cast<double>(i);
+    run.addPath(characterOutline(QString::fromUcs4(&c, 1), face, em)
+                    .translated(left + (spot.down ? 0.0 : step), top + (spot.down ? step : 0.0)));
+  }
+  painter.fillPath(run, Qt::black);
+  painter.strokePath(run, QPen(Qt::black, kTextSpread, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void paintStroke(QPainter& painter, Stroke kind) {
+  QPen pen(Qt::black, kStrokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  QPainterPath path;
+  switch (kind) {
+    case Stroke::Hook:
+      // A short fall to the right that turns back down to the left, like "ゝ".
+      path.moveTo(12.5, 9.0);
+      path.quadTo(16.5, 10.5, 18.5, 15.5);
+      path.quadTo(16.0, 20.5, 10.5, 22.5);
+      break;
+    case Stroke::Circle:
+      path.addEllipse(QPointF(kCellUnits / 2.0, kCellUnits / 2.0), kRestRadius, kRestRadius);
+      break;
+    case Stroke::Tick:
+      // Its cell is blitted 5 px up and left of the note's centre (pages: left of the column
+      // centre and 20 px up), so a tick in the cell's lower right lands beside the note's lower
+      // right, clear of the kana, as Kinko scores write it.
+      path.moveTo(20.5, 18.5);
+      path.quadTo(23.0, 20.5, 24.5, 24.5);
+      break;
+    case Stroke::None:
+      return;
+  }
+  painter.drawPath(path);
+}
+
+bool hasRole(const CellSpec& cell, Role role) {
+  return std::any_of(cell.items.begin(), cell.items.end(),
+                     [role](const Item& item) { return item.role == role; });
+}
+
+// A side mark under hole numbers starts below the last numeral.
+Spot sideSpotBelowHoles(const Item& holeItem) {
+  const auto numerals = static_cast<double>(QString::fromUtf8(holeItem.text).toUcs4().size());
+  const double holesBottom =
+      kHoleSpot.y + std::min(kHoleSpot.em, kHoleSpot.limit / numerals) * numerals;
+  return {kSideSpot.x + kSideSpot.em / 2.0, holesBottom + 0.5, kSideSpot.em, true, Anchor::TopRight,
+          kCellUnits - holesBottom};
+}
+
+}  // namespace
+
+void paintCell(QPainter& painter, const CellSpec& cell) {
+  const bool marked = hasRole(cell, Role::SideMark) || hasRole(cell, Role::HoleNumbers);
+  const auto holeItem = std::find_if(cell.items.begin(), cell.items.end(), [](const Item& item) {
+    return item.role == Role::HoleNumbers;
+  });
+  for (const Item& item : cell.items) {
+    const QString text = QString::fromUtf8(item.text);
+    switch (item.role) {
+      case Role::Kana:
+        paintRun(painter, text, item.face, marked ? kKanaBesideSpot : kKanaSpot);
+        break;
+      case Role::SmallKana:
+        paintRun(painter, text, item.face, kSmallKanaSpot);
+        break;
+      case Role::SideMark:
+        paintRun(painter, text, item.face,
+                 holeItem != cell.items.end() ? sideSpotBelowHoles(*holeItem) : kSideSpot);
+        break;
+      case Role::HoleNumbers:
+        paintRun(painter, text, item.face, kHoleSpot);
+        break;
+      case Role::OctaveMark:
+        paintRun(painter, text, item.face, kOctaveSpot);
+        break;
+      case Role::Stroke:
+        paintStroke(painter, item.stroke);
+        break;
+      case Role::None:
+        break;
+    }
+  }
+}
+
+QImage paintSheet(const SheetTable& table, int cellPixels) {
+  QImage sheet(table.columns * cellPixels, table.rows * cellPixels,
+               QImage::Format_ARGB32_Premultiplied);
+  sheet.fill(Qt::transparent);
+  QPainter painter(&sheet);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  const double scale = cellPixels / kCellUnits;
+  for (const CellSpec& cell : table.cells) {
+    const QRect box(cell.column * cellPixels, cell.row * cellPixels, cellPixels, cellPixels);
+    painter.save();
+    // Ink stays in its own cell: a blit takes exactly one cell.
+    painter.setClipRect(box);
+    painter.translate(box.topLeft());
+    painter.scale(scale, scale);
+    paintCell(painter, cell);
+    painter.restore();
+  }
+  painter.end();
+  return sheet.convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace kanata::glyphgen

@@ -1,0 +1,57 @@
+// glyphgen OUTDIR: draws every glyph sheet of the program and writes <id>.png into OUTDIR, the
+// screen sheet and the page sheet (twice the cell size) of each table.
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+#include <array>
+#include <cstdio>
+#include <functional>
+
+#include "cell_painter.h"
+#include "shakuhachi_sheets.h"
+
+namespace {
+
+using kanata::glyphgen::SheetTable;
+
+// One entry per family table.
+const std::array<std::reference_wrapper<const SheetTable>, 2> kTables = {
+    kanata::glyphgen::shakuhachiNoteSheet(),
+    kanata::glyphgen::shakuhachiMarkSheet(),
+};
+
+bool writeSheet(const QDir& outDir, const SheetTable& table, int id, int cellPixels) {
+  const QImage sheet = kanata::glyphgen::paintSheet(table, cellPixels);
+  const QString path = outDir.filePath(QStringLiteral("%1.png").arg(id));
+  if (!sheet.save(path, "PNG")) {
+    std::fprintf(stderr, "glyphgen: cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  std::printf("%s: %s (%dx%d)\n", table.name, qPrintable(path), sheet.width(), sheet.height());
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: glyphgen OUTDIR\n");
+    return 2;
+  }
+  // A drawing tool with no window: run without a display unless told otherwise.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QDir outDir(QString::fromLocal8Bit(argv[1]));
+  if (!outDir.exists()) {
+    std::fprintf(stderr, "glyphgen: no such folder %s\n", argv[1]);
+    return 1;
+  }
+  bool written = true;
+  for (const SheetTable& table : kTables) {
+    written = writeSheet(outDir, table, table.screenId, table.screenCell) && written;
+    written = writeSheet(outDir, table, table.pageId, 2 * table.screenCell) && written;
+  }
+  return written ? 0 : 1;
+}

@@ -1,0 +1,126 @@
+#include "shakuhachi_sheets.h"
+
+namespace kanata::glyphgen {
+
+namespace {
+
+// Column = the note (semitone step from the lowest note), row = 3 × school + variant: rows 0-2
+// are 琴古流, rows 3-5 都山流. 琴古流 writes a meri note with a small メ (大メ deeper, 中 for
+// chu-meri) beside the kana; 都山流 writes most of them as a small kana.
+constexpr CellSpec kNoteCells[] = {
+    // 琴古流, variant 0
+    {0, 0, {kana("ロ"), side("大メ")}},
+    {1, 0, {kana("ロ"), side("メ")}},
+    {2, 0, {kana("ロ")}},
+    {3, 0, {kana("ツ"), side("メ")}},
+    {4, 0, {kana("ツ"), side("中")}},
+    {5, 0, {kana("ツ")}},
+    {6, 0, {kana("レ"), side("メ")}},
+    {7, 0, {kana("レ")}},
+    {8, 0, {kana("チ"), side("メ")}},
+    {9, 0, {kana("チ")}},
+    {10, 0, {kana("リ"), side("メ")}},
+    {11, 0, {kana("リ"), side("中")}},
+    {12, 0, {kana("リ")}},
+    {13, 0, {kana("ヒ"), holes("五"), side("メ")}},
+    {14, 0, {kana("ヒ"), holes("五")}},
+    {15, 0, {kana("ツ"), side("メ")}},
+    {16, 0, {kana("ツ"), side("中")}},
+    {17, 0, {kana("ツ")}},
+    {18, 0, {kana("レ"), side("メ")}},
+    {19, 0, {kana("レ")}},
+    {20, 0, {kana("チ"), side("メ")}},
+    {21, 0, {kana("チ")}},
+    {22, 0, {kana("ヒ"), side("メ")}},
+    {23, 0, {kana("ヒ"), side("中")}},
+    {24, 0, {kana("ヒ")}},
+    {25, 0, {kana("ヒ"), holes("五"), side("メ")}},
+    {26, 0, {kana("ヒ"), holes("五")}},
+    {27, 0, {kana("ハ"), holes("三五")}},
+    {28, 0, {kana("ハ"), holes("四")}},
+    {29, 0, {kana("ツ")}},
+    {30, 0, {kana("レ"), side("メ")}},
+    {31, 0, {kana("レ")}},
+    // 琴古流, variants 1 and 2
+    {8, 1, {kana("ウ")}},
+    {10, 1, {kana("チ"), side("カ")}},
+    {13, 1, {kana("ハ"), holes("二四五")}},
+    {13, 2, {kana("ロ"), side("メ")}},
+    {14, 1, {kana("ロ")}},
+    {18, 1, {kana("ウ")}},
+    {20, 1, {kana("ウ")}},
+    {22, 1, {kana("ウ")}},
+    {26, 1, {kana("ハ"), holes("五")}},
+    {26, 2, {kana("ハ"), holes("四五")}},
+    {27, 1, {kana("ハ"), holes("二四五")}},
+    // 都山流, variant 0
+    {0, 3, {kana("ロ"), side("メ")}},
+    {1, 3, {smallKana("ロ")}},
+    {2, 3, {kana("ロ")}},
+    {3, 3, {smallKana("ツ")}},
+    {4, 3, {kana("ツ"), side("メ")}},
+    {5, 3, {kana("ツ")}},
+    {6, 3, {smallKana("レ")}},
+    {7, 3, {kana("レ")}},
+    {8, 3, {smallKana("チ")}},
+    {9, 3, {kana("チ")}},
+    {10, 3, {smallKana("ハ")}},
+    {11, 3, {kana("ハ"), side("メ")}},
+    {12, 3, {kana("ハ")}},
+    {13, 3, {smallKana("ヒ")}},
+    {14, 3, {kana("ヒ")}},
+    {15, 3, {smallKana("ツ")}},
+    {16, 3, {kana("ツ"), side("メ")}},
+    {17, 3, {kana("ツ")}},
+    {18, 3, {smallKana("レ")}},
+    {19, 3, {kana("レ")}},
+    {20, 3, {smallKana("チ")}},
+    {21, 3, {kana("チ")}},
+    {22, 3, {smallKana("ハ")}},
+    {23, 3, {kana("ハ"), side("メ")}},
+    {24, 3, {kana("ハ")}},
+    {25, 3, {smallKana("ヒ")}},
+    {26, 3, {kana("ヒ")}},
+    {27, 3, {kana("タ")}},
+    {28, 3, {kana("四")}},
+    {29, 3, {kana("ツ")}},
+    {30, 3, {smallKana("レ")}},
+    {31, 3, {kana("レ")}},
+    // 都山流, variants 1 and 2
+    {8, 4, {kana("ウ")}},
+    {10, 4, {kana("チ"), side("カ")}},
+    {13, 4, {kana("リ")}},
+    {13, 5, {smallKana("ロ")}},
+    {14, 4, {kana("ロ")}},
+    {15, 4, {kana("ラ")}},
+    {20, 4, {kana("ウ")}},
+    {22, 4, {kana("井")}},
+    {25, 4, {kana("リ")}},
+    // The second form of ヒ is the Gothic letter: the same sign, plainly told apart from the
+    // Mincho ヒ of the row above.
+    {26, 4, {kana("ヒ", FontFace::Gothic)}},
+};
+
+constexpr SheetTable kNoteSheet{"shakuhachi notes", 321, 322, 30, 32, 6, kNoteCells};
+
+// Drawn at the note's own spot: the register marks stand off in the top-right corner, the
+// rests replace the note, and the beat tick is blitted a little right of and below the note.
+constexpr CellSpec kMarkCells[] = {
+    {0, 0, {octave("乙")}},         {1, 0, {octave("甲")}},
+    {2, 0, {octave("大甲")}},       {0, 1, {octave("呂")}},
+    {1, 1, {stroke(Stroke::Hook)}}, {2, 1, {stroke(Stroke::Circle)}},
+    {3, 1, {stroke(Stroke::Tick)}},
+};
+
+constexpr SheetTable kMarkSheet{"shakuhachi marks", 324, 325, 30, 4, 2, kMarkCells};
+
+}  // namespace
+
+const SheetTable& shakuhachiNoteSheet() {
+  return kNoteSheet;
+}
+const SheetTable& shakuhachiMarkSheet() {
+  return kMarkSheet;
+}
+
+}  // namespace kanata::glyphgen

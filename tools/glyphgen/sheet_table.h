@@ -1,0 +1,74 @@
+#pragma once
+// A glyph sheet described cell by cell: what each cell shows, not where the ink goes. The
+// placement of each role lives with the painter, so every sheet of a family shares one look.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "render/canvas.h"
+
+namespace kanata::glyphgen {
+
+enum class Role : uint8_t {
+  None,
+  Kana,         // the written note, kana or kanji, about two thirds of the cell
+  SmallKana,    // the note written small, half the cell, centred
+  SideMark,     // meri marks and small kana beside the note: right of it, lower half
+  HoleNumbers,  // hole numerals right of the note, one under another from the top
+  OctaveMark,   // register marks: small, in the top-right corner
+  Stroke,       // a mark drawn with the pen (see Stroke)
+};
+
+enum class Stroke : uint8_t {
+  None,
+  Hook,    // the short-rest hook, shaped like "ゝ" so it also serves as the repeat sign
+  Circle,  // "○", a rest
+  Tick,    // "ヽ", a small slanted beat tick in the lower right of the cell
+};
+
+struct Item {
+  Role role = Role::None;
+  const char* text = "";  // UTF-8
+  FontFace face = FontFace::Mincho;
+  Stroke stroke = Stroke::None;
+};
+
+struct CellSpec {
+  int column = 0;
+  int row = 0;
+  std::array<Item, 3> items{};
+};
+
+// One sheet of a family: drawn at the screen cell size and again, from the same description,
+// at twice that size for pages.
+struct SheetTable {
+  const char* name;
+  int screenId;
+  int pageId;
+  int screenCell;  // px, square cells
+  int columns;
+  int rows;
+  std::span<const CellSpec> cells;  // cells not listed stay blank
+};
+
+constexpr Item kana(const char* text, FontFace face = FontFace::Mincho) {
+  return {Role::Kana, text, face, Stroke::None};
+}
+constexpr Item smallKana(const char* text) {
+  return {Role::SmallKana, text};
+}
+constexpr Item side(const char* text) {
+  return {Role::SideMark, text};
+}
+constexpr Item holes(const char* text) {
+  return {Role::HoleNumbers, text};
+}
+constexpr Item octave(const char* text) {
+  return {Role::OctaveMark, text};
+}
+constexpr Item stroke(Stroke kind) {
+  return {Role::Stroke, "", FontFace::Mincho, kind};
+}
+
+}  // namespace kanata::glyphgen
