@@ -1,0 +1,50 @@
+#pragma once
+// The software-settings dialog (345, "ソフトウェア設定"): the fifteen application flags as check
+// boxes on six tabbed pages.
+
+#include <QDialog>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "document/app_settings.h"
+
+class QTabWidget;
+class QWidget;
+
+namespace kanata {
+
+struct SettingCheckBox {
+  int32_t id;
+  std::string_view text;  // begins with an ideographic space
+  bool AppSettings::*flag;
+};
+
+struct SettingPage {
+  int32_t resource;
+  std::string_view tab;
+  std::string_view title;
+  std::span<const SettingCheckBox> boxes;
+};
+
+// The pages in tab order, each with its check boxes in order.
+std::span<const SettingPage> settingPages();
+
+class CkanataDialogSetting : public QDialog {
+ public:
+  explicit CkanataDialogSetting(const AppSettings& values = {}, QWidget* parent = nullptr);
+
+  // The flags as the boxes were left after OK; the values given otherwise.
+  const AppSettings& values() const { return values_; }
+  // The page in front when OK was pressed (0 before).
+  int32_t selectedPage() const { return selectedPage_; }
+  void accept() override;
+
+ private:
+  AppSettings values_;
+  AppSettings edited_;  // every click lands here at once
+  int32_t selectedPage_ = 0;
+  QTabWidget* tabs_ = nullptr;
+};
+
+}  // namespace kanata
