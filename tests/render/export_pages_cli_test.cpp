@@ -12,8 +12,6 @@
 #include "cli_runner.h"
 #include "core/file_version.h"
 #include "core/knt_file.h"
-#include "render/notation_renderer.h"
-#include "render/renderer_set.h"
 #include "temp_dir.h"
 
 namespace kanata::cli {
@@ -53,13 +51,6 @@ class CliExportPages : public ::testing::Test {
   }
 
   // The page-writing cases need the shakuhachi's page form.
-  bool shakuhachiPagesDrawn() const {
-    const RendererSet renderers(false);
-    const Score score = loadKntFile(in_, programFileVersion()).value().score;
-    const NotationRenderer* renderer = renderers.forTrack(score, 0);
-    return renderer != nullptr && renderer->pageContent() != nullptr;
-  }
-
   std::vector<fs::path> filesIn() const {
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(dir_.path()))
@@ -116,7 +107,6 @@ TEST_F(CliExportPages, UsageListsTheCommand) {
 }
 
 TEST_F(CliExportPages, PrintsEveryPageWritten) {
-  if (!shakuhachiPagesDrawn()) GTEST_SKIP() << "the shakuhachi has no page form yet";
   // With the title the sixth column goes to page 2; without it one page takes the exact name.
   Outcome r = runCli({"export-pages", in_.string(), (dir_ / "a.png").string(), "--track", "0"});
   ASSERT_EQ(r.status, kExitOk) << r.err;
@@ -132,7 +122,6 @@ TEST_F(CliExportPages, PrintsEveryPageWritten) {
 }
 
 TEST_F(CliExportPages, NamesThePagesItCouldNotWrite) {
-  if (!shakuhachiPagesDrawn()) GTEST_SKIP() << "the shakuhachi has no page form yet";
   const std::string out = (dir_ / "missing" / "a.png").string();
   const Outcome r = runCli({"export-pages", in_.string(), out, "--track", "0"});
   EXPECT_EQ(r.status, kExitFailure);
