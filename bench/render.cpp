@@ -156,8 +156,10 @@ void BM_EncodeOnly(benchmark::State& state) {
   std::vector<QImage> images;
   for (int page = 0; page < plan.pageCount(); ++page) {
     QImage image(plan.frame.pageWidth, plan.frame.pageHeight, QImage::Format_RGB32);
-    QtCanvas canvas(image);
-    drawPage(canvas, plan, page, *content, score, 0, settings);
+    {
+      QtCanvas canvas(image);  // the painter must be done before the image moves
+      drawPage(canvas, plan, page, *content, score, 0, settings);
+    }
     images.push_back(std::move(image));
   }
   const auto folder = benchFolder();
