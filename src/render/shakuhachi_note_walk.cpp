@@ -278,8 +278,10 @@ bool ShakuhachiNoteWalk::beamsWithNext(std::size_t index) const {
   for (std::size_t j = index + 1; j < events_.size(); ++j) {
     const ScoreEvent& next = events_[j];
     if (next.pos > end) return false;
-    if (!isOwnGroup(next) || next.pos < end) continue;
-    return next.len == group.len && !isRestGroup(next) &&
+    if (next.track != track_ || next.pos < end) continue;
+    // Whatever of this track stands right at the end decides: a breath mark, comment or tie
+    // there breaks the beam, and so does a rest (an eighth before a rest keeps its flag).
+    return isOwnGroup(next) && next.len == group.len && !isRestGroup(next) &&
            !beats_.isMeasureStart(static_cast<Tick>(end));
   }
   return false;

@@ -148,9 +148,9 @@ class ShakuhachiNoteWalk {
   void rhythmStep(bool rest, int index, ShakuhachiRhythm* out);
   KinkoRhythm kinkoStep(int index);
   TozanLine tozanStep();
-  // The Tozan beam test for the group at index: the next note group of this track from the
-  // group's end starts right there, off a measure's first Tick, is no rest and has the same
-  // length.
+  // The Tozan beam test for the group at index: the next event of this track from the group's
+  // end starts right there, off a measure's first Tick, and is a note group (no rest) of the
+  // same length.
   bool beamsWithNext(std::size_t index) const;
   bool isOwnGroup(const ScoreEvent& e) const;
   // The Kinko and Tozan parts of resumeAt.
