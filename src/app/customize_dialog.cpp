@@ -1,0 +1,51 @@
+#include "app/customize_dialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "app/command_table.h"
+#include "app/dialog_common.h"
+#include "app/main_frame.h"
+#include "app/shell_strings.h"
+#include "app/toolbar_icons.h"
+
+namespace kanata {
+
+CustomizeDialog::CustomizeDialog(CMainFrame& mainFrame) : QDialog(&mainFrame) {
+  setObjectName(QString::number(cmd::kCustomize));
+  setWindowTitle(qtText(kCustomizeCaption));
+  auto* layout = new QVBoxLayout(this);
+  auto* bars = new QHBoxLayout;
+  const QStringList& hidden = mainFrame.hiddenButtons();
+  for (const ToolbarSpec& spec : toolbars()) {
+    auto* group = new QGroupBox(
+        qtText(kToolbarTitle) + QStringLiteral(" ") + QString::number(spec.resource), this);
+    auto* column = new QVBoxLayout(group);
+    for (CommandId id : spec.buttons) {
+      if (id == kSeparator || id == cmd::kTrackSelector) continue;
+      auto* box = new QCheckBox(qtText(tooltipText(findCommand(id)->prompt)), group);
+      box->setIcon(commandIcon(id));
+      const QString key = hiddenButtonKey(spec.resource, id);
+      box->setObjectName(key);
+      box->setChecked(!hidden.contains(key));
+      column->addWidget(box);
+      boxes_.emplace_back(key, box);
+    }
+    column->addStretch(1);
+    bars->addWidget(group);
+  }
+  layout->addLayout(bars);
+  layout->addWidget(makeOkCancel(this));
+}
+
+QStringList CustomizeDialog::hiddenButtons() const {
+  QStringList hidden;
+  for (const auto& [key, box] : boxes_)
+    if (!box->isChecked()) hidden << key;
+  return hidden;
+}
+
+}  // namespace kanata

@@ -1,0 +1,13 @@
+#pragma once
+// File-dialog filters are written the classic way, "name (*.a; *.b)|*.a; *.b|...||"; Qt takes
+// "name (*.a *.b);;...". The patterns come from the pattern column, so what the dialog matches
+// is what the classic form names even where the description says otherwise.
+
+#include <string>
+#include <string_view>
+
+namespace kanata {
+
+std::string qtFileFilter(std::string_view classicFilter);
+
+}  // namespace kanata

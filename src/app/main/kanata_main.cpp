@@ -1,0 +1,176 @@
+// The editor. `kanata [FILE.knt ...]` opens the files (or a new score) in the main window;
+// `kanata --screenshot OUT.png [FILE.knt]` draws the window off-screen at 1600 × 1000, writes
+// it to OUT.png and exits, without touching the user's settings. KANATA_TIMING=1 prints the
+// time from the process start to the first paint of the main window on stderr.
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <ctime>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/child_frame.h"
+#include "app/kanata_app.h"
+#include "app/main_frame.h"
+#include "app/settings_store.h"
+#include "document/kanata_doc.h"
+
+namespace {
+
+using kanata::CkanataApp;
+using kanata::CMainFrame;
+
+constexpr int kScreenshotWidth = 1600;
+constexpr int kScreenshotHeight = 1000;
+
+struct Arguments {
+  std::optional<QString> screenshot;
+  QStringList files;
+};
+
+std::optional<Arguments> parseArguments(const QStringList& args) {
+  Arguments parsed;
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    if (args[i] == QStringLiteral("--screenshot")) {
+      if (i + 1 >= args.size()) return std::nullopt;
+      parsed.screenshot = args[++i];
+    } else if (args[i].startsWith(QStringLiteral("--"))) {
+      return std::nullopt;
+    } else {
+      parsed.files << args[i];
+    }
+  }
+  if (parsed.screenshot && parsed.files.size() > 1) return std::nullopt;
+  return parsed;
+}
+
+// Milliseconds since the process started, from /proc; none where it is not available.
+std::optional<double> msSinceProcessStart() {
+  QFile statFile(QStringLiteral("/proc/self/stat"));
+  if (!statFile.open(QIODevice::ReadOnly)) return std::nullopt;
+  const std::string stat = statFile.readAll().toStdString();
+  const std::size_t close = stat.rfind(')');
+  if (close == std::string::npos) return std::nullopt;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string field;
+  for (int i = 3; i < 22 && fields >> field; ++i) {
+  }
+  unsigned long long startTicks = 0;
+  if (!(fields >> startTicks)) return std::nullopt;
+  timespec now{};
+  if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) return std::nullopt;
+  const double nowMs = static_cast<double>(now.tv_sec) * 1000.0 + now.tv_nsec / 1.0e6;
+  return nowMs - static_cast<double>(startTicks) * 1000.0 / sysconf(_SC_CLK_TCK);
+}
+
+// Reports the first paint of the main window once.
+class FirstPaintTimer : public QObject {
+ public:
+  FirstPaintTimer(QWidget& window, const QElapsedTimer& sinceMain)
+      : window_(window), sinceMain_(sinceMain) {
+    QApplication::instance()->installEventFilter(this);
+  }
+  bool painted() const { return painted_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!painted_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == &window_) {
+      painted_ = true;
+      std::cerr << "kanata: start-up to first paint: ";
+      if (const auto total = msSinceProcessStart()) {
+        std::cerr << static_cast<long long>(*total) << " ms since the process started, ";
+      }
+      std::cerr << sinceMain_.elapsed() << " ms since main\n";
+      QApplication::instance()->removeEventFilter(this);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget& window_;
+  const QElapsedTimer& sinceMain_;
+  bool painted_ = false;
+};
+
+// No one answers questions in a screenshot run: messages go to stderr.
+kanata::ShellPrompts unattendedPrompts() {
+  kanata::ShellPrompts prompts;
+  prompts.message = [](QWidget*, const kanata::MessageRequest& request) {
+    std::cerr << "kanata: " << request.text.toStdString() << '\n';
+    return request.defaultButton != QMessageBox::NoButton ? request.defaultButton : QMessageBox::Ok;
+  };
+  prompts.openFileName = [](QWidget*, const kanata::FileRequest&) { return QString(); };
+  prompts.saveFileName = [](QWidget*, const kanata::FileRequest&) { return QString(); };
+  prompts.runDialog = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
+  return prompts;
+}
+
+int screenshot(const Arguments& args, const QElapsedTimer& sinceMain, bool timing) {
+  if (!args.files.isEmpty()) {
+    kanata::CkanataDoc probe;
+    const auto opened = probe.open(QFile::encodeName(args.files.front()).toStdString());
+    if (!opened) {
+      std::cerr << "kanata: " << args.files.front().toStdString() << ": "
+                << kanata::failureText(opened.failure()).toStdString() << " ("
+                << opened.failure().detail << ")\n";
+      return 1;
+    }
+  }
+  const QTemporaryDir settingsDir;
+  if (!settingsDir.isValid()) {
+    std::cerr << "kanata: no temporary folder for the settings\n";
+    return 1;
+  }
+  CkanataApp shell(kanata::SettingsStore::openFile(settingsDir.filePath("kanata.ini")));
+  CMainFrame& frame = shell.createMainFrame({false, unattendedPrompts()});
+  std::optional<FirstPaintTimer> paint;
+  if (timing) paint.emplace(frame, sinceMain);
+  shell.processCommandLine(args.files);
+  frame.resize(kScreenshotWidth, kScreenshotHeight);
+  frame.show();
+  QApplication::processEvents();
+  const QPixmap picture = frame.grab();
+  if (picture.isNull() || !picture.save(*args.screenshot)) {
+    std::cerr << "kanata: cannot write " << args.screenshot->toStdString() << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QElapsedTimer sinceMain;
+  sinceMain.start();
+  bool screenshotRun = false;
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--screenshot") screenshotRun = true;
+  if (screenshotRun) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const bool timing = qEnvironmentVariable("KANATA_TIMING") == QStringLiteral("1");
+
+  QApplication app(argc, argv);
+  const std::optional<Arguments> args = parseArguments(QApplication::arguments());
+  if (!args) {
+    std::cerr << "usage: kanata [FILE.knt ...]\n"
+                 "       kanata --screenshot OUT.png [FILE.knt]\n";
+    return 2;
+  }
+  if (args->screenshot) return screenshot(*args, sinceMain, timing);
+
+  CkanataApp shell(kanata::SettingsStore::openUserSettings());
+  CMainFrame& frame = shell.createMainFrame();
+  std::optional<FirstPaintTimer> paint;
+  if (timing) paint.emplace(frame, sinceMain);
+  shell.processCommandLine(args->files);
+  frame.show();
+  return QApplication::exec();
+}

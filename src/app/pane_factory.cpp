@@ -1,0 +1,171 @@
+#include "app/pane_factory.h"
+
+#include <QSplitter>
+#include <initializer_list>
+
+#include "app/child_frame.h"
+#include "app/command_rules.h"
+#include "app/kanata_app.h"
+#include "app/main_frame.h"
+#include "app/pane_placeholders.h"
+#include "app/play_cursor.h"
+#include "app/playback_relay.h"
+#include "app/view_ch_info.h"
+#include "app/view_edit_head.h"
+#include "app/view_full_score.h"
+#include "app/view_scale.h"
+#include "app/view_scale_head.h"
+#include "app/view_score.h"
+#include "app/view_score_head.h"
+#include "core/timeline.h"
+
+namespace kanata {
+
+namespace {
+
+// A bar that cannot be dragged: the rows and the head column keep the sizes they were made with.
+void fixBars(QSplitter* splitter) {
+  for (int i = 1; i < splitter->count(); ++i) {
+    splitter->handle(i)->setEnabled(false);
+    splitter->handle(i)->setCursor(Qt::ArrowCursor);
+  }
+}
+
+// Fixed-size parts keep their size when the window changes; the last part takes the rest.
+void setParts(QSplitter* splitter, std::initializer_list<int> sizes) {
+  QList<int> list(sizes.begin(), sizes.end());
+  splitter->setSizes(list);
+  for (int i = 0; i < splitter->count(); ++i)
+    splitter->setStretchFactor(i, i + 1 == splitter->count() ? 1 : 0);
+  splitter->setChildrenCollapsible(false);
+}
+
+QSplitter* makeSplitter(Qt::Orientation orientation, const char* name, QWidget* parent) {
+  auto* splitter = new QSplitter(orientation, parent);
+  splitter->setObjectName(QString::fromLatin1(name));
+  return splitter;
+}
+
+// One row of the right splitter: a head in column 0 and its pane in column 1.
+QSplitter* makeRow(QSplitter* right, QWidget* head, QWidget* pane, int height) {
+  auto* row = makeSplitter(Qt::Horizontal, "CkanataSplitterWndRightRow", right);
+  row->addWidget(head);
+  row->addWidget(pane);
+  head->setMinimumWidth(kHeadColumnWidth);
+  head->setMaximumWidth(kHeadColumnWidth);
+  setParts(row, {kHeadColumnWidth, 1});
+  fixBars(row);
+  if (height > 0) row->setFixedHeight(height);
+  return row;
+}
+
+// The preview and the ruler share one horizontal position: each follows the other.
+void shareHorizontalOffset(CkanataViewScore* score, CkanataViewScale* scale) {
+  QObject::connect(score, &CkanataViewScore::horizontalOffsetChanged, scale,
+                   &CkanataViewScale::setHorizontalOffset);
+  QObject::connect(scale, &CkanataViewScale::horizontalOffsetChanged, score,
+                   &CkanataViewScore::setHorizontalOffset);
+}
+
+int contentWidthOf(const CkanataViewScore* pane) {
+  return pane->contentWidth();
+}
+int contentWidthOf(const CkanataView* pane) {
+  return pane->contentSize().width();
+}
+
+// The play cursor of the panes on the time axis, and the auto-scroll that keeps it in view;
+// only while this window's document is the one playing.
+template <bool Scrolls, typename Pane>
+void followPlayback(const PaneContext& context, Pane* pane) {
+  PlaybackRelay& relay = context.frame.mainFrame().playbackRelay();
+  CkanataDoc* doc = &context.doc;
+  QObject::connect(&relay, &PlaybackRelay::playBegin, pane, [pane, doc](quint64) {
+    if (doc->isPlaying()) pane->playBegin();
+  });
+  QObject::connect(&relay, &PlaybackRelay::playEnd, pane, [pane](quint64) { pane->playEnd(); });
+  QObject::connect(&relay, &PlaybackRelay::playPosition, pane, [pane, doc](quint64, int tick) {
+    if (!doc->isPlaying()) return;
+    const int x = tick * kScreenPixelsPerTick;
+    if constexpr (Scrolls) {
+      const QPoint scroll = pane->queryScroll();
+      const int width = pane->queryWidth();
+      if (const auto target = playScrollTarget(x, scroll.x(), width, contentWidthOf(pane))) {
+        pane->scrollTo(QPoint(*target, scroll.y()));
+      }
+    }
+    pane->playPosition(x);
+  });
+}
+
+}  // namespace
+
+EditLayout buildEditLayout(const PaneContext& context) {
+  EditLayout layout;
+  layout.outer = makeSplitter(Qt::Horizontal, "CkanataSplitterWndOuter", nullptr);
+
+  layout.left = makeSplitter(Qt::Vertical, "CkanataSplitterWndLeft", layout.outer);
+  layout.chInfo = new ChInfoPane(context.doc, layout.left);
+  layout.inst = new InstPane(layout.left);
+  layout.scoreEdit = new ScoreEditPane(layout.left);
+  layout.left->addWidget(layout.chInfo);
+  layout.left->addWidget(layout.inst);
+  layout.left->addWidget(layout.scoreEdit);
+  layout.chInfo->setFixedHeight(kChInfoHeight);
+  layout.inst->setFixedHeight(kInstHeight);
+  setParts(layout.left, {kChInfoHeight, kInstHeight, 1});
+  fixBars(layout.left);
+
+  layout.right = makeSplitter(Qt::Vertical, "CkanataSplitterWndRight", layout.outer);
+  layout.scoreHead = new ScoreHeadPane(context.doc, layout.right);
+  layout.score = new ScorePane(context.doc, context.app.settings(), layout.right);
+  layout.score->setObjectName(QStringLiteral("CkanataViewScore"));
+  layout.scaleHead = new ScaleHeadPane(context.doc, layout.right);
+  layout.scale =
+      new ScalePane(context.doc, context.selection, context.app.clipboard(), layout.right);
+  layout.editHead = new EditHeadPane(context.doc, layout.right);
+  layout.edit = new EditPane(layout.right);
+  layout.right->addWidget(makeRow(layout.right, layout.scoreHead, layout.score, kScoreRowHeight));
+  layout.right->addWidget(makeRow(layout.right, layout.scaleHead, layout.scale, kScaleRowHeight));
+  layout.right->addWidget(makeRow(layout.right, layout.editHead, layout.edit, 0));
+  setParts(layout.right, {kScoreRowHeight, kScaleRowHeight, 1});
+  fixBars(layout.right);
+
+  layout.outer->addWidget(layout.left);
+  layout.outer->addWidget(layout.right);
+  layout.left->setMinimumWidth(1);
+  setParts(layout.outer, {kLeftColumnWidth, 1});
+
+  shareHorizontalOffset(layout.score, layout.scale);
+  CMainFrame* main = &context.frame.mainFrame();
+  QObject::connect(layout.scoreHead, &CkanataViewScoreHead::trackSettingsRequested, main,
+                   [main] { main->runCommand(cmd::kTrackSettings); });
+  followPlayback<true>(context, layout.score);
+  followPlayback<false>(context, layout.scale);
+  // The ruler follows the preview's scrolling through the shared offset.
+  QObject::connect(main, &CMainFrame::settingsChanged, layout.score, &CkanataViewScore::redrawAll);
+  return layout;
+}
+
+FullScorePane* buildFullScoreView(const PaneContext& context) {
+  auto* view = new FullScorePane(context.doc, context.app.settings(), nullptr);
+  view->setObjectName(QStringLiteral("CkanataView"));
+  followPlayback<true>(context, view);
+  CMainFrame* main = &context.frame.mainFrame();
+  QObject::connect(main, &CMainFrame::settingsChanged, view, &CkanataView::redrawAll);
+  CChildFrame* frame = &context.frame;
+  QObject::connect(view, &CkanataView::contextMenuRequested, frame,
+                   [frame](QPoint at) { frame->popupContextMenu(119, at); });
+  return view;
+}
+
+std::array<QWidget*, 9> editPanes(const EditLayout& layout) {
+  return {layout.chInfo,    layout.inst,  layout.scoreEdit, layout.scoreHead, layout.score,
+          layout.scaleHead, layout.scale, layout.editHead,  layout.edit};
+}
+
+QWidget* asWidget(FullScorePane* view) {
+  return view;
+}
+
+}  // namespace kanata

@@ -1,0 +1,88 @@
+#pragma once
+// Building the panes of a document window, one function per display mode. Each pane type is
+// named once below and made in exactly one line of pane_factory.cpp, so a real pane replaces
+// its stand-in by changing its alias here and its line there.
+
+#include <array>
+
+#include "document/edit_selection.h"
+#include "document/kanata_doc.h"
+
+class QSplitter;
+class QWidget;
+
+namespace kanata {
+
+class CChildFrame;
+class CkanataApp;
+
+class CkanataViewChInfo;
+class CkanataViewScoreHead;
+class CkanataViewScaleHead;
+class CkanataViewEditHead;
+class CkanataViewScore;
+class CkanataViewScale;
+class CkanataView;
+
+namespace placeholder {
+class CkanataViewInst;
+class CkanataViewScoreEdit;
+class CkanataViewEdit;
+}  // namespace placeholder
+
+// The pane classes the layout uses.
+using ChInfoPane = CkanataViewChInfo;
+using InstPane = placeholder::CkanataViewInst;
+using ScoreEditPane = placeholder::CkanataViewScoreEdit;
+using ScoreHeadPane = CkanataViewScoreHead;
+using ScaleHeadPane = CkanataViewScaleHead;
+using EditHeadPane = CkanataViewEditHead;
+using ScorePane = CkanataViewScore;
+using ScalePane = CkanataViewScale;
+using EditPane = placeholder::CkanataViewEdit;
+using FullScorePane = CkanataView;
+
+// What a pane may hold on to: all of it outlives the pane.
+struct PaneContext {
+  CkanataDoc& doc;
+  CkanataApp& app;
+  EditSelection& selection;
+  CChildFrame& frame;
+};
+
+// The edit-mode client: an outer splitter (left column movable) holding the left splitter (3
+// rows) and the right splitter (3 rows of 2 columns); the inner bars do not move.
+struct EditLayout {
+  QSplitter* outer = nullptr;
+  QSplitter* left = nullptr;
+  QSplitter* right = nullptr;
+  ChInfoPane* chInfo = nullptr;
+  InstPane* inst = nullptr;
+  ScoreEditPane* scoreEdit = nullptr;
+  ScoreHeadPane* scoreHead = nullptr;
+  ScaleHeadPane* scaleHead = nullptr;
+  EditHeadPane* editHead = nullptr;
+  ScorePane* score = nullptr;
+  ScalePane* scale = nullptr;
+  EditPane* edit = nullptr;
+};
+
+// Sizes the layout creates its panes and splitters with.
+inline constexpr int kLeftColumnWidth = 220;
+inline constexpr int kHeadColumnWidth = 200;
+inline constexpr int kChInfoHeight = 100;
+inline constexpr int kInstHeight = 60;
+inline constexpr int kScoreRowHeight = 220;
+inline constexpr int kScaleRowHeight = 35;
+
+// The nine panes in their splitters; `outer` has no parent yet.
+EditLayout buildEditLayout(const PaneContext& context);
+
+// The full-score view, without a parent yet.
+FullScorePane* buildFullScoreView(const PaneContext& context);
+
+// The nine panes in the order F6 walks them: the left column top down, then the right rows.
+std::array<QWidget*, 9> editPanes(const EditLayout& layout);
+QWidget* asWidget(FullScorePane* view);
+
+}  // namespace kanata

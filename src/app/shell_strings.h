@@ -1,0 +1,60 @@
+#pragma once
+// Texts of the application frame that only the window uses: the application title, toolbar and
+// menu names, the toolbar-reset question, the About box and the texts of failures the score
+// layers report without a text of their own.
+
+#include <string_view>
+
+namespace kanata {
+
+// String 57344: the application title. It also names the settings store.
+inline constexpr std::string_view kAppTitle = "彼方歌道";
+// String 124: the title of both toolbars.
+inline constexpr std::string_view kToolbarTitle = "標準";
+// String 125: the customise entry of the toolbars.
+inline constexpr std::string_view kCustomizeText = "カスタマイズ...";
+// String 306: the name of context menu 119 (cut, copy, paste).
+inline constexpr std::string_view kEditContextMenuName = "編集";
+// String 32846: asked before the toolbar reset.
+inline constexpr std::string_view kToolbarResetQuestion =
+    "次回ソフトを起動する時に、ツールバーを初期状態に戻します。よろしいですか？";
+
+// The document type of the score files.
+inline constexpr std::string_view kScoreFileFilter = "彼方歌道 楽譜ファイル (*.knt)";
+inline constexpr std::string_view kScoreFileExtension = "knt";
+
+// Dialog 100.
+inline constexpr std::string_view kAboutCaption = "バージョン情報";
+inline constexpr std::string_view kAboutLinkText = "彼方歌道のホームページ";
+
+// MIDI files.
+inline constexpr std::string_view kMidiSaveFilter = "Standard MIDI File (*.mid)|*.mid||";
+inline constexpr std::string_view kMidiOpenFilter =
+    "Standard MIDI File (*.mid; *.midi)|*.mid; *.midi||";
+inline constexpr std::string_view kMidiExtension = "mid";
+
+// Failures the score layers report only with a detail: the window adds a first line.
+inline constexpr std::string_view kSaveFailed = "ファイルを保存できませんでした。";
+inline constexpr std::string_view kPagesFailed = "次のページを保存できませんでした。";
+inline constexpr std::string_view kMidiSaveFailed = "midiファイルを保存できませんでした。";
+// Unsaved changes, asked before a document window closes; %1 is the document's name.
+inline constexpr std::string_view kSaveChangesQuestion = "%1 への変更を保存しますか？";
+
+// A score too long for one playback (a crafted repeat count) plays its beginning.
+inline constexpr std::string_view kPlaybackTruncated =
+    "譜面が長すぎるため、最初の部分だけを再生します。";
+
+// The image export for a track whose page form cannot be drawn yet.
+inline constexpr std::string_view kPagesNotDrawn =
+    "このトラックの譜面は、まだ画像に保存できません。";
+
+// Progress of the image export: the page written and the page count.
+inline constexpr std::string_view kPageProgress = "ページを保存しています (%1 / %2)";
+
+// The window list (131) and the toolbar customisation (126).
+inline constexpr std::string_view kWindowListCaption = "ウィンドウ";
+inline constexpr std::string_view kActivateWindow = "アクティブ化(&A)";
+inline constexpr std::string_view kCloseWindow = "ウィンドウを閉じる(&C)";
+inline constexpr std::string_view kCustomizeCaption = "カスタマイズ";
+
+}  // namespace kanata

@@ -1,0 +1,219 @@
+#include "app/view_scale.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "app/command_table.h"
+#include "app/ruler_layout.h"
+#include "app/strip_tiles.h"
+#include "core/timeline.h"
+#include "document/kanata_doc.h"
+#include "render/font_faces.h"
+
+namespace kanata {
+namespace {
+
+// Windows 0xF8F8F8, 0xC0C0C0 and 0x0000FF (red).
+const QColor kBackground(0xF8, 0xF8, 0xF8);
+const QColor kGreyInk(0xC0, 0xC0, 0xC0);
+const QColor kCursorColour(0xFF, 0x00, 0x00);
+// Wide enough for the longest ruler text; the texts are not clipped to it anyway.
+constexpr int kTextBoxWidth = 200;
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine;
+
+}  // namespace
+
+CkanataViewScale::CkanataViewScale(CkanataDoc& doc, EditSelection& selection,
+                                   const ClipboardBuffer& clipboard, QWidget* parent)
+    : QWidget(parent),
+      doc_(doc),
+      selection_(selection),
+      clipboard_(clipboard),
+      contentWidth_(stripContentWidth(doc.score())) {
+  setObjectName(QStringLiteral("CkanataViewScale"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  subscription_ = doc_.subscribe([this](const DocumentChange& change) { documentChanged(change); });
+}
+
+CkanataViewScale::~CkanataViewScale() {
+  doc_.unsubscribe(subscription_);
+}
+
+void CkanataViewScale::setHorizontalOffset(int px) {
+  moveTo(px);
+}
+
+QSize CkanataViewScale::sizeHint() const {
+  return {QWidget::sizeHint().width(), kRulerHeight};
+}
+
+void CkanataViewScale::selectionChanged() {
+  update();
+}
+
+void CkanataViewScale::playBegin() {
+  cursor_.begin();
+  update();
+}
+
+void CkanataViewScale::playPosition(int px) {
+  updateAreas(cursor_.moveTo(px, offset_, height()));
+}
+
+void CkanataViewScale::playEnd() {
+  updateAreas(cursor_.end(offset_, height()));
+}
+
+void CkanataViewScale::scrollTo(QPoint position) {
+  if (moveTo(position.x())) emit horizontalOffsetChanged(offset_);
+}
+
+void CkanataViewScale::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect dirty = event->rect();
+  painter.fillRect(dirty, kBackground);
+
+  const RulerLayout layout = layoutRuler(doc_.score(), height(), int64_t{offset_} + dirty.left(),
+                                         int64_t{offset_} + dirty.right() + 1);
+  for (const int64_t x : layout.measureTicks) {
+    painter.fillRect(static_cast<int>(x - offset_), height() - kRulerRowHeight, 1, kRulerRowHeight,
+                     Qt::black);
+  }
+  painter.setFont(qtFont(Font{FontFace::Gothic, kRulerRowHeight}));
+  for (const RulerText& text : layout.texts) {
+    painter.setPen(text.ink == RulerInk::Grey ? kGreyInk : QColor(Qt::black));
+    painter.drawText(
+        QRect(static_cast<int>(text.x - offset_), text.y, kTextBoxWidth, kRulerRowHeight),
+        kTextFlags, QString::fromStdString(text.text));
+  }
+
+  if (selection_.insertColumn >= 0) {
+    const int64_t x = int64_t{selection_.insertColumn} * kScreenPixelsPerTick - offset_;
+    if (x >= dirty.left() && x <= dirty.right())
+      painter.fillRect(static_cast<int>(x), 0, 1, height(), kCursorColour);
+  }
+  paintBand(painter);
+  cursor_.paint(painter, dirty, offset_, height());
+}
+
+// The band inverts what lies under it: the one being dragged, or else the selected range.
+void CkanataViewScale::paintBand(QPainter& painter) const {
+  int64_t from = 0;
+  int64_t to = 0;
+  if (drag_) {
+    from = drag_->bandStart();
+    to = drag_->bandEnd();
+  } else if (selection_.hasRange()) {
+    from = selection_.rangeStart;
+    to = selection_.rangeEnd;
+  }
+  // Only the visible part: a range may be far wider than any pixel count fits.
+  const int64_t left = std::max<int64_t>(from * kScreenPixelsPerTick - offset_, 0);
+  const int64_t right = std::min<int64_t>(to * kScreenPixelsPerTick - offset_, width());
+  if (right <= left) return;
+  painter.setCompositionMode(QPainter::CompositionMode_Difference);
+  painter.fillRect(static_cast<int>(left), 0, static_cast<int>(right - left), height(), Qt::white);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+int64_t CkanataViewScale::contentX(const QMouseEvent& event) const {
+  return static_cast<int64_t>(std::floor(event.position().x())) + offset_;
+}
+
+void CkanataViewScale::mousePressEvent(QMouseEvent* event) {
+  if (doc_.isPlaying()) {
+    drag_.reset();
+    return;
+  }
+  if (event->button() == Qt::LeftButton) {
+    drag_.emplace(contentX(*event), drawExtent(doc_.score()));
+    update();
+  } else if (drag_) {
+    // Another button gives the band up, as Escape would.
+    drag_.reset();
+    update();
+  }
+}
+
+void CkanataViewScale::mouseMoveEvent(QMouseEvent* event) {
+  if (drag_ && drag_->moveTo(contentX(*event))) update();
+}
+
+void CkanataViewScale::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && drag_) {
+    const RulerClick click =
+        drag_->finish(contentX(*event), event->modifiers().testFlag(Qt::ShiftModifier));
+    drag_.reset();
+    update();
+    if (!doc_.isPlaying()) finishClick(click);
+  } else if (event->button() == Qt::RightButton && !doc_.isPlaying()) {
+    // The menu judges paste and the time commands by the column and range as they are: a right
+    // click here moves neither.
+    openContextMenu(event->globalPosition().toPoint());
+  }
+}
+
+void CkanataViewScale::finishClick(const RulerClick& click) {
+  const RulerMarks marks = applyRulerClick(rulerMarks(selection_), click);
+  selectTimeRange(doc_, selection_, marks.column, marks.rangeStart, marks.rangeEnd);
+  update();
+  emit timeRangeSelected(marks.rangeStart, marks.rangeEnd);
+}
+
+void CkanataViewScale::openContextMenu(QPoint globalPosition) {
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (const ContextMenuEntry& entry : editContextMenu(doc_, selection_, clipboard_)) {
+    if (entry.id == kSeparator) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* action = menu->addAction(
+        QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size())));
+    action->setEnabled(entry.enabled);
+    const CommandId id = entry.id;
+    connect(action, &QAction::triggered, this, [this, id] { emit contextCommand(id); });
+  }
+  menu->popup(globalPosition);
+}
+
+void CkanataViewScale::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (moveTo(offset_)) emit horizontalOffsetChanged(offset_);
+}
+
+void CkanataViewScale::documentChanged(const DocumentChange& change) {
+  if (change.selectionReset) {
+    // The note objects were rebuilt for another track: nothing of the old selection holds.
+    selection_.clearAll();
+    drag_.reset();
+  }
+  if (!change.scoreChanged && !change.trackChanged && !change.selectionReset) return;
+  const int width = stripContentWidth(doc_.score());
+  if (width != contentWidth_) {
+    contentWidth_ = width;
+    emit contentWidthChanged(contentWidth_);
+    if (moveTo(offset_)) emit horizontalOffsetChanged(offset_);
+  }
+  update();
+}
+
+bool CkanataViewScale::moveTo(int px) {
+  const int clamped = std::clamp(px, 0, std::max(0, contentWidth_ - width()));
+  if (clamped == offset_) return false;
+  offset_ = clamped;
+  update();
+  return true;
+}
+
+void CkanataViewScale::updateAreas(const std::vector<QRect>& areas) {
+  for (const QRect& area : areas)
+    update(area);
+}
+
+}  // namespace kanata

@@ -1,0 +1,211 @@
+#include "app/command_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeySequence>
+#include <map>
+#include <set>
+
+#include "app/command_table.h"
+#include "app/dialog_common.h"
+#include "core/score.h"
+
+namespace kanata {
+namespace {
+
+bool enabled(CommandId id, const CommandContext& context) {
+  const CommandSpec* spec = findCommand(id);
+  EXPECT_NE(spec, nullptr) << id;
+  return spec != nullptr && commandState(id, spec->rule, context).enabled;
+}
+
+bool checked(CommandId id, const CommandContext& context) {
+  const CommandSpec* spec = findCommand(id);
+  return spec != nullptr && commandState(id, spec->rule, context).checked;
+}
+
+// The template score (8 tracks) in an edit-mode window, with nothing selected.
+class CommandRules : public ::testing::Test {
+ protected:
+  CommandContext context(bool editMode = true) {
+    return commandContext(&doc_, editMode, &selection_, &clipboard_);
+  }
+  void setTrackCount(std::size_t count) {
+    while (doc_.trackCount() > count)
+      ASSERT_TRUE(doc_.deleteTrack());
+    while (doc_.trackCount() < count)
+      ASSERT_TRUE(doc_.addTrack(0, 0, 0, "尺八"));
+  }
+
+  CkanataDoc doc_;
+  EditSelection selection_;
+  ClipboardBuffer clipboard_;
+};
+
+TEST_F(CommandRules, TrackLimitsDisableDeleteAndImport) {
+  setTrackCount(1);
+  EXPECT_FALSE(enabled(cmd::kTrackDelete, context()));
+  EXPECT_TRUE(enabled(cmd::kMidiImport, context()));
+  setTrackCount(2);
+  EXPECT_TRUE(enabled(cmd::kTrackDelete, context()));
+  setTrackCount(14);
+  EXPECT_TRUE(enabled(cmd::kMidiImport, context()));
+  setTrackCount(15);
+  EXPECT_FALSE(enabled(cmd::kMidiImport, context()));
+  EXPECT_TRUE(enabled(cmd::kTrackDelete, context()));
+}
+
+TEST_F(CommandRules, PlayingDisablesEveryScoreChangeButMuteAndTrackChoice) {
+  doc_.pushUndo();  // undo would otherwise be disabled for want of a step
+  selection_.insertColumn = 32;
+  selection_.rangeStart = 32;
+  selection_.rangeEnd = 64;
+  ASSERT_TRUE(enabled(cmd::kUndo, context()));
+  ASSERT_TRUE(enabled(cmd::kTimeInsert, context()));
+
+  doc_.setPlaying(true);
+  const CommandContext playing = context();
+  for (CommandId id :
+       {cmd::kEditMode, cmd::kFullScoreMode, cmd::kSongInfo, cmd::kMidiExport, cmd::kMidiImport,
+        cmd::kTrackAdd, cmd::kTrackDelete, cmd::kTrackSettings, cmd::kConvert, cmd::kTranspose,
+        cmd::kUndo, cmd::kTimeInsert, cmd::kTimeSignatureInsert, cmd::kRepeatInsert})
+    EXPECT_FALSE(enabled(id, playing)) << id;
+  for (CommandId id : {cmd::kMute, cmd::kNextTrack, cmd::kPreviousTrack, cmd::kTrackSelector,
+                       cmd::kPlayStop, cmd::kFileSave, cmd::kSettings})
+    EXPECT_TRUE(enabled(id, playing)) << id;
+  EXPECT_TRUE(checked(cmd::kPlayStop, playing));
+
+  doc_.setPlaying(false);
+  EXPECT_FALSE(checked(cmd::kPlayStop, context()));
+  EXPECT_TRUE(enabled(cmd::kFullScoreMode, context()));
+}
+
+TEST_F(CommandRules, ImageExportNeedsEditModeAndATrackWithPages) {
+  struct Case {
+    InstrumentKind kind;
+    bool editMode;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {0, true, true},   {2, true, true},   {8, true, true},   {13, true, false},
+      {14, true, false}, {15, true, false}, {0, false, false},
+  };
+  for (const Case& c : cases) {
+    CommandContext ctx = context(c.editMode);
+    Track track;
+    track.kind = c.kind;
+    track.subKind = c.kind == kKindLyricsPitch ? 2 : 0;
+    ctx.currentTrack = track;
+    EXPECT_EQ(enabled(cmd::kImageExport, ctx), c.enabled) << "kind " << c.kind;
+  }
+}
+
+TEST_F(CommandRules, ModesAreCheckedAndEditCommandsNeedEditMode) {
+  selection_.rangeStart = 0;
+  selection_.rangeEnd = 32;
+  EXPECT_TRUE(checked(cmd::kEditMode, context(true)));
+  EXPECT_FALSE(checked(cmd::kFullScoreMode, context(true)));
+  EXPECT_TRUE(checked(cmd::kFullScoreMode, context(false)));
+  EXPECT_TRUE(enabled(cmd::kTimeInsert, context(true)));
+  for (CommandId id : {cmd::kTimeInsert, cmd::kTrackAdd, cmd::kMute, cmd::kCut, cmd::kPaste})
+    EXPECT_FALSE(enabled(id, context(false))) << id;
+}
+
+TEST_F(CommandRules, PrintIsNeverOfferedAndNoWindowLeavesOnlyTheFrameCommands) {
+  const CommandContext none = commandContext(nullptr, false, nullptr, &clipboard_);
+  for (CommandId id : {cmd::kPrint, cmd::kPrintPreview, cmd::kPrintSetup}) {
+    EXPECT_FALSE(enabled(id, context())) << id;
+    EXPECT_FALSE(enabled(id, none)) << id;
+  }
+  for (CommandId id : {cmd::kFileNew, cmd::kFileOpen, cmd::kAppExit, cmd::kAbout,
+                       cmd::kToolbarReset, cmd::kCustomize, cmd::kWindowList})
+    EXPECT_TRUE(enabled(id, none)) << id;
+  for (CommandId id :
+       {cmd::kFileSave, cmd::kFileClose, cmd::kPlayStop, cmd::kNextTrack, cmd::kTrackSelector,
+        cmd::kMidiExport, cmd::kSettings, cmd::kEditMode, cmd::kUndo, cmd::kCopy, cmd::kNewWindow})
+    EXPECT_FALSE(enabled(id, none)) << id;
+}
+
+TEST_F(CommandRules, EditCommandsFollowTheDocumentLayer) {
+  // Nothing selected: nothing to copy; a clipboard with data still needs the insertion column.
+  EXPECT_FALSE(enabled(cmd::kCopy, context()));
+  clipboard_.hasData = true;
+  EXPECT_FALSE(enabled(cmd::kPaste, context()));
+  selection_.insertColumn = 40;
+  EXPECT_TRUE(enabled(cmd::kPaste, context()));
+  // The ○ repeat mark is a sanshin form.
+  selection_.rangeStart = 0;
+  selection_.rangeEnd = 32;
+  EXPECT_FALSE(enabled(cmd::kRepeatInsertCircle, context()));
+  doc_.selectTrack(5);  // 沖縄三線譜
+  EXPECT_TRUE(enabled(cmd::kRepeatInsertCircle, context()));
+}
+
+// --- The table the menus, toolbars and shortcuts are built from ---
+
+TEST(CommandTable, EveryListedCommandExistsOnce) {
+  std::set<CommandId> ids;
+  for (const CommandSpec& spec : commandTable())
+    EXPECT_TRUE(ids.insert(spec.id).second) << "twice: " << spec.id;
+  std::vector<std::span<const CommandId>> lists;
+  for (const MenuSpec& menu : mainMenus())
+    lists.push_back(menu.items);
+  for (const ToolbarSpec& bar : toolbars())
+    lists.push_back(bar.buttons);
+  for (int32_t menu : {kContextMenuEdit, kContextMenuGrid, kContextMenuGridSanshin})
+    lists.push_back(contextMenu(menu));
+  for (const auto& list : lists)
+    for (CommandId id : list)
+      if (id != kSeparator) {
+        EXPECT_TRUE(ids.count(id)) << "not in the table: " << id;
+      }
+  // Every command with a menu text has a menu to be found in, except the context-only ones.
+  std::set<CommandId> inMenus;
+  for (const MenuSpec& menu : mainMenus())
+    inMenus.insert(menu.items.begin(), menu.items.end());
+  for (const CommandSpec& spec : commandTable()) {
+    const bool contextOnly =
+        spec.id == 32836 || (spec.id >= 32823 && spec.id <= 32825) || spec.id == cmd::kCustomize;
+    if (!spec.menuText.empty() && !contextOnly) {
+      EXPECT_TRUE(inMenus.count(spec.id)) << "in no menu: " << spec.id;
+    }
+  }
+}
+
+TEST(CommandTable, AcceleratorsReachTheirCommands) {
+  const std::pair<const char*, CommandId> accelerators[] = {
+      {"Ctrl+C", 57634},        {"Ctrl+Ins", 57634}, {"Ctrl+X", 57635},    {"Shift+Del", 57635},
+      {"Del", 32780},           {"Ctrl+V", 57637},   {"Shift+Ins", 57637}, {"Ctrl+Z", 57643},
+      {"Alt+Backspace", 57643}, {"Ctrl+N", 57600},   {"Ctrl+O", 57601},    {"Ctrl+P", 57607},
+      {"Ctrl+S", 57603},        {"F6", 57680},       {"Shift+F6", 57681},  {"Space", 32830},
+  };
+  std::map<QKeySequence, CommandId> bound;
+  for (const CommandSpec& spec : commandTable()) {
+    for (std::string_view key : spec.shortcuts) {
+      if (key.empty()) continue;
+      const QKeySequence sequence(qtText(key), QKeySequence::PortableText);
+      EXPECT_FALSE(sequence.isEmpty()) << key;
+      EXPECT_TRUE(bound.emplace(sequence, spec.id).second) << "bound twice: " << key;
+    }
+  }
+  for (const auto& [key, id] : accelerators) {
+    const auto it = bound.find(QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText));
+    ASSERT_NE(it, bound.end()) << key;
+    EXPECT_EQ(it->second, id) << key;
+  }
+  EXPECT_EQ(bound.size(), std::size(accelerators));
+}
+
+TEST(CommandTable, PromptsSplitIntoStatusTextAndTooltip) {
+  const CommandSpec* timeInsert = findCommand(32785);
+  ASSERT_NE(timeInsert, nullptr);
+  EXPECT_EQ(statusPrompt(timeInsert->prompt), "選択範囲に空白を追加");
+  EXPECT_EQ(tooltipText(timeInsert->prompt), "時間挿入");
+  EXPECT_EQ(statusPrompt("編集中のトラックの音量を0にする"), "編集中のトラックの音量を0にする");
+  EXPECT_EQ(tooltipText("編集中のトラックの音量を0にする"), "編集中のトラックの音量を0にする");
+  EXPECT_EQ(contextMenuText(kContextMenuGridSanshin, 32818), "繰り返し記号（△表記）挿入");
+  EXPECT_EQ(contextMenuText(kContextMenuGrid, 32818), "繰り返し記号挿入");
+}
+
+}  // namespace
+}  // namespace kanata
