@@ -444,8 +444,8 @@ std::span<const CommandId> contextMenu(int32_t menuId) {
 std::string_view contextMenuText(int32_t menuId, CommandId id) {
   if (menuId == kContextMenuGridSanshin && id == cmd::kRepeatInsert)
     return "繰り返し記号（△表記）挿入";
-  const CommandSpec* spec = findCommand(id);
-  return spec == nullptr ? std::string_view() : spec->menuText;
+  const CommandSpec* entry = findCommand(id);
+  return entry == nullptr ? std::string_view() : entry->menuText;
 }
 
 }  // namespace kanata

@@ -20,15 +20,15 @@ CustomizeDialog::CustomizeDialog(CMainFrame& mainFrame) : QDialog(&mainFrame) {
   auto* layout = new QVBoxLayout(this);
   auto* bars = new QHBoxLayout;
   const QStringList& hidden = mainFrame.hiddenButtons();
-  for (const ToolbarSpec& spec : toolbars()) {
+  for (const ToolbarSpec& entry : toolbars()) {
     auto* group = new QGroupBox(
-        qtText(kToolbarTitle) + QStringLiteral(" ") + QString::number(spec.resource), this);
+        qtText(kToolbarTitle) + QStringLiteral(" ") + QString::number(entry.resource), this);
     auto* column = new QVBoxLayout(group);
-    for (CommandId id : spec.buttons) {
+    for (CommandId id : entry.buttons) {
       if (id == kSeparator || id == cmd::kTrackSelector) continue;
       auto* box = new QCheckBox(qtText(tooltipText(findCommand(id)->prompt)), group);
       box->setIcon(commandIcon(id));
-      const QString key = hiddenButtonKey(spec.resource, id);
+      const QString key = hiddenButtonKey(entry.resource, id);
       box->setObjectName(key);
       box->setChecked(!hidden.contains(key));
       column->addWidget(box);

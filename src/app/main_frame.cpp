@@ -34,8 +34,8 @@ constexpr int kSelectorVisibleItems = 15;  // the 300-pixel drop-down holds ever
 constexpr int kDefaultWidth = 1280;
 constexpr int kDefaultHeight = 860;
 
-QString actionText(const CommandSpec& spec) {
-  return qtText(spec.menuText.empty() ? tooltipText(spec.prompt) : spec.menuText);
+QString actionText(const CommandSpec& entry) {
+  return qtText(entry.menuText.empty() ? tooltipText(entry.prompt) : entry.menuText);
 }
 
 bool isCheckable(CommandRule rule) {
@@ -99,25 +99,25 @@ CMainFrame::~CMainFrame() {
 // --- Building the window from the command table ---
 
 void CMainFrame::buildActions() {
-  for (const CommandSpec& spec : commandTable()) {
-    if (spec.id == cmd::kTrackSelector || spec.id == cmd::kRecentFiles ||
-        spec.id == cmd::kToolbarList)
+  for (const CommandSpec& entry : commandTable()) {
+    if (entry.id == cmd::kTrackSelector || entry.id == cmd::kRecentFiles ||
+        entry.id == cmd::kToolbarList)
       continue;
-    auto* action = new QAction(actionText(spec), this);
-    action->setObjectName(QString::number(spec.id));
-    action->setStatusTip(qtText(statusPrompt(spec.prompt)));
-    action->setToolTip(qtText(tooltipText(spec.prompt)));
+    auto* action = new QAction(actionText(entry), this);
+    action->setObjectName(QString::number(entry.id));
+    action->setStatusTip(qtText(statusPrompt(entry.prompt)));
+    action->setToolTip(qtText(tooltipText(entry.prompt)));
     QList<QKeySequence> keys;
-    for (std::string_view key : spec.shortcuts)
+    for (std::string_view key : entry.shortcuts)
       if (!key.empty()) keys << QKeySequence(qtText(key), QKeySequence::PortableText);
     action->setShortcuts(keys);
-    const QIcon icon = commandIcon(spec.id);
+    const QIcon icon = commandIcon(entry.id);
     if (!icon.isNull()) action->setIcon(icon);
-    action->setCheckable(isCheckable(spec.rule));
-    const CommandId id = spec.id;
+    action->setCheckable(isCheckable(entry.rule));
+    const CommandId id = entry.id;
     connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
     addAction(action);  // shortcuts work whether or not a menu shows the action
-    actions_[spec.id] = action;
+    actions_[entry.id] = action;
   }
   QAction* statusBarToggle = actions_.at(cmd::kStatusBar);
   statusBarToggle->setCheckable(true);
@@ -127,10 +127,10 @@ void CMainFrame::buildActions() {
 }
 
 void CMainFrame::buildMenus() {
-  for (const MenuSpec& spec : mainMenus()) {
-    QMenu* menu = menuBar()->addMenu(qtText(spec.title));
+  for (const MenuSpec& entry : mainMenus()) {
+    QMenu* menu = menuBar()->addMenu(qtText(entry.title));
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateCommandStates);
-    for (CommandId id : spec.items) {
+    for (CommandId id : entry.items) {
       if (id == kSeparator) {
         menu->addSeparator();
       } else if (id == cmd::kRecentFiles) {
@@ -163,9 +163,9 @@ void CMainFrame::buildToolbars() {
   trackSelector_->addItem(QString());
   connect(trackSelector_, &QComboBox::activated, this, &CMainFrame::selectorActivated);
 
-  for (const ToolbarSpec& spec : toolbars()) {
+  for (const ToolbarSpec& entry : toolbars()) {
     QToolBar* bar = addToolBar(qtText(kToolbarTitle));
-    bar->setObjectName(QString::number(spec.resource));
+    bar->setObjectName(QString::number(entry.resource));
     bar->setIconSize(QSize(20, 20));
     toolbars_.push_back(bar);
   }
@@ -177,19 +177,19 @@ void CMainFrame::applyHiddenButtons(const QStringList& hidden) {
   hiddenButtons_ = hidden;
   for (std::size_t i = 0; i < toolbars_.size(); ++i) {
     QToolBar* bar = toolbars_[i];
-    const ToolbarSpec& spec = toolbars()[i];
+    const ToolbarSpec& entry = toolbars()[i];
     // The selector's action keeps its widget while it is off the bar.
     for (QAction* button : bar->actions())
       if (button != selectorAction_) bar->removeAction(button);
     if (selectorAction_ != nullptr) bar->removeAction(selectorAction_);
     bool separatorDue = false;
-    for (CommandId id : spec.buttons) {
+    for (CommandId id : entry.buttons) {
       if (id == kSeparator) {
         separatorDue = !bar->actions().isEmpty();
         continue;
       }
       const bool isSelector = id == cmd::kTrackSelector;
-      if (!isSelector && hidden.contains(hiddenButtonKey(spec.resource, id))) continue;
+      if (!isSelector && hidden.contains(hiddenButtonKey(entry.resource, id))) continue;
       if (separatorDue) bar->addSeparator();
       separatorDue = false;
       if (!isSelector) {
@@ -281,9 +281,9 @@ CommandContext CMainFrame::currentContext() const {
 }
 
 CommandState CMainFrame::commandState(CommandId id) const {
-  const CommandSpec* spec = findCommand(id);
-  if (spec == nullptr) return {};
-  return kanata::commandState(id, spec->rule, currentContext());
+  const CommandSpec* entry = findCommand(id);
+  if (entry == nullptr) return {};
+  return kanata::commandState(id, entry->rule, currentContext());
 }
 
 QAction* CMainFrame::action(CommandId id) const {
@@ -292,13 +292,13 @@ QAction* CMainFrame::action(CommandId id) const {
 }
 
 void CMainFrame::runCommand(CommandId id) {
-  const CommandSpec* spec = findCommand(id);
-  if (spec == nullptr || spec->handler == nullptr) return;
+  const CommandSpec* entry = findCommand(id);
+  if (entry == nullptr || entry->handler == nullptr) return;
   if (!commandState(id).enabled) {
     updateCommandStates();  // the menu was stale
     return;
   }
-  (this->*(spec->handler))(id);
+  (this->*(entry->handler))(id);
   scheduleCommandUpdate();
 }
 
@@ -310,9 +310,9 @@ void CMainFrame::updateCommandStates() {
   applyOpenedOutput();
   const CommandContext context = currentContext();
   for (const auto& [id, entry] : actions_) {
-    const CommandSpec* spec = findCommand(id);
+    const CommandSpec* command = findCommand(id);
     if (id == cmd::kStatusBar) continue;  // a plain toggle
-    const CommandState state = kanata::commandState(id, spec->rule, context);
+    const CommandState state = kanata::commandState(id, command->rule, context);
     entry->setEnabled(state.enabled);
     if (entry->isCheckable()) entry->setChecked(state.checked);
   }

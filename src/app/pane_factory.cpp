@@ -1,7 +1,14 @@
 #include "app/pane_factory.h"
 
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "app/child_frame.h"
 #include "app/command_rules.h"
@@ -59,12 +66,56 @@ QSplitter* makeRow(QSplitter* right, QWidget* head, QWidget* pane, int height) {
   return row;
 }
 
-// The preview and the ruler share one horizontal position: each follows the other.
-void shareHorizontalOffset(CkanataViewScore* score, CkanataViewScale* scale) {
-  QObject::connect(score, &CkanataViewScore::horizontalOffsetChanged, scale,
-                   &CkanataViewScale::setHorizontalOffset);
-  QObject::connect(scale, &CkanataViewScale::horizontalOffsetChanged, score,
-                   &CkanataViewScore::setHorizontalOffset);
+// Calls back whenever the watched widget changes size.
+class ResizeWatcher : public QObject {
+ public:
+  ResizeWatcher(QWidget* watched, std::function<void()> resized)
+      : QObject(watched), resized_(std::move(resized)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Resize) resized_();
+    return QObject::eventFilter(object, event);
+  }
+
+ private:
+  std::function<void()> resized_;
+};
+
+// The bar row under the right column: blank under the head column, the bar under the panes.
+QScrollBar* makeHorizontalBar(QSplitter* right) {
+  auto* row = new QWidget(right);
+  row->setObjectName(QStringLiteral("CkanataSplitterWndRightScrollRow"));
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addSpacing(kHeadColumnWidth);
+  auto* bar = new QScrollBar(Qt::Horizontal, row);
+  bar->setObjectName(QStringLiteral("CkanataSplitterWndRightHScroll"));
+  layout->addWidget(bar);
+  row->setFixedHeight(bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  right->addWidget(row);
+  return bar;
+}
+
+// The bar moves the preview and the ruler together and follows them when they move themselves
+// (auto-scroll while playing, a shorter score).
+void shareHorizontalBar(QScrollBar* bar, CkanataViewScore* score, CkanataViewScale* scale) {
+  auto updateRange = [bar, score] {
+    const int visible = std::max(1, score->width());
+    bar->setRange(0, std::max(0, score->contentWidth() - visible));
+    bar->setPageStep(visible);
+    bar->setSingleStep(kScreenPixelsPerTick * 8);  // a quarter note
+  };
+  QObject::connect(score, &CkanataViewScore::contentWidthChanged, bar, updateRange);
+  new ResizeWatcher(score, updateRange);
+  QObject::connect(bar, &QScrollBar::valueChanged, score, [score, scale](int x) {
+    score->setHorizontalOffset(x);
+    scale->setHorizontalOffset(x);
+  });
+  QObject::connect(score, &CkanataViewScore::horizontalOffsetChanged, bar, &QScrollBar::setValue);
+  QObject::connect(scale, &CkanataViewScale::horizontalOffsetChanged, bar, &QScrollBar::setValue);
+  updateRange();
 }
 
 int contentWidthOf(const CkanataViewScore* pane) {
@@ -128,7 +179,11 @@ EditLayout buildEditLayout(const PaneContext& context) {
   layout.right->addWidget(makeRow(layout.right, layout.scoreHead, layout.score, kScoreRowHeight));
   layout.right->addWidget(makeRow(layout.right, layout.scaleHead, layout.scale, kScaleRowHeight));
   layout.right->addWidget(makeRow(layout.right, layout.editHead, layout.edit, 0));
-  setParts(layout.right, {kScoreRowHeight, kScaleRowHeight, 1});
+  layout.horizontalBar = makeHorizontalBar(layout.right);
+  layout.right->setSizes({kScoreRowHeight, kScaleRowHeight, 1, layout.horizontalBar->height()});
+  for (int i = 0; i < layout.right->count(); ++i)
+    layout.right->setStretchFactor(i, i == 2 ? 1 : 0);  // the grid row takes the rest
+  layout.right->setChildrenCollapsible(false);
   fixBars(layout.right);
 
   layout.outer->addWidget(layout.left);
@@ -136,7 +191,7 @@ EditLayout buildEditLayout(const PaneContext& context) {
   layout.left->setMinimumWidth(1);
   setParts(layout.outer, {kLeftColumnWidth, 1});
 
-  shareHorizontalOffset(layout.score, layout.scale);
+  shareHorizontalBar(layout.horizontalBar, layout.score, layout.scale);
   CMainFrame* main = &context.frame.mainFrame();
   QObject::connect(layout.scoreHead, &CkanataViewScoreHead::trackSettingsRequested, main,
                    [main] { main->runCommand(cmd::kTrackSettings); });

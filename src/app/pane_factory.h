@@ -8,6 +8,7 @@
 #include "document/edit_selection.h"
 #include "document/kanata_doc.h"
 
+class QScrollBar;
 class QSplitter;
 class QWidget;
 
@@ -65,6 +66,8 @@ struct EditLayout {
   ScorePane* score = nullptr;
   ScalePane* scale = nullptr;
   EditPane* edit = nullptr;
+  // Under the right column's panes: one horizontal position for preview and ruler (and the grid).
+  QScrollBar* horizontalBar = nullptr;
 };
 
 // Sizes the layout creates its panes and splitters with.

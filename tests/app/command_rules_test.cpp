@@ -14,14 +14,14 @@ namespace kanata {
 namespace {
 
 bool enabled(CommandId id, const CommandContext& context) {
-  const CommandSpec* spec = findCommand(id);
-  EXPECT_NE(spec, nullptr) << id;
-  return spec != nullptr && commandState(id, spec->rule, context).enabled;
+  const CommandSpec* entry = findCommand(id);
+  EXPECT_NE(entry, nullptr) << id;
+  return entry != nullptr && commandState(id, entry->rule, context).enabled;
 }
 
 bool checked(CommandId id, const CommandContext& context) {
-  const CommandSpec* spec = findCommand(id);
-  return spec != nullptr && commandState(id, spec->rule, context).checked;
+  const CommandSpec* entry = findCommand(id);
+  return entry != nullptr && commandState(id, entry->rule, context).checked;
 }
 
 // The template score (8 tracks) in an edit-mode window, with nothing selected.
@@ -145,8 +145,8 @@ TEST_F(CommandRules, EditCommandsFollowTheDocumentLayer) {
 
 TEST(CommandTable, EveryListedCommandExistsOnce) {
   std::set<CommandId> ids;
-  for (const CommandSpec& spec : commandTable())
-    EXPECT_TRUE(ids.insert(spec.id).second) << "twice: " << spec.id;
+  for (const CommandSpec& entry : commandTable())
+    EXPECT_TRUE(ids.insert(entry.id).second) << "twice: " << entry.id;
   std::vector<std::span<const CommandId>> lists;
   for (const MenuSpec& menu : mainMenus())
     lists.push_back(menu.items);
@@ -163,11 +163,11 @@ TEST(CommandTable, EveryListedCommandExistsOnce) {
   std::set<CommandId> inMenus;
   for (const MenuSpec& menu : mainMenus())
     inMenus.insert(menu.items.begin(), menu.items.end());
-  for (const CommandSpec& spec : commandTable()) {
-    const bool contextOnly =
-        spec.id == 32836 || (spec.id >= 32823 && spec.id <= 32825) || spec.id == cmd::kCustomize;
-    if (!spec.menuText.empty() && !contextOnly) {
-      EXPECT_TRUE(inMenus.count(spec.id)) << "in no menu: " << spec.id;
+  for (const CommandSpec& entry : commandTable()) {
+    const bool contextOnly = entry.id == 32836 || (entry.id >= 32823 && entry.id <= 32825) ||
+                             entry.id == cmd::kCustomize;
+    if (!entry.menuText.empty() && !contextOnly) {
+      EXPECT_TRUE(inMenus.count(entry.id)) << "in no menu: " << entry.id;
     }
   }
 }
@@ -180,12 +180,12 @@ TEST(CommandTable, AcceleratorsReachTheirCommands) {
       {"Ctrl+S", 57603},        {"F6", 57680},       {"Shift+F6", 57681},  {"Space", 32830},
   };
   std::map<QKeySequence, CommandId> bound;
-  for (const CommandSpec& spec : commandTable()) {
-    for (std::string_view key : spec.shortcuts) {
+  for (const CommandSpec& entry : commandTable()) {
+    for (std::string_view key : entry.shortcuts) {
       if (key.empty()) continue;
       const QKeySequence sequence(qtText(key), QKeySequence::PortableText);
       EXPECT_FALSE(sequence.isEmpty()) << key;
-      EXPECT_TRUE(bound.emplace(sequence, spec.id).second) << "bound twice: " << key;
+      EXPECT_TRUE(bound.emplace(sequence, entry.id).second) << "bound twice: " << key;
     }
   }
   for (const auto& [key, id] : accelerators) {

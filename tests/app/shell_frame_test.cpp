@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QTest>
@@ -74,6 +75,29 @@ TEST(ShellFrame, EditLayoutHasTheNinePanesAtTheirSizes) {
     for (int i = 1; i < inner->count(); ++i)
       EXPECT_FALSE(inner->handle(i)->isEnabled()) << inner->objectName().toStdString();
   }
+  shell.frame().hide();
+}
+
+TEST(ShellFrame, OneHorizontalBarMovesThePreviewAndTheRulerTogether) {
+  ShellFixture shell;
+  shell.frame().newDocument();
+  shell.frame().resize(900, 700);  // narrower than the new score's strip
+  shell.frame().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&shell.frame()));
+  const EditLayout* layout = shell.child().editLayout();
+  ASSERT_NE(layout, nullptr);
+  QScrollBar* bar = layout->horizontalBar;
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->maximum(), layout->score->contentWidth() - layout->score->width());
+  ASSERT_GT(bar->maximum(), 60);
+
+  bar->setValue(60);
+  EXPECT_EQ(layout->score->horizontalOffset(), 60);
+  EXPECT_EQ(layout->scale->horizontalOffset(), 60);
+  // The preview moving itself (as auto-scroll does) takes the bar and the ruler along.
+  layout->score->scrollTo(QPoint(12, 0));
+  EXPECT_EQ(bar->value(), 12);
+  EXPECT_EQ(layout->scale->horizontalOffset(), 12);
   shell.frame().hide();
 }
 
