@@ -7,35 +7,6 @@
 
 namespace kanata {
 
-namespace {
-
-constexpr std::array kEditCommands = {
-    EditCommand::Undo,
-    EditCommand::Copy,
-    EditCommand::Cut,
-    EditCommand::Paste,
-    EditCommand::Delete,
-    EditCommand::TimeInsert,
-    EditCommand::TimeDelete,
-    EditCommand::TimeSignatureInsert,
-    EditCommand::TimeSignatureModify,
-    EditCommand::TimeSignatureDelete,
-    EditCommand::TempoInsert,
-    EditCommand::TempoModify,
-    EditCommand::TempoDelete,
-    EditCommand::TuningInsert,
-    EditCommand::TuningModify,
-    EditCommand::TuningDelete,
-    EditCommand::RepeatInsert,
-    EditCommand::RepeatInsertCircle,
-    EditCommand::RepeatDelete,
-    EditCommand::Triplet,
-    EditCommand::Quintuplet,
-    EditCommand::Sextuplet,
-};
-
-}  // namespace
-
 std::optional<EditCommand> editCommandOf(CommandId id) {
   const auto it = std::find_if(kEditCommands.begin(), kEditCommands.end(),
                                [id](EditCommand c) { return static_cast<CommandId>(c) == id; });

@@ -7,6 +7,7 @@
 // menu state or a stale selection cannot change the score. A command returns whether it changed
 // anything.
 
+#include <array>
 #include <cstdint>
 
 #include "core/score.h"
@@ -46,6 +47,32 @@ enum class EditCommand : int32_t {
   Triplet = 32823,
   Quintuplet = 32824,
   Sextuplet = 32825,
+};
+
+// Every edit command, in menu order.
+inline constexpr std::array kEditCommands = {
+    EditCommand::Undo,
+    EditCommand::Copy,
+    EditCommand::Cut,
+    EditCommand::Paste,
+    EditCommand::Delete,
+    EditCommand::TimeInsert,
+    EditCommand::TimeDelete,
+    EditCommand::TimeSignatureInsert,
+    EditCommand::TimeSignatureModify,
+    EditCommand::TimeSignatureDelete,
+    EditCommand::TempoInsert,
+    EditCommand::TempoModify,
+    EditCommand::TempoDelete,
+    EditCommand::TuningInsert,
+    EditCommand::TuningModify,
+    EditCommand::TuningDelete,
+    EditCommand::RepeatInsert,
+    EditCommand::RepeatInsertCircle,
+    EditCommand::RepeatDelete,
+    EditCommand::Triplet,
+    EditCommand::Quintuplet,
+    EditCommand::Sextuplet,
 };
 
 // String-table numbers of the texts the application shows around these commands: the status

@@ -9,31 +9,6 @@
 namespace kanata {
 namespace {
 
-constexpr EditCommand kAllCommands[] = {
-    EditCommand::Undo,
-    EditCommand::Copy,
-    EditCommand::Cut,
-    EditCommand::Paste,
-    EditCommand::Delete,
-    EditCommand::TimeInsert,
-    EditCommand::TimeDelete,
-    EditCommand::TimeSignatureInsert,
-    EditCommand::TimeSignatureModify,
-    EditCommand::TimeSignatureDelete,
-    EditCommand::TempoInsert,
-    EditCommand::TempoModify,
-    EditCommand::TempoDelete,
-    EditCommand::TuningInsert,
-    EditCommand::TuningModify,
-    EditCommand::TuningDelete,
-    EditCommand::RepeatInsert,
-    EditCommand::RepeatInsertCircle,
-    EditCommand::RepeatDelete,
-    EditCommand::Triplet,
-    EditCommand::Quintuplet,
-    EditCommand::Sextuplet,
-};
-
 // The template's tracks: 0 shakuhachi, 1 shinobue, 2 shamisen, 3 koto, 4 17-string koto,
 // 5 sanshin, 6 wadaiko, 7 lyrics; each with one tuning entry at Tick 0; 4/4; tempo 120 at 0.
 struct Fixture {
@@ -234,12 +209,12 @@ void enableEverything(Fixture& f) {
 TEST(EditCommandEnabling, NothingIsEnabledWhilePlaying) {
   Fixture f;
   enableEverything(f);
-  for (EditCommand command : kAllCommands) {
+  for (EditCommand command : kEditCommands) {
     EXPECT_TRUE(isEnabled(command, f.doc, f.sel, f.clipboard)) << static_cast<int>(command);
   }
   f.doc.setPlaying(true);
   const Score before = f.doc.score();
-  for (EditCommand command : kAllCommands) {
+  for (EditCommand command : kEditCommands) {
     EXPECT_FALSE(isEnabled(command, f.doc, f.sel, f.clipboard)) << static_cast<int>(command);
     EXPECT_FALSE(runEditCommand(command, f.doc, f.sel, f.clipboard)) << static_cast<int>(command);
   }
