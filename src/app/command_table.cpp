@@ -441,6 +441,12 @@ std::span<const CommandId> contextMenu(int32_t menuId) {
   }
 }
 
+int32_t editContextMenuId(const CkanataDoc& doc) {
+  const bool sanshin =
+      doc.score().hasTrack(doc.currentTrack()) && doc.currentTrackRecord().kind == kKindSanshin;
+  return sanshin ? kContextMenuGridSanshin : kContextMenuGrid;
+}
+
 std::string_view contextMenuText(int32_t menuId, CommandId id) {
   if (menuId == kContextMenuGridSanshin && id == cmd::kRepeatInsert)
     return "繰り返し記号（△表記）挿入";

@@ -57,6 +57,8 @@ inline constexpr int32_t kContextMenuEdit = 119;
 inline constexpr int32_t kContextMenuGrid = 334;
 inline constexpr int32_t kContextMenuGridSanshin = 335;
 std::span<const CommandId> contextMenu(int32_t menuId);
+// The grid's and the ruler's menu: 335 on a sanshin track, 334 otherwise.
+int32_t editContextMenuId(const CkanataDoc& doc);
 // The text a command shows in a context menu: where it differs from the menu bar, its own.
 std::string_view contextMenuText(int32_t menuId, CommandId id);
 

@@ -86,6 +86,9 @@ class CMainFrame : public QMainWindow {
   MidiPlayer& player() { return *player_; }
   PlaybackRelay& playbackRelay() { return *relay_; }
   void stopPlayback();
+  // A note placed or moved onto a row of doc's current track sounds for a moment, beside any
+  // playback, and the instrument pane is told.
+  void auditionRow(const CkanataDoc& doc, int32_t row);
   // The saved layout comes back unless the start-up check discarded it.
   void restoreWorkspace();
   void saveWorkspace();

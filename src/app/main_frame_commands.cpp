@@ -21,6 +21,7 @@
 #include "app/shell_strings.h"
 #include "app/window_list_dialog.h"
 #include "core/string_table.h"
+#include "midi/audition.h"
 #include "midi/playback_schedule.h"
 
 namespace kanata {
@@ -195,6 +196,13 @@ void CMainFrame::onPlayStop(CommandId) {
   doc.setPlaying(true);
   player_->play(std::move(schedule), relay_->observer(playback), &doc);
   updateCommandStates();
+}
+
+void CMainFrame::auditionRow(const CkanataDoc& doc, int32_t row) {
+  applyOpenedOutput();
+  std::optional<AuditionPlan> plan = planAudition(doc.score(), doc.currentTrack(), doc.rows(), row);
+  if (!plan) return;
+  player_->audition(std::move(*plan), relay_->observer(0));
 }
 
 void CMainFrame::stopPlayback() {

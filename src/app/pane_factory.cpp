@@ -12,12 +12,14 @@
 
 #include "app/child_frame.h"
 #include "app/command_rules.h"
+#include "app/command_table.h"
 #include "app/kanata_app.h"
 #include "app/main_frame.h"
 #include "app/pane_placeholders.h"
 #include "app/play_cursor.h"
 #include "app/playback_relay.h"
 #include "app/view_ch_info.h"
+#include "app/view_edit.h"
 #include "app/view_edit_head.h"
 #include "app/view_full_score.h"
 #include "app/view_scale.h"
@@ -98,27 +100,68 @@ QScrollBar* makeHorizontalBar(QSplitter* right) {
   return bar;
 }
 
-// The bar moves the preview and the ruler together and follows them when they move themselves
-// (auto-scroll while playing, a shorter score).
-void shareHorizontalBar(QScrollBar* bar, CkanataViewScore* score, CkanataViewScale* scale) {
-  auto updateRange = [bar, score] {
-    const int visible = std::max(1, score->width());
+// The bar moves the preview, the ruler and the grid together and follows them when they move
+// themselves (auto-scroll while playing, the mouse wheel, a shorter score). The grid is narrower
+// by its vertical bar; the range lets it reach the end too.
+void shareHorizontalBar(QScrollBar* bar, CkanataViewScore* score, CkanataViewScale* scale,
+                        CkanataViewEdit* edit) {
+  auto updateRange = [bar, score, edit] {
+    const int visible = std::max(1, std::min(score->width(), edit->width()));
     bar->setRange(0, std::max(0, score->contentWidth() - visible));
     bar->setPageStep(visible);
     bar->setSingleStep(kScreenPixelsPerTick * 8);  // a quarter note
   };
   QObject::connect(score, &CkanataViewScore::contentWidthChanged, bar, updateRange);
   new ResizeWatcher(score, updateRange);
-  QObject::connect(bar, &QScrollBar::valueChanged, score, [score, scale](int x) {
+  new ResizeWatcher(edit, updateRange);
+  QObject::connect(bar, &QScrollBar::valueChanged, score, [score, scale, edit](int x) {
     score->setHorizontalOffset(x);
     scale->setHorizontalOffset(x);
+    edit->setHorizontalOffset(x);
   });
   QObject::connect(score, &CkanataViewScore::horizontalOffsetChanged, bar, &QScrollBar::setValue);
   QObject::connect(scale, &CkanataViewScale::horizontalOffsetChanged, bar, &QScrollBar::setValue);
+  QObject::connect(edit, &CkanataViewEdit::horizontalOffsetChanged, bar, &QScrollBar::setValue);
+  updateRange();
+}
+
+// The grid's row with its vertical bar at the right; the bar moves the grid and the row header.
+QWidget* makeGridBox(QWidget* parent, CkanataViewEdit* edit, QScrollBar*& bar) {
+  auto* box = new QWidget(parent);
+  box->setObjectName(QStringLiteral("CkanataViewEditBox"));
+  auto* layout = new QHBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  edit->setParent(box);
+  layout->addWidget(edit);
+  bar = new QScrollBar(Qt::Vertical, box);
+  bar->setObjectName(QStringLiteral("CkanataViewEditVScroll"));
+  layout->addWidget(bar);
+  return box;
+}
+
+void shareVerticalBar(QScrollBar* bar, CkanataViewEdit* edit, CkanataViewEditHead* head) {
+  auto updateRange = [bar, edit] {
+    const int visible = std::max(1, edit->height());
+    bar->setRange(0, std::max(0, edit->contentHeight() - visible));
+    bar->setPageStep(visible);
+    bar->setSingleStep(std::max(1, edit->contentHeight() / 100));
+  };
+  QObject::connect(edit, &CkanataViewEdit::contentHeightChanged, bar, updateRange);
+  new ResizeWatcher(edit, updateRange);
+  QObject::connect(bar, &QScrollBar::valueChanged, edit, [edit, head](int y) {
+    edit->setVerticalOffset(y);
+    head->setVerticalOffset(y);
+  });
+  QObject::connect(edit, &CkanataViewEdit::verticalOffsetChanged, bar, &QScrollBar::setValue);
+  QObject::connect(head, &CkanataViewEditHead::verticalOffsetChanged, bar, &QScrollBar::setValue);
   updateRange();
 }
 
 int contentWidthOf(const CkanataViewScore* pane) {
+  return pane->contentWidth();
+}
+int contentWidthOf(const CkanataViewEdit* pane) {
   return pane->contentWidth();
 }
 int contentWidthOf(const CkanataView* pane) {
@@ -149,6 +192,28 @@ void followPlayback(const PaneContext& context, Pane* pane) {
   });
 }
 
+// The grid and the ruler share one selection: each repaints when the other changes it. Both
+// open the edit context menu through the window, whose menus route the commands; the grid's
+// auditions go to the player.
+void connectGrid(const PaneContext& context, const EditLayout& layout) {
+  CkanataViewEdit* edit = layout.edit;
+  CkanataViewScale* scale = layout.scale;
+  QObject::connect(edit, &CkanataViewEdit::selectionEdited, scale,
+                   &CkanataViewScale::selectionChanged);
+  QObject::connect(scale, &CkanataViewScale::timeRangeSelected, edit,
+                   &CkanataViewEdit::selectionChanged);
+  CChildFrame* frame = &context.frame;
+  CkanataDoc* doc = &context.doc;
+  const auto popup = [frame, doc](QPoint at) {
+    frame->popupContextMenu(editContextMenuId(*doc), at);
+  };
+  QObject::connect(edit, &CkanataViewEdit::contextMenuRequested, frame, popup);
+  QObject::connect(scale, &CkanataViewScale::contextMenuRequested, frame, popup);
+  CMainFrame* main = &frame->mainFrame();
+  QObject::connect(edit, &CkanataViewEdit::auditionRequested, main,
+                   [main, doc](int32_t row) { main->auditionRow(*doc, row); });
+}
+
 }  // namespace
 
 EditLayout buildEditLayout(const PaneContext& context) {
@@ -172,13 +237,13 @@ EditLayout buildEditLayout(const PaneContext& context) {
   layout.score = new ScorePane(context.doc, context.app.settings(), layout.right);
   layout.score->setObjectName(QStringLiteral("CkanataViewScore"));
   layout.scaleHead = new ScaleHeadPane(context.doc, layout.right);
-  layout.scale =
-      new ScalePane(context.doc, context.selection, context.app.clipboard(), layout.right);
+  layout.scale = new ScalePane(context.doc, context.selection, layout.right);
   layout.editHead = new EditHeadPane(context.doc, layout.right);
-  layout.edit = new EditPane(layout.right);
+  layout.edit = new EditPane(context.doc, context.selection, layout.right);
+  QWidget* gridBox = makeGridBox(layout.right, layout.edit, layout.verticalBar);
   layout.right->addWidget(makeRow(layout.right, layout.scoreHead, layout.score, kScoreRowHeight));
   layout.right->addWidget(makeRow(layout.right, layout.scaleHead, layout.scale, kScaleRowHeight));
-  layout.right->addWidget(makeRow(layout.right, layout.editHead, layout.edit, 0));
+  layout.right->addWidget(makeRow(layout.right, layout.editHead, gridBox, 0));
   layout.horizontalBar = makeHorizontalBar(layout.right);
   layout.right->setSizes({kScoreRowHeight, kScaleRowHeight, 1, layout.horizontalBar->height()});
   for (int i = 0; i < layout.right->count(); ++i)
@@ -191,12 +256,15 @@ EditLayout buildEditLayout(const PaneContext& context) {
   layout.left->setMinimumWidth(1);
   setParts(layout.outer, {kLeftColumnWidth, 1});
 
-  shareHorizontalBar(layout.horizontalBar, layout.score, layout.scale);
+  shareHorizontalBar(layout.horizontalBar, layout.score, layout.scale, layout.edit);
+  shareVerticalBar(layout.verticalBar, layout.edit, layout.editHead);
   CMainFrame* main = &context.frame.mainFrame();
+  connectGrid(context, layout);
   QObject::connect(layout.scoreHead, &CkanataViewScoreHead::trackSettingsRequested, main,
                    [main] { main->runCommand(cmd::kTrackSettings); });
   followPlayback<true>(context, layout.score);
   followPlayback<false>(context, layout.scale);
+  followPlayback<true>(context, layout.edit);
   // The ruler follows the preview's scrolling through the shared offset.
   QObject::connect(main, &CMainFrame::settingsChanged, layout.score, &CkanataViewScore::redrawAll);
   return layout;

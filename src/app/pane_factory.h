@@ -24,11 +24,11 @@ class CkanataViewEditHead;
 class CkanataViewScore;
 class CkanataViewScale;
 class CkanataView;
+class CkanataViewEdit;
 
 namespace placeholder {
 class CkanataViewInst;
 class CkanataViewScoreEdit;
-class CkanataViewEdit;
 }  // namespace placeholder
 
 // The pane classes the layout uses.
@@ -40,7 +40,7 @@ using ScaleHeadPane = CkanataViewScaleHead;
 using EditHeadPane = CkanataViewEditHead;
 using ScorePane = CkanataViewScore;
 using ScalePane = CkanataViewScale;
-using EditPane = placeholder::CkanataViewEdit;
+using EditPane = CkanataViewEdit;
 using FullScorePane = CkanataView;
 
 // What a pane may hold on to: all of it outlives the pane.
@@ -66,8 +66,10 @@ struct EditLayout {
   ScorePane* score = nullptr;
   ScalePane* scale = nullptr;
   EditPane* edit = nullptr;
-  // Under the right column's panes: one horizontal position for preview and ruler (and the grid).
+  // Under the right column's panes: one horizontal position for preview, ruler and grid.
   QScrollBar* horizontalBar = nullptr;
+  // Beside the grid: one vertical position for the grid and the row header.
+  QScrollBar* verticalBar = nullptr;
 };
 
 // Sizes the layout creates its panes and splitters with.

@@ -32,9 +32,5 @@ class CkanataViewScoreEdit : public PanePlaceholder {
   explicit CkanataViewScoreEdit(QWidget* parent)
       : PanePlaceholder("CkanataViewScoreEdit", {220, 0}, parent) {}
 };
-class CkanataViewEdit : public PanePlaceholder {
- public:
-  explicit CkanataViewEdit(QWidget* parent) : PanePlaceholder("CkanataViewEdit", {0, 0}, parent) {}
-};
 
 }  // namespace kanata::placeholder

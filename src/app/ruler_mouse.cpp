@@ -12,7 +12,6 @@ namespace {
 
 // A drag over this many Ticks or fewer is taken for a shaky click.
 constexpr Tick kLongestClick = 2;
-constexpr InstrumentKind kKindSanshin = 6;
 
 }  // namespace
 
@@ -63,44 +62,6 @@ bool RulerDrag::moveTo(int64_t x) {
 RulerClick RulerDrag::finish(int64_t x, bool shift) {
   moveTo(x);
   return {anchor_, edge_, moved_, shift};
-}
-
-void selectTimeRange(CkanataDoc& doc, EditSelection& selection, Tick column, Tick start, Tick end) {
-  selection.insertColumn = column;
-  selection.rangeStart = start;
-  selection.rangeEnd = end;
-  selection.selectedNotes.clear();
-  const std::vector<ScoreEvent>& events = doc.score().events;
-  for (const NoteObject& object : doc.noteObjects()) {
-    if (object.ref.event >= events.size()) continue;
-    const Tick pos = events[object.ref.event].pos;
-    if (pos >= start && pos < end) selection.selectedNotes.push_back(object.ref);
-  }
-  doc.setEditedNote(selection.selectedNotes.size() == 1
-                        ? std::optional<NoteRef>(selection.selectedNotes.front())
-                        : std::nullopt);
-}
-
-int32_t editContextMenuId(const CkanataDoc& doc) {
-  const bool sanshin =
-      doc.score().hasTrack(doc.currentTrack()) && doc.currentTrackRecord().kind == kKindSanshin;
-  return sanshin ? kContextMenuGridSanshin : kContextMenuGrid;
-}
-
-std::vector<ContextMenuEntry> editContextMenu(const CkanataDoc& doc, const EditSelection& selection,
-                                              const ClipboardBuffer& clipboard) {
-  const int32_t menu = editContextMenuId(doc);
-  std::vector<ContextMenuEntry> entries;
-  for (const CommandId id : contextMenu(menu)) {
-    if (id == kSeparator) {
-      entries.push_back({});
-      continue;
-    }
-    const std::optional<EditCommand> command = editCommandOf(id);
-    const bool enabled = command && isEnabled(*command, doc, selection, clipboard);
-    entries.push_back({id, contextMenuText(menu, id), enabled});
-  }
-  return entries;
 }
 
 }  // namespace kanata

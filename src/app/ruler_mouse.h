@@ -1,16 +1,12 @@
 #pragma once
 // The time ruler's mouse rules without a window: the band a left drag pulls out (whole Ticks,
 // 6 px each), what a click, a drag or a Shift-click makes of the cursor column and the range,
-// the select-time-range operation that hands the result to the grid's selection, and the
-// context menu the right button opens.
+// and the select-time-range operation (document/grid_selection.h) hands the result to the grid's
+// selection.
 
 #include <cstdint>
-#include <string_view>
-#include <vector>
 
-#include "app/command_rules.h"
 #include "core/score.h"
-#include "document/clipboard_buffer.h"
 #include "document/edit_selection.h"
 #include "document/kanata_doc.h"
 
@@ -71,23 +67,5 @@ class RulerDrag {
   Tick edge_ = 0;
   bool moved_ = false;
 };
-
-// The grid's select-time-range operation: the column and the range are set, and every note of
-// the current track's events that start in [start, end) becomes the selection, all sub-notes of
-// each. The property panel edits the one selected note, or none.
-void selectTimeRange(CkanataDoc& doc, EditSelection& selection, Tick column, Tick start, Tick end);
-
-// The context menu of the grid and the ruler: 335 on a sanshin track, 334 otherwise.
-int32_t editContextMenuId(const CkanataDoc& doc);
-
-struct ContextMenuEntry {
-  CommandId id = 0;  // kSeparator: a line
-  std::string_view text;
-  bool enabled = false;
-};
-
-// The menu's items with their texts, each enabled by its edit command's own rule.
-std::vector<ContextMenuEntry> editContextMenu(const CkanataDoc& doc, const EditSelection& selection,
-                                              const ClipboardBuffer& clipboard);
 
 }  // namespace kanata

@@ -34,14 +34,14 @@ constexpr ShadeColour kShadeColours[] = {
     {RowShade::Symbol, 0xFFFF80},
 };
 
-QColor shadeColour(RowShade shade) {
+}  // namespace
+
+QColor rowShadeColour(RowShade shade) {
   for (const ShadeColour& entry : kShadeColours) {
     if (entry.shade == shade) return QColor::fromRgb(entry.rgb);
   }
   return Qt::white;
 }
-
-}  // namespace
 
 std::vector<RowShade> rowShades(const RowTable& table) {
   std::vector<RowShade> shades;
@@ -115,7 +115,7 @@ void CkanataViewEditHead::paintEvent(QPaintEvent* event) {
   const std::vector<RowShade> shades = rowShades(table);
   for (int r = first; r < last; ++r) {
     painter.fillRect(0, kRowHeight * r - offset_, width(), kRowHeight,
-                     shadeColour(shades[static_cast<std::size_t>(r)]));
+                     rowShadeColour(shades[static_cast<std::size_t>(r)]));
   }
 
   painter.setPen(Qt::black);

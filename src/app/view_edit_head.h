@@ -3,6 +3,7 @@
 // sounding pitch of every row that starts a band. It has no scroll bar of its own: the window
 // shares the grid's vertical scroll bar with it and sets the offset here.
 
+#include <QColor>
 #include <QSize>
 #include <QWidget>
 #include <string>
@@ -20,6 +21,7 @@ class CkanataDoc;
 // rest, technique and symbol rows have colours of their own.
 enum class RowShade { White, Band, Rest, Symbol };
 std::vector<RowShade> rowShades(const RowTable& table);
+QColor rowShadeColour(RowShade shade);
 
 // The pitch label ("D1") of every row that starts a band of note rows and has a pitch under the
 // tuning; empty for all other rows.

@@ -1,17 +1,15 @@
 #include "app/view_scale.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "app/command_table.h"
 #include "app/ruler_layout.h"
 #include "app/strip_tiles.h"
 #include "core/timeline.h"
+#include "document/grid_selection.h"
 #include "document/kanata_doc.h"
 #include "render/font_faces.h"
 
@@ -28,12 +26,10 @@ constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt:
 
 }  // namespace
 
-CkanataViewScale::CkanataViewScale(CkanataDoc& doc, EditSelection& selection,
-                                   const ClipboardBuffer& clipboard, QWidget* parent)
+CkanataViewScale::CkanataViewScale(CkanataDoc& doc, EditSelection& selection, QWidget* parent)
     : QWidget(parent),
       doc_(doc),
       selection_(selection),
-      clipboard_(clipboard),
       contentWidth_(stripContentWidth(doc.score())) {
   setObjectName(QStringLiteral("CkanataViewScale"));
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -154,7 +150,7 @@ void CkanataViewScale::mouseReleaseEvent(QMouseEvent* event) {
   } else if (event->button() == Qt::RightButton && !doc_.isPlaying()) {
     // The menu judges paste and the time commands by the column and range as they are: a right
     // click here moves neither.
-    openContextMenu(event->globalPosition().toPoint());
+    emit contextMenuRequested(event->globalPosition().toPoint());
   }
 }
 
@@ -163,23 +159,6 @@ void CkanataViewScale::finishClick(const RulerClick& click) {
   selectTimeRange(doc_, selection_, marks.column, marks.rangeStart, marks.rangeEnd);
   update();
   emit timeRangeSelected(marks.rangeStart, marks.rangeEnd);
-}
-
-void CkanataViewScale::openContextMenu(QPoint globalPosition) {
-  auto* menu = new QMenu(this);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  for (const ContextMenuEntry& entry : editContextMenu(doc_, selection_, clipboard_)) {
-    if (entry.id == kSeparator) {
-      menu->addSeparator();
-      continue;
-    }
-    QAction* action = menu->addAction(
-        QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size())));
-    action->setEnabled(entry.enabled);
-    const CommandId id = entry.id;
-    connect(action, &QAction::triggered, this, [this, id] { emit contextCommand(id); });
-  }
-  menu->popup(globalPosition);
 }
 
 void CkanataViewScale::resizeEvent(QResizeEvent* event) {

@@ -2,7 +2,7 @@
 // The time ruler above the editing grid: time signatures, measure ticks and numbers, tempos, the
 // insertion column and the selected time range. Dragging a band, clicking or Shift-clicking
 // here sets the column and the range of the window's selection, which the grid shares; the
-// right button opens the grid's context menu, whose commands go to the grid.
+// right button asks the window for the grid's context menu.
 //
 // It has no scroll bar of its own: the window shares one horizontal scroll bar between the
 // preview, the ruler and the grid and sets the offset here. The slots under "playback" are the
@@ -13,11 +13,9 @@
 #include <QWidget>
 #include <optional>
 
-#include "app/command_rules.h"
 #include "app/play_cursor.h"
 #include "app/ruler_mouse.h"
 #include "core/score.h"
-#include "document/clipboard_buffer.h"
 #include "document/document_change.h"
 #include "document/edit_selection.h"
 
@@ -29,10 +27,8 @@ class CkanataViewScale : public QWidget {
   Q_OBJECT
 
  public:
-  // doc, selection and clipboard must outlive the ruler; the clipboard only decides whether
-  // the menu's paste is enabled.
-  CkanataViewScale(CkanataDoc& doc, EditSelection& selection, const ClipboardBuffer& clipboard,
-                   QWidget* parent = nullptr);
+  // doc and selection must outlive the ruler.
+  CkanataViewScale(CkanataDoc& doc, EditSelection& selection, QWidget* parent = nullptr);
   ~CkanataViewScale() override;
   CkanataViewScale(const CkanataViewScale&) = delete;
   CkanataViewScale& operator=(const CkanataViewScale&) = delete;
@@ -59,8 +55,8 @@ class CkanataViewScale : public QWidget {
  signals:
   // A click or drag set the range [from, to) (−1, −1: none) and the selection with it.
   void timeRangeSelected(kanata::Tick from, kanata::Tick to);
-  // A command chosen from the context menu, for the grid to carry out.
-  void contextCommand(kanata::CommandId id);
+  // The right button came up: the grid's context menu, at a screen position.
+  void contextMenuRequested(QPoint globalPosition);
   // The ruler moved itself (scrollTo, or the content shrank under the offset).
   void horizontalOffsetChanged(int px);
   void contentWidthChanged(int px);
@@ -76,7 +72,6 @@ class CkanataViewScale : public QWidget {
   void documentChanged(const DocumentChange& change);
   int64_t contentX(const QMouseEvent& event) const;
   void finishClick(const RulerClick& click);
-  void openContextMenu(QPoint globalPosition);
   void paintBand(QPainter& painter) const;
   // Clamps px to the content; returns whether the offset changed.
   bool moveTo(int px);
@@ -84,7 +79,6 @@ class CkanataViewScale : public QWidget {
 
   CkanataDoc& doc_;
   EditSelection& selection_;
-  const ClipboardBuffer& clipboard_;
   std::optional<RulerDrag> drag_;
   PlayCursor cursor_;
   int contentWidth_ = 0;

@@ -19,6 +19,7 @@ using InstrumentKind = int32_t;
 inline constexpr InstrumentKind kKindShakuhachi = 0;
 inline constexpr InstrumentKind kKindKoto = 3;
 inline constexpr InstrumentKind kKindKoto17 = 4;
+inline constexpr InstrumentKind kKindSanshin = 6;
 inline constexpr InstrumentKind kKindNarimono = 8;
 inline constexpr InstrumentKind kKindLyrics = 14;
 inline constexpr InstrumentKind kKindLyricsPitch = 15;

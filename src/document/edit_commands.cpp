@@ -81,7 +81,7 @@ bool isEnabled(EditCommand command, const CkanataDoc& doc, const EditSelection& 
     case EditCommand::RepeatInsert:
       return hasRange;
     case EditCommand::RepeatInsertCircle:
-      return hasRange && kind == 6;
+      return hasRange && kind == kKindSanshin;
     case EditCommand::TimeSignatureInsert:
       return hasColumn && !inFirstMeasureOfSegment(score, column);
     case EditCommand::TimeSignatureModify:

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "midi/midi_message.h"
 #include "midi/midi_player_priority.h"
 #include "midi/midi_player_sounding.h"
 
@@ -14,6 +15,7 @@ MidiPlayer::MidiPlayer(std::unique_ptr<MidiOutput> output) : output_(std::move(o
 MidiPlayer::~MidiPlayer() {
   const std::lock_guard control(control_);
   stopThread();
+  reapAuditions(true);
 }
 
 void MidiPlayer::play(PlaybackSchedule schedule, std::shared_ptr<PlaybackObserver> observer,
@@ -47,7 +49,74 @@ void MidiPlayer::stop() {
 void MidiPlayer::setOutput(std::unique_ptr<MidiOutput> output) {
   const std::lock_guard control(control_);
   stopThread();
+  reapAuditions(true);
   output_ = output ? std::move(output) : std::make_unique<NullMidiOutput>();
+}
+
+void MidiPlayer::audition(AuditionPlan plan, std::shared_ptr<PlaybackObserver> observer) {
+  if (plan.notes.empty()) return;
+  const std::lock_guard control(control_);
+  // Each click starts a thread; the ones whose note has ended are joined here, so the list
+  // holds little more than what still sounds.
+  reapAuditions(false);
+  AuditionThread& self = auditions_.emplace_back();
+  try {
+    self.thread = std::thread([this, plan = std::move(plan), observer = std::move(observer),
+                               &self] { runAudition(plan, observer.get(), self); });
+  } catch (...) {
+    auditions_.pop_back();
+    throw;
+  }
+}
+
+void MidiPlayer::runAudition(const AuditionPlan& plan, PlaybackObserver* observer,
+                             AuditionThread& self) {
+  static_assert(kAuditionVelocity == kNoteOnVelocity, "auditions strike as playback does");
+  output_->send(programChangeMessage(plan.channel, plan.program));
+  // A sho chord tells the diagram once per pipe, as playback does; each note-off takes one back.
+  for (const int32_t note : plan.notes) {
+    output_->send(noteOnMessage(plan.channel, note));
+    if (observer) observer->instrumentNoteOn(plan.instrumentA, plan.instrumentB);
+  }
+  {
+    std::unique_lock lock(auditionMutex_);
+    auditionChanged_.wait_until(lock, Clock::now() + kAuditionDuration,
+                                [this] { return auditionsEnding_; });
+  }
+  for (const int32_t note : plan.notes) {
+    output_->send(noteOffMessage(plan.channel, note));
+    if (observer) observer->instrumentNoteOff(plan.instrumentA);
+  }
+  const std::lock_guard lock(auditionMutex_);
+  self.finished = true;
+}
+
+void MidiPlayer::reapAuditions(bool endAll) {
+  if (endAll) {
+    {
+      const std::lock_guard lock(auditionMutex_);
+      auditionsEnding_ = true;
+    }
+    auditionChanged_.notify_all();
+  }
+  for (auto it = auditions_.begin(); it != auditions_.end();) {
+    bool finished = endAll;
+    if (!finished) {
+      const std::lock_guard lock(auditionMutex_);
+      finished = it->finished;
+    }
+    if (!finished) {
+      ++it;
+      continue;
+    }
+    it->thread.join();
+    it = auditions_.erase(it);
+  }
+  if (endAll) {
+    // Every audition has been joined and none starts while control_ is held.
+    const std::lock_guard lock(auditionMutex_);
+    auditionsEnding_ = false;
+  }
 }
 
 bool MidiPlayer::isPlaying() const {

@@ -6,10 +6,12 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <thread>
 
+#include "midi/audition.h"
 #include "midi/midi_output.h"
 #include "midi/midi_player_observer.h"
 #include "midi/playback_schedule.h"
@@ -21,7 +23,7 @@ class MidiPlayer {
   using Clock = std::chrono::steady_clock;
 
   explicit MidiPlayer(std::unique_ptr<MidiOutput> output);
-  // Stops any playback (notes off) and waits for the thread.
+  // Stops any playback and every audition (notes off) and waits for their threads.
   ~MidiPlayer();
   MidiPlayer(const MidiPlayer&) = delete;
   MidiPlayer& operator=(const MidiPlayer&) = delete;
@@ -45,9 +47,15 @@ class MidiPlayer {
   // The moment the action times of the last playback count from.
   Clock::time_point startTime() const;
 
-  // For auditions, which send beside the playback.
-  MidiOutput& output() { return *output_; }
-  // Stops any playback first.
+  // Sounds plan beside any playback and returns at once: its own short-lived thread sends the
+  // program change, the notes and, kAuditionDuration later, their note-offs, and tells observer
+  // (may be null) instrumentNoteOn and instrumentNoteOff for each note. Auditions overlap
+  // freely; stop() leaves them alone, and they are no playback to isPlaying(). Like play, not
+  // to be called from an observer.
+  void audition(AuditionPlan plan, std::shared_ptr<PlaybackObserver> observer);
+
+  // Stops any playback first and ends every audition early, their note-offs going to the old
+  // output.
   void setOutput(std::unique_ptr<MidiOutput> output);
 
  private:
@@ -57,6 +65,14 @@ class MidiPlayer {
   void markEnded();
   void requestStop();
   void stopThread();
+
+  struct AuditionThread {
+    std::thread thread;
+    bool finished = false;  // under auditionMutex_
+  };
+  void runAudition(const AuditionPlan& plan, PlaybackObserver* observer, AuditionThread& self);
+  // Joins the auditions that have ended; with endAll, first cuts the others short.
+  void reapAuditions(bool endAll);
 
   std::unique_ptr<MidiOutput> output_;
   std::mutex control_;  // one play, stop or setOutput at a time
@@ -69,6 +85,12 @@ class MidiPlayer {
   Clock::time_point origin_{};
   std::atomic<std::thread::id> playbackThread_{};
   std::thread thread_;
+
+  // Started and reaped under control_, so no audition outlives the output it sends to.
+  std::list<AuditionThread> auditions_;
+  std::mutex auditionMutex_;
+  std::condition_variable auditionChanged_;
+  bool auditionsEnding_ = false;
 };
 
 }  // namespace kanata

@@ -2,7 +2,6 @@
 // the grid through the document layer.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
@@ -20,6 +19,7 @@
 #include "app/view_scale.h"
 #include "core/timeline.h"
 #include "document/edit_commands.h"
+#include "document/grid_selection.h"
 #include "document/kanata_doc.h"
 
 namespace kanata {
@@ -256,8 +256,7 @@ class RulerPaneTest : public ::testing::Test {
 
   CkanataDoc doc;
   EditSelection selection;
-  ClipboardBuffer clipboard;
-  CkanataViewScale ruler{doc, selection, clipboard};
+  CkanataViewScale ruler{doc, selection};
 };
 
 TEST_F(RulerPaneTest, ClickThenShiftClickSelectsTheNotesStartingInTheRange) {
@@ -310,62 +309,22 @@ TEST_F(RulerPaneTest, ClicksAreIgnoredWhileThePieceIsPlaying) {
   EXPECT_EQ(ruler.findChild<QMenu*>(), nullptr);
 }
 
-QAction* actionOf(const QMenu& menu, CommandId id) {
-  const std::string_view text = findCommand(id)->menuText;
-  for (QAction* action : menu.actions()) {
-    if (action->text() == QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))
-      return action;
-  }
-  return nullptr;
-}
-
-TEST_F(RulerPaneTest, RightClickKeepsTheColumnAndItsPastePastesThere) {
-  clipboard.events = {note(0, 0)};
-  clipboard.sourceTrack = Track{};
-  clipboard.hasData = true;
-  QSignalSpy commands(&ruler, &CkanataViewScale::contextCommand);
+TEST_F(RulerPaneTest, RightClickAsksForTheMenuAndKeepsTheColumn) {
+  QSignalSpy requests(&ruler, &CkanataViewScale::contextMenuRequested);
   QTest::mouseClick(&ruler, Qt::LeftButton, {}, QPoint(6 * 50, 10));
 
   QTest::mouseClick(&ruler, Qt::RightButton, {}, QPoint(900, 10));
   EXPECT_EQ(rulerMarks(selection), (RulerMarks{50, -1, -1}));
-  QMenu* menu = ruler.findChild<QMenu*>();
-  ASSERT_NE(menu, nullptr);
-  QAction* paste = actionOf(*menu, cmd::kPaste);
-  ASSERT_NE(paste, nullptr);
-  EXPECT_TRUE(paste->isEnabled());
-  EXPECT_FALSE(actionOf(*menu, cmd::kTimeInsert)->isEnabled()) << "no range";
-  EXPECT_FALSE(actionOf(*menu, cmd::kCopy)->isEnabled()) << "no notes";
-  paste->trigger();
-  menu->close();
-
-  ASSERT_EQ(commands.count(), 1);
-  const CommandId id = commands.at(0).at(0).value<CommandId>();
-  ASSERT_EQ(id, cmd::kPaste);
-  // The grid carries it out on the same selection.
-  ASSERT_TRUE(runEditCommand(*editCommandOf(id), doc, selection, clipboard));
-  const auto& events = doc.score().events;
-  EXPECT_EQ(std::count_if(events.begin(), events.end(),
-                          [](const ScoreEvent& e) { return e.track == 0 && e.pos == 50; }),
-            1);
+  EXPECT_EQ(requests.count(), 1);
 }
 
 TEST_F(RulerPaneTest, ASanshinTrackGetsItsOwnMenu) {
   EXPECT_EQ(editContextMenuId(doc), kContextMenuGrid);
   Score score = doc.score();
-  score.tracks[1].kind = 6;
+  score.tracks[1].kind = kKindSanshin;
   load(doc, std::move(score));
   doc.selectTrack(1);
-  leftDrag(60, 120);
   EXPECT_EQ(editContextMenuId(doc), kContextMenuGridSanshin);
-
-  const std::vector<ContextMenuEntry> entries = editContextMenu(doc, selection, clipboard);
-  const auto entry = [&entries](CommandId id) {
-    return *std::find_if(entries.begin(), entries.end(),
-                         [id](const ContextMenuEntry& e) { return e.id == id; });
-  };
-  EXPECT_EQ(entry(cmd::kRepeatInsert).text, "繰り返し記号（△表記）挿入");
-  EXPECT_TRUE(entry(cmd::kRepeatInsertCircle).enabled) << "a range on a sanshin track";
-  EXPECT_FALSE(entry(cmd::kPaste).enabled) << "the clipboard is empty";
 }
 
 TEST_F(RulerPaneTest, ATrackChangeDropsTheColumnAndTheRange) {

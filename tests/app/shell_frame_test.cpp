@@ -17,6 +17,7 @@
 
 #include "app/pane_placeholders.h"
 #include "app/view_ch_info.h"
+#include "app/view_edit.h"
 #include "app/view_edit_head.h"
 #include "app/view_full_score.h"
 #include "app/view_scale.h"
@@ -78,7 +79,7 @@ TEST(ShellFrame, EditLayoutHasTheNinePanesAtTheirSizes) {
   shell.frame().hide();
 }
 
-TEST(ShellFrame, OneHorizontalBarMovesThePreviewAndTheRulerTogether) {
+TEST(ShellFrame, OneHorizontalBarMovesThePreviewTheRulerAndTheGridTogether) {
   ShellFixture shell;
   shell.frame().newDocument();
   shell.frame().resize(900, 700);  // narrower than the new score's strip
@@ -88,12 +89,15 @@ TEST(ShellFrame, OneHorizontalBarMovesThePreviewAndTheRulerTogether) {
   ASSERT_NE(layout, nullptr);
   QScrollBar* bar = layout->horizontalBar;
   ASSERT_NE(bar, nullptr);
-  EXPECT_EQ(bar->maximum(), layout->score->contentWidth() - layout->score->width());
+  // The grid, narrower by its vertical bar, reaches the end too.
+  EXPECT_EQ(bar->maximum(), layout->score->contentWidth() - layout->edit->width());
+  EXPECT_LT(layout->edit->width(), layout->score->width());
   ASSERT_GT(bar->maximum(), 60);
 
   bar->setValue(60);
   EXPECT_EQ(layout->score->horizontalOffset(), 60);
   EXPECT_EQ(layout->scale->horizontalOffset(), 60);
+  EXPECT_EQ(layout->edit->offset().x(), 60);
   // The preview moving itself (as auto-scroll does) takes the bar and the ruler along.
   layout->score->scrollTo(QPoint(12, 0));
   EXPECT_EQ(bar->value(), 12);
