@@ -102,8 +102,8 @@ struct GridScene {
     std::vector<ScoreEvent> events;
     for (int i = 0; i < 2000; ++i) {
       NoteItem item = blank;
-      applyRowToItem(rows.rows[static_cast<std::size_t>(noteRows[i % noteRows.size()])],
-                     rows.kind, item);
+      applyRowToItem(rows.rows[static_cast<std::size_t>(noteRows[i % noteRows.size()])], rows.kind,
+                     item);
       events.push_back({.track = 0, .pos = 4 * i, .len = 8, .items = {item}});
     }
     doc.scoreForEdit().events = std::move(events);
@@ -117,7 +117,8 @@ struct GridScene {
     // Scrolled so that the dragged note is on screen among the others.
     view.scrollTo({6 * 4 * 1000 - 800, 0});
     const NoteObject& object = doc.noteObjects()[1000];
-    pressed = QPoint(6 * 4 * 1000 + 20 - view.offset().x(), 14 * object.row + 7 - view.offset().y());
+    pressed =
+        QPoint(6 * 4 * 1000 + 20 - view.offset().x(), 14 * object.row + 7 - view.offset().y());
     send(QEvent::MouseButtonPress, pressed, Qt::LeftButton);
   }
   void send(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
@@ -142,7 +143,8 @@ void BM_PaneMovePerMouseMove(benchmark::State& state) {
     // The whole pane, not only the area the move dirtied: an upper bound of the frame.
     scene.view.render(&scene.screen);
   }
-  if (const char* path = std::getenv("KANATA_BENCH_FRAME")) scene.screen.save(QString::fromLocal8Bit(path));
+  if (const char* path = std::getenv("KANATA_BENCH_FRAME"))
+    scene.screen.save(QString::fromLocal8Bit(path));
 }
 BENCHMARK(BM_PaneMovePerMouseMove)->Unit(benchmark::kMillisecond);
 

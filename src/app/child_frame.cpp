@@ -10,6 +10,8 @@
 #include "app/kanata_app.h"
 #include "app/main_frame.h"
 #include "app/pane_placeholders.h"
+#include "app/view_edit.h"
+#include "app/view_scale.h"
 #include "core/string_table.h"
 
 namespace kanata {
@@ -86,6 +88,13 @@ std::vector<QWidget*> CChildFrame::panes() const {
 void CChildFrame::setStatusText(int32_t id) {
   statusText_ = id;
   emit statusTextChanged(id);
+}
+
+void CChildFrame::showSelection() {
+  if (const EditLayout* layout = editLayout()) {
+    layout->edit->selectionChanged();
+    layout->scale->selectionChanged();
+  }
 }
 
 void CChildFrame::popupContextMenu(int32_t menuId, QPoint globalPos) {

@@ -50,6 +50,9 @@ class CChildFrame : public QWidget {
   // What the grid and the ruler have selected; the edit commands act on it.
   EditSelection& selection() { return selection_; }
   const EditSelection& selection() const { return selection_; }
+  // The selection was changed from outside the panes (the play command clears it): the grid and
+  // the ruler show it again.
+  void showSelection();
 
   // The first status-bar pane while this window is active (a string-table number).
   int32_t statusText() const { return statusText_; }

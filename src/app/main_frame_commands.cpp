@@ -187,6 +187,7 @@ void CMainFrame::onPlayStop(CommandId) {
   }
   stopPlayback();  // another document may be playing
   frame->selection().clearAll();
+  frame->showSelection();
   PlaybackSchedule schedule =
       buildPlaybackSchedule(doc.score(), frame->playStartTick(), doc.currentTrack());
   if (schedule.truncated) statusBar()->showMessage(qtText(kPlaybackTruncated), 10000);
