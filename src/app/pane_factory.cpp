@@ -1,5 +1,6 @@
 #include "app/pane_factory.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollBar>
@@ -84,7 +85,12 @@ class ResizeWatcher : public QObject {
   std::function<void()> resized_;
 };
 
-// The bar row under the right column: blank under the head column, the bar under the panes.
+int scrollBarExtent(const QWidget* widget) {
+  return widget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, widget);
+}
+
+// The bar row under the right column: blank under the head column, the bar under the panes,
+// blank under the grid's vertical bar.
 QScrollBar* makeHorizontalBar(QSplitter* right) {
   auto* row = new QWidget(right);
   row->setObjectName(QStringLiteral("CkanataSplitterWndRightScrollRow"));
@@ -95,25 +101,54 @@ QScrollBar* makeHorizontalBar(QSplitter* right) {
   auto* bar = new QScrollBar(Qt::Horizontal, row);
   bar->setObjectName(QStringLiteral("CkanataSplitterWndRightHScroll"));
   layout->addWidget(bar);
-  row->setFixedHeight(bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  layout->addSpacing(scrollBarExtent(bar));
+  row->setFixedHeight(scrollBarExtent(bar));
   right->addWidget(row);
   return bar;
 }
 
+// A pane with the width of the grid's vertical bar left blank at its right, so that the
+// preview, the ruler and the grid are equally wide and one offset shows the same Ticks in all.
+QWidget* withBarMargin(QWidget* parent, QWidget* pane) {
+  auto* box = new QWidget(parent);
+  box->setObjectName(pane->objectName() + QStringLiteral("Box"));
+  auto* layout = new QHBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  pane->setParent(box);
+  layout->addWidget(pane);
+  layout->addSpacing(scrollBarExtent(box));
+  return box;
+}
+
+// Turning the wheel over the row header scrolls the grid (and the header with it).
+class WheelForwarder : public QObject {
+ public:
+  WheelForwarder(QWidget* watched, QWidget* target) : QObject(watched), target_(target) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::Wheel) return QObject::eventFilter(object, event);
+    QCoreApplication::sendEvent(target_, event);
+    return true;
+  }
+
+ private:
+  QWidget* target_;
+};
+
 // The bar moves the preview, the ruler and the grid together and follows them when they move
-// themselves (auto-scroll while playing, the mouse wheel, a shorter score). The grid is narrower
-// by its vertical bar; the range lets it reach the end too.
+// themselves (auto-scroll while playing, the mouse wheel, a shorter score).
 void shareHorizontalBar(QScrollBar* bar, CkanataViewScore* score, CkanataViewScale* scale,
                         CkanataViewEdit* edit) {
-  auto updateRange = [bar, score, edit] {
-    const int visible = std::max(1, std::min(score->width(), edit->width()));
+  auto updateRange = [bar, score] {
+    const int visible = std::max(1, score->width());
     bar->setRange(0, std::max(0, score->contentWidth() - visible));
     bar->setPageStep(visible);
     bar->setSingleStep(kScreenPixelsPerTick * 8);  // a quarter note
   };
   QObject::connect(score, &CkanataViewScore::contentWidthChanged, bar, updateRange);
   new ResizeWatcher(score, updateRange);
-  new ResizeWatcher(edit, updateRange);
   QObject::connect(bar, &QScrollBar::valueChanged, score, [score, scale, edit](int x) {
     score->setHorizontalOffset(x);
     scale->setHorizontalOffset(x);
@@ -241,8 +276,10 @@ EditLayout buildEditLayout(const PaneContext& context) {
   layout.editHead = new EditHeadPane(context.doc, layout.right);
   layout.edit = new EditPane(context.doc, context.selection, layout.right);
   QWidget* gridBox = makeGridBox(layout.right, layout.edit, layout.verticalBar);
-  layout.right->addWidget(makeRow(layout.right, layout.scoreHead, layout.score, kScoreRowHeight));
-  layout.right->addWidget(makeRow(layout.right, layout.scaleHead, layout.scale, kScaleRowHeight));
+  layout.right->addWidget(makeRow(layout.right, layout.scoreHead,
+                                  withBarMargin(layout.right, layout.score), kScoreRowHeight));
+  layout.right->addWidget(makeRow(layout.right, layout.scaleHead,
+                                  withBarMargin(layout.right, layout.scale), kScaleRowHeight));
   layout.right->addWidget(makeRow(layout.right, layout.editHead, gridBox, 0));
   layout.horizontalBar = makeHorizontalBar(layout.right);
   layout.right->setSizes({kScoreRowHeight, kScaleRowHeight, 1, layout.horizontalBar->height()});
@@ -258,6 +295,7 @@ EditLayout buildEditLayout(const PaneContext& context) {
 
   shareHorizontalBar(layout.horizontalBar, layout.score, layout.scale, layout.edit);
   shareVerticalBar(layout.verticalBar, layout.edit, layout.editHead);
+  new WheelForwarder(layout.editHead, layout.edit);
   CMainFrame* main = &context.frame.mainFrame();
   connectGrid(context, layout);
   QObject::connect(layout.scoreHead, &CkanataViewScoreHead::trackSettingsRequested, main,

@@ -89,9 +89,10 @@ TEST(ShellFrame, OneHorizontalBarMovesThePreviewTheRulerAndTheGridTogether) {
   ASSERT_NE(layout, nullptr);
   QScrollBar* bar = layout->horizontalBar;
   ASSERT_NE(bar, nullptr);
-  // The grid, narrower by its vertical bar, reaches the end too.
-  EXPECT_EQ(bar->maximum(), layout->score->contentWidth() - layout->edit->width());
-  EXPECT_LT(layout->edit->width(), layout->score->width());
+  // The three panes are equally wide, so one offset shows the same Ticks in each.
+  EXPECT_EQ(layout->edit->width(), layout->score->width());
+  EXPECT_EQ(layout->scale->width(), layout->score->width());
+  EXPECT_EQ(bar->maximum(), layout->score->contentWidth() - layout->score->width());
   ASSERT_GT(bar->maximum(), 60);
 
   bar->setValue(60);
@@ -102,6 +103,11 @@ TEST(ShellFrame, OneHorizontalBarMovesThePreviewTheRulerAndTheGridTogether) {
   layout->score->scrollTo(QPoint(12, 0));
   EXPECT_EQ(bar->value(), 12);
   EXPECT_EQ(layout->scale->horizontalOffset(), 12);
+  // At the right end all three stop at the same offset.
+  bar->setValue(bar->maximum());
+  EXPECT_EQ(layout->score->horizontalOffset(), bar->maximum());
+  EXPECT_EQ(layout->scale->horizontalOffset(), bar->maximum());
+  EXPECT_EQ(layout->edit->offset().x(), bar->maximum());
   shell.frame().hide();
 }
 

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "app/command_table.h"
 #include "app/view_edit_head.h"
@@ -219,6 +220,16 @@ TEST_F(GridPane, TheBarsMoveTheGridWithTheRulerAndTheRowHeader) {
   layout->horizontalBar->setValue(30);
   EXPECT_EQ(grid->offset().x(), 30);
   EXPECT_EQ(layout->scale->horizontalOffset(), 30);
+
+  // The wheel over the row header scrolls the grid and the header together.
+  QWheelEvent wheel(QPointF(10, 10), layout->editHead->mapToGlobal(QPointF(10, 10)), QPoint(),
+                    QPoint(0, -QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(layout->editHead, &wheel);
+  EXPECT_GT(grid->offset().y(), 40);
+  EXPECT_EQ(layout->editHead->verticalOffset(), grid->offset().y());
+  EXPECT_EQ(layout->verticalBar->value(), grid->offset().y());
+  layout->verticalBar->setValue(40);
 
   // Clicks land on document positions: Tick (x + 30) / 6, row (y + 40) / 14.
   click({60, 10});
