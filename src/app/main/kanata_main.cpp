@@ -9,8 +9,11 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <ctime>
 #include <iostream>
 #include <optional>
@@ -158,6 +161,12 @@ int main(int argc, char** argv) {
   const bool timing = qEnvironmentVariable("KANATA_TIMING") == QStringLiteral("1");
 
   QApplication app(argc, argv);
+  // The program speaks Japanese; Qt's own buttons and file dialogs should too (はい / いいえ).
+  // Without the translation package they stay in English, which is all that is lost.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
   const std::optional<Arguments> args = parseArguments(QApplication::arguments());
   if (!args) {
     std::cerr << "usage: kanata [FILE.knt ...]\n"
