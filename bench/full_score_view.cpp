@@ -20,6 +20,7 @@
 #include "core/score.h"
 #include "document/app_settings.h"
 #include "document/kanata_doc.h"
+#include "qt_benchmark_main.h"
 
 namespace {
 
@@ -186,10 +187,5 @@ BENCHMARK(BM_WarmScreen)->ArgName("minutes")->Arg(1)->Arg(60)->Unit(benchmark::k
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runQtBenchmarks(argc, argv);
 }

@@ -19,6 +19,7 @@
 #include "core/score.h"
 #include "document/edit_selection.h"
 #include "document/kanata_doc.h"
+#include "qt_benchmark_main.h"
 
 namespace {
 
@@ -151,10 +152,5 @@ BENCHMARK(BM_PaneMovePerMouseMove)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runQtBenchmarks(argc, argv);
 }
