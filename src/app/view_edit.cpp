@@ -211,7 +211,10 @@ void CkanataViewEdit::startDrag(const CkanataRectTracker& tracker, GridPoint at,
     objects.push_back({&events[ref.event], ref.subNote, object->row});
     dragRefs_.push_back(ref);
   }
-  if (objects.empty()) return;
+  if (objects.empty()) {
+    changedSelection();
+    return;
+  }
   drag_.emplace(std::move(objects), dragged, hit, at, rowCountOf(doc_));
   hiddenRefs_ = dragRefs_;
   std::sort(hiddenRefs_.begin(), hiddenRefs_.end());

@@ -7,6 +7,7 @@
 
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -80,7 +81,10 @@ class GridPane : public ::testing::Test {
 };
 
 TEST_F(GridPane, AClickPlacesANoteAndClicksSelectIt) {
+  QSignalSpy auditions(grid, &CkanataViewEdit::auditionRequested);
   click({65, 30});
+  ASSERT_EQ(auditions.count(), 1) << "the placed note sounds";
+  EXPECT_EQ(auditions.at(0).at(0).toInt(), 2);
   ASSERT_EQ(events().size(), 1u);
   EXPECT_EQ(events()[0].pos, 10);
   EXPECT_EQ(events()[0].len, 8);
@@ -97,12 +101,16 @@ TEST_F(GridPane, AClickPlacesANoteAndClicksSelectIt) {
   EXPECT_EQ(selection().selectedNotes, (std::vector<NoteRef>{{0, 0}}));
   EXPECT_EQ(doc().editedNote(), (NoteRef{0, 0}));
   EXPECT_EQ(events().size(), 2u) << "clicks on notes place nothing";
+  EXPECT_EQ(auditions.count(), 2) << "selecting sounds nothing";
 }
 
 TEST_F(GridPane, DraggingMovesByWholeRowsAndTicksAndUndoPutsItBack) {
   click({65, 30});
   const Score placed = doc().score();
+  QSignalSpy auditions(grid, &CkanataViewEdit::auditionRequested);
   drag(body(10, 2), body(10, 2) + QPoint(6 * 5 + 2, 14 * 3 + 3));
+  ASSERT_EQ(auditions.count(), 1);
+  EXPECT_EQ(auditions.at(0).at(0).toInt(), 5) << "the moved note sounds on its new row";
   ASSERT_EQ(events().size(), 1u);
   EXPECT_EQ(events()[0].pos, 15);
   EXPECT_EQ(rowOf(0), 5);
