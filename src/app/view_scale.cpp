@@ -27,10 +27,7 @@ constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt:
 }  // namespace
 
 CkanataViewScale::CkanataViewScale(CkanataDoc& doc, EditSelection& selection, QWidget* parent)
-    : QWidget(parent),
-      doc_(doc),
-      selection_(selection),
-      contentWidth_(stripContentWidth(doc.score())) {
+    : TimeAxisStrip(stripContentWidth(doc.score()), parent), doc_(doc), selection_(selection) {
   setObjectName(QStringLiteral("CkanataViewScale"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   subscription_ = doc_.subscribe([this](const DocumentChange& change) { documentChanged(change); });
@@ -38,10 +35,6 @@ CkanataViewScale::CkanataViewScale(CkanataDoc& doc, EditSelection& selection, QW
 
 CkanataViewScale::~CkanataViewScale() {
   doc_.unsubscribe(subscription_);
-}
-
-void CkanataViewScale::setHorizontalOffset(int px) {
-  moveTo(px);
 }
 
 QSize CkanataViewScale::sizeHint() const {
@@ -52,49 +45,33 @@ void CkanataViewScale::selectionChanged() {
   update();
 }
 
-void CkanataViewScale::playBegin() {
-  cursor_.begin();
-  update();
-}
-
-void CkanataViewScale::playPosition(int px) {
-  updateAreas(cursor_.moveTo(px, offset_, height()));
-}
-
-void CkanataViewScale::playEnd() {
-  updateAreas(cursor_.end(offset_, height()));
-}
-
-void CkanataViewScale::scrollTo(QPoint position) {
-  if (moveTo(position.x())) emit horizontalOffsetChanged(offset_);
-}
-
 void CkanataViewScale::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  const int offset = horizontalOffset();
   const QRect dirty = event->rect();
   painter.fillRect(dirty, kBackground);
 
-  const RulerLayout layout = layoutRuler(doc_.score(), height(), int64_t{offset_} + dirty.left(),
-                                         int64_t{offset_} + dirty.right() + 1);
+  const RulerLayout layout = layoutRuler(doc_.score(), height(), int64_t{offset} + dirty.left(),
+                                         int64_t{offset} + dirty.right() + 1);
   for (const int64_t x : layout.measureTicks) {
-    painter.fillRect(static_cast<int>(x - offset_), height() - kRulerRowHeight, 1, kRulerRowHeight,
+    painter.fillRect(static_cast<int>(x - offset), height() - kRulerRowHeight, 1, kRulerRowHeight,
                      Qt::black);
   }
   painter.setFont(qtFont(Font{FontFace::Gothic, kRulerRowHeight}));
   for (const RulerText& text : layout.texts) {
     painter.setPen(text.ink == RulerInk::Grey ? kGreyInk : QColor(Qt::black));
     painter.drawText(
-        QRect(static_cast<int>(text.x - offset_), text.y, kTextBoxWidth, kRulerRowHeight),
+        QRect(static_cast<int>(text.x - offset), text.y, kTextBoxWidth, kRulerRowHeight),
         kTextFlags, QString::fromStdString(text.text));
   }
 
   if (selection_.insertColumn >= 0) {
-    const int64_t x = int64_t{selection_.insertColumn} * kScreenPixelsPerTick - offset_;
+    const int64_t x = int64_t{selection_.insertColumn} * kScreenPixelsPerTick - offset;
     if (x >= dirty.left() && x <= dirty.right())
       painter.fillRect(static_cast<int>(x), 0, 1, height(), kCursorColour);
   }
   paintBand(painter);
-  cursor_.paint(painter, dirty, offset_, height());
+  paintCursor(painter, dirty);
 }
 
 // The band inverts what lies under it: the one being dragged, or else the selected range.
@@ -109,8 +86,9 @@ void CkanataViewScale::paintBand(QPainter& painter) const {
     to = selection_.rangeEnd;
   }
   // Only the visible part: a range may be far wider than any pixel count fits.
-  const int64_t left = std::max<int64_t>(from * kScreenPixelsPerTick - offset_, 0);
-  const int64_t right = std::min<int64_t>(to * kScreenPixelsPerTick - offset_, width());
+  const int64_t offset = horizontalOffset();
+  const int64_t left = std::max<int64_t>(from * kScreenPixelsPerTick - offset, 0);
+  const int64_t right = std::min<int64_t>(to * kScreenPixelsPerTick - offset, width());
   if (right <= left) return;
   painter.setCompositionMode(QPainter::CompositionMode_Difference);
   painter.fillRect(static_cast<int>(left), 0, static_cast<int>(right - left), height(), Qt::white);
@@ -118,7 +96,7 @@ void CkanataViewScale::paintBand(QPainter& painter) const {
 }
 
 int64_t CkanataViewScale::contentX(const QMouseEvent& event) const {
-  return static_cast<int64_t>(std::floor(event.position().x())) + offset_;
+  return static_cast<int64_t>(std::floor(event.position().x())) + horizontalOffset();
 }
 
 void CkanataViewScale::mousePressEvent(QMouseEvent* event) {
@@ -161,11 +139,6 @@ void CkanataViewScale::finishClick(const RulerClick& click) {
   emit timeRangeSelected(marks.rangeStart, marks.rangeEnd);
 }
 
-void CkanataViewScale::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (moveTo(offset_)) emit horizontalOffsetChanged(offset_);
-}
-
 void CkanataViewScale::documentChanged(const DocumentChange& change) {
   if (change.selectionReset) {
     // The note objects were rebuilt for another track: nothing of the old selection holds.
@@ -173,26 +146,8 @@ void CkanataViewScale::documentChanged(const DocumentChange& change) {
     drag_.reset();
   }
   if (!change.scoreChanged && !change.trackChanged && !change.selectionReset) return;
-  const int width = stripContentWidth(doc_.score());
-  if (width != contentWidth_) {
-    contentWidth_ = width;
-    emit contentWidthChanged(contentWidth_);
-    if (moveTo(offset_)) emit horizontalOffsetChanged(offset_);
-  }
+  setContentWidth(stripContentWidth(doc_.score()));
   update();
-}
-
-bool CkanataViewScale::moveTo(int px) {
-  const int clamped = std::clamp(px, 0, std::max(0, contentWidth_ - width()));
-  if (clamped == offset_) return false;
-  offset_ = clamped;
-  update();
-  return true;
-}
-
-void CkanataViewScale::updateAreas(const std::vector<QRect>& areas) {
-  for (const QRect& area : areas)
-    update(area);
 }
 
 }  // namespace kanata
