@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <ostream>
 
 #include "dialog_test_support.h"
 
@@ -36,6 +37,12 @@ struct BeatCase {
   int32_t numerator;
   int32_t denominator;
 };
+
+// Test listings show the case, not its bytes.
+void PrintTo(const BeatCase& c, std::ostream* out) {
+  *out << "picks " << c.numeratorPick << "/" << c.denominatorPick << " -> " << c.numerator << "/"
+       << c.denominator;
+}
 
 class BeatDialogOk : public testing::TestWithParam<BeatCase> {};
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "app/dialog_doc_change.h"
 #include "app/dialog_key_change.h"
@@ -28,6 +29,11 @@ struct ListDialogCase {
   const char* caption;
   const char* prompt;
 };
+
+// Test listings show the case, not its bytes.
+void PrintTo(const ListDialogCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ListDialogs : public testing::TestWithParam<ListDialogCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QTabWidget>
+#include <ostream>
 
 #include "dialog_test_support.h"
 
@@ -19,6 +20,11 @@ struct BoxCase {
   const char* text;
   const char* setting;  // the stored value name
 };
+
+// Test listings show the case, not its bytes.
+void PrintTo(const BoxCase& c, std::ostream* out) {
+  *out << c.setting;
+}
 
 // Which box sets which stored flag, page by page.
 constexpr BoxCase kBoxes[] = {

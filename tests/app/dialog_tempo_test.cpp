@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <ostream>
 
 #include "app/dialog_tempo_pages.h"
 #include "dialog_test_support.h"
@@ -70,6 +71,11 @@ struct OkCase {
   int folkTempo1;
   TempoDialogValues out;
 };
+
+// Test listings show the case, not its bytes.
+void PrintTo(const OkCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class TempoDialogOk : public testing::TestWithParam<OkCase> {};
 

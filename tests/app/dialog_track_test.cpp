@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <ostream>
 
 #include "app/dialog_ch_add.h"
 #include "app/dialog_ch_add_ontei.h"
@@ -44,6 +45,11 @@ struct AddCase {
   int pick;
   InstrumentKind kind;
 };
+
+// Test listings show the case, not its bytes.
+void PrintTo(const AddCase& c, std::ostream* out) {
+  *out << "pick " << c.pick << " -> kind " << c.kind;
+}
 
 class TrackAddKinds : public testing::TestWithParam<AddCase> {};
 
@@ -127,6 +133,11 @@ struct SettingsCase {
   TrackSettings in;
   TrackSettings out;
 };
+
+// Test listings show the case, not its bytes.
+void PrintTo(const SettingsCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class TrackSettingsKinds : public testing::TestWithParam<SettingsCase> {};
 

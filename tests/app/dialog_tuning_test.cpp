@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <ostream>
 
 #include "dialog_test_support.h"
 
@@ -69,6 +70,11 @@ struct BaseListCase {
   int items;
   const char* selected;
 };
+
+// Test listings show the case, not its bytes.
+void PrintTo(const BaseListCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class TuningBaseList : public testing::TestWithParam<BaseListCase> {};
 

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ struct FilterCase {
   std::string text;
   std::string refused;
 };
+
+// Test listings show the case's name instead of its bytes.
+void PrintTo(const FilterCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class FilterRule : public testing::TestWithParam<FilterCase> {};
 

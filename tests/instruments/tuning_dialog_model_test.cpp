@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,6 +65,11 @@ struct SetUpCase {
   int32_t base;
 };
 
+// Test listings show the case, not its bytes.
+void PrintTo(const SetUpCase& c, std::ostream* out) {
+  *out << "kind " << c.kind << " sub-kind " << c.subKind;
+}
+
 class TuningDialogSetUp : public ::testing::TestWithParam<SetUpCase> {};
 
 TEST_P(TuningDialogSetUp, StartsWithTheKindsDialogDefaults) {
@@ -118,6 +124,11 @@ struct BaseListCase {
   int32_t probe;  // an item to check by text
   std::string probeText;
 };
+
+// Test listings show the case, not its bytes.
+void PrintTo(const BaseListCase& c, std::ostream* out) {
+  *out << "kind " << c.kind;
+}
 
 class TuningDialogBaseList : public ::testing::TestWithParam<BaseListCase> {};
 
@@ -330,6 +341,11 @@ struct ApplyCase {
   bool writesBase;
   bool writesCustom;
 };
+
+// Test listings show the case, not its bytes.
+void PrintTo(const ApplyCase& c, std::ostream* out) {
+  *out << "kind " << c.kind;
+}
 
 class TuningDialogApply : public ::testing::TestWithParam<ApplyCase> {};
 
