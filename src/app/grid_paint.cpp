@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/rect_tracker.h"
 #include "app/view_edit_head.h"
 #include "document/grid_selection.h"
 #include "render/beat_spans.h"
@@ -109,16 +110,16 @@ void paintGrid(QPainter& painter, const GridScene& scene, const QRect& area,
   const auto& events = scene.doc.score().events;
   for (const NoteObject& object : scene.doc.noteObjects()) {
     if (object.row < 0 || object.ref.event >= events.size()) continue;
-    const ScoreEvent& event = events[object.ref.event];
-    const GridRect rect = noteRect(event, object.ref.subNote, object.row);
-    const bool ellipse = isEllipseEvent(event.type);
+    const CkanataRectTracker tracker(events[object.ref.event], object);
+    const GridRect& rect = tracker.rect();
     // An ellipse may reach 7 px past either end of a narrow rectangle.
-    const GridRect ink = ellipse ? GridRect{rect.left - kSymbolWidth, rect.top,
-                                            rect.right + kSymbolWidth, rect.bottom}
-                                 : rect;
+    const GridRect ink =
+        isEllipseEvent(tracker.event().type)
+            ? GridRect{rect.left - kSymbolWidth, rect.top, rect.right + kSymbolWidth, rect.bottom}
+            : rect;
     if (!ink.intersects(visible)) continue;
     if (std::binary_search(hidden.begin(), hidden.end(), object.ref)) continue;
-    paintNoteObject(painter, rect, ellipse, isSelected(scene.selection, object.ref), scene.offset);
+    tracker.draw(painter, isSelected(scene.selection, object.ref), scene.offset);
   }
   painter.restore();
 
