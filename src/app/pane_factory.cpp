@@ -107,9 +107,8 @@ QScrollBar* makeHorizontalBar(QSplitter* right) {
   return bar;
 }
 
-// A pane with the width of the grid's vertical bar left blank at its right, so that the
-// preview, the ruler and the grid are equally wide and one offset shows the same Ticks in all.
-QWidget* withBarMargin(QWidget* parent, QWidget* pane) {
+// A box holding pane at its left, with nothing around it; the caller adds what goes right.
+QHBoxLayout* paneBox(QWidget* parent, QWidget* pane) {
   auto* box = new QWidget(parent);
   box->setObjectName(pane->objectName() + QStringLiteral("Box"));
   auto* layout = new QHBoxLayout(box);
@@ -117,8 +116,15 @@ QWidget* withBarMargin(QWidget* parent, QWidget* pane) {
   layout->setSpacing(0);
   pane->setParent(box);
   layout->addWidget(pane);
-  layout->addSpacing(scrollBarExtent(box));
-  return box;
+  return layout;
+}
+
+// A pane with the width of the grid's vertical bar left blank at its right, so that the
+// preview, the ruler and the grid are equally wide and one offset shows the same Ticks in all.
+QWidget* withBarMargin(QWidget* parent, QWidget* pane) {
+  QHBoxLayout* layout = paneBox(parent, pane);
+  layout->addSpacing(scrollBarExtent(pane));
+  return layout->parentWidget();
 }
 
 // Turning the wheel over the row header scrolls the grid (and the header with it).
@@ -162,17 +168,11 @@ void shareHorizontalBar(QScrollBar* bar, CkanataViewScore* score, CkanataViewSca
 
 // The grid's row with its vertical bar at the right; the bar moves the grid and the row header.
 QWidget* makeGridBox(QWidget* parent, CkanataViewEdit* edit, QScrollBar*& bar) {
-  auto* box = new QWidget(parent);
-  box->setObjectName(QStringLiteral("CkanataViewEditBox"));
-  auto* layout = new QHBoxLayout(box);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  edit->setParent(box);
-  layout->addWidget(edit);
-  bar = new QScrollBar(Qt::Vertical, box);
+  QHBoxLayout* layout = paneBox(parent, edit);
+  bar = new QScrollBar(Qt::Vertical, layout->parentWidget());
   bar->setObjectName(QStringLiteral("CkanataViewEditVScroll"));
   layout->addWidget(bar);
-  return box;
+  return layout->parentWidget();
 }
 
 void shareVerticalBar(QScrollBar* bar, CkanataViewEdit* edit, CkanataViewEditHead* head) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "app/grid_geometry.h"
 #include "document/kanata_doc.h"
 #include "instruments/pitch.h"
 #include "instruments/pitch_names.h"
@@ -12,7 +13,8 @@
 namespace kanata {
 namespace {
 
-constexpr int kRowHeight = 14;
+// The grid's rows, so that header and grid line up.
+constexpr int kRowHeight = static_cast<int>(kGridRowHeight);
 constexpr QSize kEditHeadSize{200, 1000};
 // The line between the pitch column and the label column; continuation rows draw their top
 // line from here only, so a band's rows stand grouped under its first row.

@@ -16,19 +16,6 @@ bool enabled(EditCommand command, const CkanataDoc& doc, const EditSelection& se
   return isEnabled(command, doc, selection, ClipboardBuffer{});
 }
 
-// The event a selected note stands for, if the reference still fits the score: a selection kept
-// across a rebuild may name an event that is gone, a sub-note the event no longer has, or an
-// event of another track.
-std::optional<std::size_t> liveEvent(const CkanataDoc& doc, const NoteRef& ref) {
-  const auto& events = doc.score().events;
-  if (ref.event >= events.size()) return std::nullopt;
-  const ScoreEvent& e = events[ref.event];
-  if (e.track != doc.currentTrack()) return std::nullopt;
-  const int32_t subNotes = isNoteGroup(e.type) ? std::max<int32_t>(e.count, 1) : 1;
-  if (ref.subNote < 0 || ref.subNote >= subNotes) return std::nullopt;
-  return ref.event;
-}
-
 // Event indices of the selected notes, each once and in list order; with firstSubNoteOnly only
 // those whose sub-note 0 is selected.
 std::vector<std::size_t> selectedEvents(const CkanataDoc& doc, const EditSelection& selection,
@@ -36,7 +23,7 @@ std::vector<std::size_t> selectedEvents(const CkanataDoc& doc, const EditSelecti
   std::vector<std::size_t> indices;
   for (const NoteRef& ref : selection.selectedNotes) {
     if (firstSubNoteOnly && ref.subNote != 0) continue;
-    if (const auto index = liveEvent(doc, ref)) indices.push_back(*index);
+    if (isLiveNote(doc, ref)) indices.push_back(ref.event);
   }
   // The grid keeps its selection in list order; sorting keeps the first copied event the
   // earliest even when it did not, so no pasted event lands before the column.
@@ -52,6 +39,15 @@ bool sameNotation(const Track& a, const Track& b) {
 }
 
 }  // namespace
+
+bool isLiveNote(const CkanataDoc& doc, const NoteRef& note) {
+  const auto& events = doc.score().events;
+  if (note.event >= events.size()) return false;
+  const ScoreEvent& e = events[note.event];
+  if (e.track != doc.currentTrack()) return false;
+  const int32_t subNotes = isNoteGroup(e.type) ? std::max<int32_t>(e.count, 1) : 1;
+  return note.subNote >= 0 && note.subNote < subNotes;
+}
 
 bool placeNote(CkanataDoc& doc, Tick tick, int32_t row, Tick length, int32_t count) {
   const Score& score = doc.score();

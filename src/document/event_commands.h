@@ -12,6 +12,10 @@
 
 namespace kanata {
 
+// Whether a selected note still fits the score: a selection kept across a rebuild may name an
+// event that is gone, a sub-note the event no longer has, or an event of another track.
+bool isLiveNote(const CkanataDoc& doc, const NoteRef& note);
+
 // Queues a new event for the current track at tick on a row of the current row table; the
 // caller commits. A note or rest row gets count items carrying the row's values; a comment, a
 // breath mark or a tie gets none. Tuplets take their length from the current length. Nothing is

@@ -11,15 +11,6 @@ namespace kanata {
 
 namespace {
 
-bool liveNote(const CkanataDoc& doc, NoteRef note) {
-  const auto& events = doc.score().events;
-  if (note.event >= events.size()) return false;
-  const ScoreEvent& e = events[note.event];
-  if (e.track != doc.currentTrack()) return false;
-  const int32_t subNotes = isNoteGroup(e.type) ? std::max<int32_t>(e.count, 1) : 1;
-  return note.subNote >= 0 && note.subNote < subNotes;
-}
-
 // Moves one sub-note onto a row: a symbol row turns the event into that symbol, any other row
 // writes its values into the sub-note's item.
 void moveToRow(ScoreEvent& event, int32_t subNote, const RowTable& rows, int32_t row) {
@@ -60,7 +51,7 @@ bool placeNoteByClick(CkanataDoc& doc, EditSelection& selection, Tick tick, int3
 }
 
 bool deleteNoteEvent(CkanataDoc& doc, EditSelection& selection, NoteRef note) {
-  if (doc.isPlaying() || !liveNote(doc, note)) return false;
+  if (doc.isPlaying() || !isLiveNote(doc, note)) return false;
   selection.selectedNotes.clear();
   selection.rangeStart = selection.rangeEnd = -1;
   doc.queueRemoval(note.event);
@@ -75,7 +66,7 @@ bool commitNoteDrag(CkanataDoc& doc, EditSelection& selection, std::span<const N
   // Each changed event once, with all of its sub-notes' edits applied to one copy.
   std::map<std::size_t, ScoreEvent> changed;
   for (const NoteDragEdit& edit : edits) {
-    if (!liveNote(doc, edit.note) || edit.pos < 0) continue;
+    if (!isLiveNote(doc, edit.note) || edit.pos < 0) continue;
     auto [at, added] = changed.try_emplace(edit.note.event, doc.score().events[edit.note.event]);
     ScoreEvent& event = at->second;
     event.pos = edit.pos;
