@@ -16,7 +16,7 @@
 #include <random>
 #include <vector>
 
-#include "app/view_full_score.h"
+#include "app/strips/view_full_score.h"
 #include "core/score.h"
 #include "document/app_settings.h"
 #include "document/kanata_doc.h"

@@ -4,7 +4,7 @@
 // time and for moves that stay within the same Tick and row, and for the whole mouse move in
 // the grid pane: the new places and the repaint, which must fit in one frame (16 ms).
 
-#include "app/grid_drag.h"
+#include "app/grid/grid_drag.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/view_edit.h"
+#include "app/grid/view_edit.h"
 #include "core/score.h"
 #include "document/edit_selection.h"
 #include "document/kanata_doc.h"

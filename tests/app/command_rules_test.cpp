@@ -1,4 +1,4 @@
-#include "app/command_rules.h"
+#include "app/commands/command_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 
-#include "app/command_table.h"
-#include "app/dialog_common.h"
+#include "app/commands/command_table.h"
+#include "app/dialogs/dialog_common.h"
 #include "core/score.h"
 
 namespace kanata {

@@ -1,4 +1,4 @@
-#include "app/dialog_beat.h"
+#include "app/dialogs/dialog_beat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/dialog_file_info.h"
+#include "app/dialogs/dialog_file_info.h"
 
 #include <gtest/gtest.h>
 

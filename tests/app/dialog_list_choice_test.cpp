@@ -6,10 +6,10 @@
 #include <memory>
 #include <ostream>
 
-#include "app/dialog_doc_change.h"
-#include "app/dialog_key_change.h"
-#include "app/dialog_midi_load_octave.h"
-#include "app/dialog_midi_load_track.h"
+#include "app/dialogs/dialog_doc_change.h"
+#include "app/dialogs/dialog_key_change.h"
+#include "app/dialogs/dialog_midi_load_octave.h"
+#include "app/dialogs/dialog_midi_load_track.h"
 #include "dialog_test_support.h"
 
 namespace kanata {

@@ -1,4 +1,4 @@
-#include "app/dialog_setting.h"
+#include "app/dialogs/dialog_setting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/dialog_tempo.h"
+#include "app/dialogs/dialog_tempo.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QTest>
 #include <ostream>
 
-#include "app/dialog_tempo_pages.h"
+#include "app/dialogs/dialog_tempo_pages.h"
 #include "dialog_test_support.h"
 
 namespace kanata {

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/dialog_common.h"
+#include "app/dialogs/dialog_common.h"
 
 namespace kanata::test {
 

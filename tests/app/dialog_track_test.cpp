@@ -7,9 +7,9 @@
 #include <QTest>
 #include <ostream>
 
-#include "app/dialog_ch_add.h"
-#include "app/dialog_ch_add_ontei.h"
-#include "app/dialog_ch_info.h"
+#include "app/dialogs/dialog_ch_add.h"
+#include "app/dialogs/dialog_ch_add_ontei.h"
+#include "app/dialogs/dialog_ch_info.h"
 #include "dialog_test_support.h"
 
 namespace kanata {

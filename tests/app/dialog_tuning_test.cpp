@@ -1,4 +1,4 @@
-#include "app/dialog_tuning.h"
+#include "app/dialogs/dialog_tuning.h"
 
 #include <gtest/gtest.h>
 

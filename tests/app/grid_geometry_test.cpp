@@ -1,6 +1,6 @@
 // The editing grid without a window: note rectangles, hit and handle tests, snapping, the length
 // label, and a drag from the first mouse move to what it writes back.
-#include "app/grid_geometry.h"
+#include "app/grid/grid_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/grid_drag.h"
+#include "app/grid/grid_drag.h"
 #include "core/score.h"
 
 namespace kanata {

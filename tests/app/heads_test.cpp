@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/pane_icons.h"
-#include "app/view_ch_info.h"
-#include "app/view_edit_head.h"
-#include "app/view_score_head.h"
+#include "app/strips/pane_icons.h"
+#include "app/panels/view_ch_info.h"
+#include "app/grid/view_edit_head.h"
+#include "app/strips/view_score_head.h"
 #include "document/kanata_doc.h"
 #include "instruments/catalogue.h"
 

@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/command_rules.h"
-#include "app/command_table.h"
-#include "app/ruler_layout.h"
-#include "app/ruler_mouse.h"
-#include "app/view_scale.h"
+#include "app/commands/command_rules.h"
+#include "app/commands/command_table.h"
+#include "app/strips/ruler_layout.h"
+#include "app/strips/ruler_mouse.h"
+#include "app/strips/view_scale.h"
 #include "core/timeline.h"
 #include "document/edit_commands.h"
 #include "document/grid_selection.h"

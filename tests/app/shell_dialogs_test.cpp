@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "app/about_dialog.h"
+#include "app/dialogs/about_dialog.h"
 #include "shell_test_support.h"
 
 namespace kanata {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/file_filter.h"
+#include "app/shell/file_filter.h"
 
 namespace kanata {
 namespace {

@@ -15,15 +15,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/pane_placeholders.h"
-#include "app/view_ch_info.h"
-#include "app/view_edit.h"
-#include "app/view_edit_head.h"
-#include "app/view_full_score.h"
-#include "app/view_scale.h"
-#include "app/view_scale_head.h"
-#include "app/view_score.h"
-#include "app/view_score_head.h"
+#include "app/panels/pane_placeholders.h"
+#include "app/panels/view_ch_info.h"
+#include "app/grid/view_edit.h"
+#include "app/grid/view_edit_head.h"
+#include "app/strips/view_full_score.h"
+#include "app/strips/view_scale.h"
+#include "app/strips/view_scale_head.h"
+#include "app/strips/view_score.h"
+#include "app/strips/view_score_head.h"
 #include "core/string_table.h"
 #include "shell_test_support.h"
 

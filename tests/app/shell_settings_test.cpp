@@ -4,9 +4,9 @@
 #include <QSettings>
 #include <QToolBar>
 
-#include "app/dialog_setting.h"
-#include "app/settings_store.h"
-#include "app/version_stamp.h"
+#include "app/dialogs/dialog_setting.h"
+#include "app/shell/settings_store.h"
+#include "app/shell/version_stamp.h"
 #include "shell_test_support.h"
 
 namespace kanata {

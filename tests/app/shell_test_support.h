@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/child_frame.h"
-#include "app/kanata_app.h"
-#include "app/main_frame.h"
-#include "app/settings_store.h"
+#include "app/shell/child_frame.h"
+#include "app/shell/kanata_app.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/settings_store.h"
 #include "temp_dir.h"
 
 namespace kanata::test {

@@ -1,14 +1,14 @@
 // The pieces under the notation panes: a strip drawn from its track's part of the score, the tile
 // cache's memory cap and order of eviction, the cursor's repaint areas and the auto-scroll rule.
 
-#include "app/strip_tiles.h"
+#include "app/strips/strip_tiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-#include "app/play_cursor.h"
-#include "app/strip_tile_cache.h"
+#include "app/strips/play_cursor.h"
+#include "app/strips/strip_tile_cache.h"
 #include "render/recording_canvas.h"
 #include "render/renderer_set.h"
 #include "score_generator.h"

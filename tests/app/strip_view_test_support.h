@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/strip_tiles.h"
+#include "app/strips/strip_tiles.h"
 #include "core/score.h"
 #include "document/app_settings.h"
 #include "document/kanata_doc.h"

@@ -1,4 +1,4 @@
-#include "app/text_input_filter.h"
+#include "app/dialogs/text_input_filter.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/dialog_ch_add.h"
-#include "app/dialog_file_info.h"
+#include "app/dialogs/dialog_ch_add.h"
+#include "app/dialogs/dialog_file_info.h"
 #include "core/text_codec.h"
 #include "dialog_test_support.h"
 

@@ -1,7 +1,7 @@
 // The editing grid on a real window: clicks, Ctrl-clicks, drags, resizes, bands, double clicks
 // and the context menu, each checked on the document afterwards (and after undo).
 
-#include "app/view_edit.h"
+#include "app/grid/view_edit.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "app/command_table.h"
-#include "app/view_edit_head.h"
-#include "app/view_scale.h"
+#include "app/commands/command_table.h"
+#include "app/grid/view_edit_head.h"
+#include "app/strips/view_scale.h"
 #include "document/grid_selection.h"
 #include "shell_test_support.h"
 

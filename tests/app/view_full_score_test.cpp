@@ -1,7 +1,7 @@
 // The full-score view: every track stacked with its bottom line, pixel for pixel the strips drawn
 // whole, wherever it is scrolled; tiles drawn once until the score changes; the play cursor.
 
-#include "app/view_full_score.h"
+#include "app/strips/view_full_score.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // gives, pixel for pixel the strip drawn whole; its own scrolling announced; tiles drawn once
 // until the score or the track changes; the play cursor.
 
-#include "app/view_score.h"
+#include "app/strips/view_score.h"
 
 #include <gtest/gtest.h>
 

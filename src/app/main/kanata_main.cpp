@@ -20,10 +20,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/child_frame.h"
-#include "app/kanata_app.h"
-#include "app/main_frame.h"
-#include "app/settings_store.h"
+#include "app/shell/child_frame.h"
+#include "app/shell/kanata_app.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/settings_store.h"
 #include "document/kanata_doc.h"
 
 namespace {

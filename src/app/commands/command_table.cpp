@@ -1,0 +1,457 @@
+#include "app/commands/command_table.h"
+
+#include <algorithm>
+
+#include "app/shell/main_frame.h"
+
+namespace kanata {
+
+namespace {
+
+using R = CommandRule;
+using F = CMainFrame;
+
+constexpr CommandSpec kCommands[] = {
+    // File
+    {cmd::kFileNew,
+     "新規作成(&N)\tCtrl+N",
+     "新しい譜面を作成\n新規作成",
+     {"Ctrl+N"},
+     R::Always,
+     &F::onFileNew},
+    {cmd::kFileOpen,
+     "開く(&O)...\tCtrl+O",
+     "保存した譜面ファイルを開く\n開く",
+     {"Ctrl+O"},
+     R::Always,
+     &F::onFileOpen},
+    {cmd::kFileClose,
+     "閉じる(&C)",
+     "作業中の譜面を閉じる\n閉じる",
+     {},
+     R::DocumentOpen,
+     &F::onFileClose},
+    {cmd::kFileSave,
+     "上書き保存(&S)\tCtrl+S",
+     "作業中の譜面を上書きして保存\n上書き保存",
+     {"Ctrl+S"},
+     R::DocumentOpen,
+     &F::onFileSave},
+    {cmd::kFileSaveAs,
+     "名前を付けて保存(&A)...",
+     "作業中の譜面を新しい名前で保存\n名前を付けて保存",
+     {},
+     R::DocumentOpen,
+     &F::onFileSaveAs},
+    {cmd::kImageExport,
+     "譜面の画像保存(&T)",
+     "作業中の譜面を清書して画像に保存\n画像保存",
+     {},
+     R::ImageExport,
+     &F::onImageExport},
+    {cmd::kMidiImport,
+     "midiファイルを開く(&L)",
+     "midiファイルの特定トラックを開く\nmidiファイルを開く",
+     {},
+     R::MidiImport,
+     &F::onMidiImport},
+    {cmd::kMidiExport,
+     "midiファイルの保存(&M)",
+     "作業中の譜面をmidiファイルに保存\nmidiファイルの保存",
+     {},
+     R::NotPlaying,
+     &F::onMidiExport},
+    {cmd::kSongInfo,
+     "楽曲情報の設定(&F)",
+     "曲名、著者、歌詞、コメントを設定\n楽曲情報の設定",
+     {},
+     R::NotPlaying,
+     &F::onSongInfo},
+    {cmd::kSettings,
+     "ソフトウェア設定(&E)",
+     "画像保存、midi保存、譜面の表記を設定\nソフトウェア設定",
+     {},
+     R::DocumentOpen,
+     &F::onSettings},
+    {cmd::kPrint, "印刷(&P)...\tCtrl+P", "作業中の譜面を印刷\n印刷", {"Ctrl+P"}, R::Never, nullptr},
+    {cmd::kPrintPreview,
+     "印刷プレビュー(&V)",
+     "印刷イメージを表示\n印刷プレビュー",
+     {},
+     R::Never,
+     nullptr},
+    {cmd::kPrintSetup,
+     "プリンターの設定...",
+     "プリンターと印刷オプションを設定\n印刷設定",
+     {},
+     R::Never,
+     nullptr},
+    {cmd::kRecentFiles,
+     "最近使ったファイル",
+     "最近使った譜面ファイルを開く",
+     {},
+     R::RecentFiles,
+     nullptr},
+    {cmd::kAppExit,
+     "アプリケーションの終了(&X)",
+     "アプリケーションを終了、変更した譜面は保存を確認\n終了",
+     {},
+     R::Always,
+     &F::onAppExit},
+
+    // Edit
+    {57643,
+     "元に戻す(&U)\tCtrl+Z",
+     "直前の編集を元に戻す\n元に戻す",
+     {"Ctrl+Z", "Alt+Backspace"},
+     R::Undo,
+     &F::onEditCommand},
+    {57635,
+     "切り取り(&T)\tCtrl+X",
+     "選択した音符を切り取ってクリップボードへ\n切り取り",
+     {"Ctrl+X", "Shift+Del"},
+     R::EditCommand,
+     &F::onEditCommand},
+    {57634,
+     "コピー(&C)\tCtrl+C",
+     "選択した音符をクリップボードにコピー\nコピー",
+     {"Ctrl+C", "Ctrl+Ins"},
+     R::EditCommand,
+     &F::onEditCommand},
+    {57637,
+     "貼り付け(&P)\tCtrl+V",
+     "クリップボードの音符を挿入位置に貼り付け\n貼り付け",
+     {"Ctrl+V", "Shift+Ins"},
+     R::EditCommand,
+     &F::onEditCommand},
+    {32780,
+     "削除(&D)\tDel",
+     "選択した音符を削除\n削除",
+     {"Del"},
+     R::EditCommand,
+     &F::onEditCommand},
+    {32785,
+     "時間挿入(&N)",
+     "選択範囲に空白を追加\n時間挿入",
+     {},
+     R::EditCommand,
+     &F::onEditCommand},
+    {32786,
+     "時間削除(&L)",
+     "選択範囲を全てのトラックから削除して詰める\n時間削除",
+     {},
+     R::EditCommand,
+     &F::onEditCommand},
+    {32798,
+     "拍子挿入(&1)",
+     "挿入位置の小節から拍子を変更\n拍子挿入",
+     {},
+     R::EditCommand,
+     &F::onEditCommand},
+    {32799,
+     "拍子変更(&2)",
+     "挿入位置の拍子を変更\n拍子変更",
+     {},
+     R::EditCommand,
+     &F::onEditCommand},
+    {32800,
+     "拍子削除(&3)",
+     "挿入位置の拍子の指定を削除\n拍子削除",
+     {},
+     R::EditCommand,
+     &F::onEditCommand},
+    {32801,
+     "テンポ挿入(&4)",
+     "挿入位置からテンポを変更\nテンポ挿入",
+     {},
+     R::EditCommand,
+     &F::onEditCommand},
+    {32802,
+     "テンポ変更(&5)",
+     "挿入位置のテンポを変更\nテンポ変更",
+     {},
+     R::EditCommand,
+     &F::onEditCommand},
+    {32803,
+     "テンポ削除(&6)",
+     "挿入位置のテンポの指定を削除\nテンポ削除",
+     {},
+     R::EditCommand,
+     &F::onEditCommand},
+    {32804,
+     "調律挿入(&7)",
+     "挿入位置から編集中のトラックの調律を変更\n調律挿入",
+     {},
+     R::EditCommand,
+     &F::onEditCommand},
+    {32805,
+     "調律変更(&8)",
+     "挿入位置の調律を変更\n調律変更",
+     {},
+     R::EditCommand,
+     &F::onEditCommand},
+    {32806,
+     "調律削除(&9)",
+     "挿入位置の調律の指定を削除\n調律削除",
+     {},
+     R::EditCommand,
+     &F::onEditCommand},
+    {32818,
+     "繰り返し記号挿入",
+     "選択範囲に繰り返し記号を挿入\n繰り返し記号挿入",
+     {},
+     R::EditCommand,
+     &F::onEditCommand},
+    {32836,
+     "繰り返し記号（○表記）挿入",
+     "選択範囲に○表記の繰り返し記号を挿入\n繰り返し記号（○表記）挿入",
+     {},
+     R::EditCommand,
+     &F::onEditCommand},
+    {32819,
+     "繰り返し記号削除",
+     "挿入位置の繰り返し記号を削除\n繰り返し記号削除",
+     {},
+     R::EditCommand,
+     &F::onEditCommand},
+    {32823,
+     "3連符の挿入",
+     "挿入位置に3連符を挿入\n3連符の挿入",
+     {},
+     R::EditCommand,
+     &F::onEditCommand},
+    {32824,
+     "5連符の挿入",
+     "挿入位置に5連符を挿入\n5連符の挿入",
+     {},
+     R::EditCommand,
+     &F::onEditCommand},
+    {32825,
+     "6連符の挿入",
+     "挿入位置に6連符を挿入\n6連符の挿入",
+     {},
+     R::EditCommand,
+     &F::onEditCommand},
+
+    // Tracks and playback
+    {cmd::kTrackAdd,
+     "トラック追加(&A)",
+     "編集中のトラックの後にトラックを追加\nトラック追加",
+     {},
+     R::EditNotPlaying,
+     &F::onTrackAdd},
+    {cmd::kTrackDelete,
+     "トラック削除(&D)",
+     "編集中のトラックを削除\nトラック削除",
+     {},
+     R::TrackDelete,
+     &F::onTrackDelete},
+    {cmd::kTrackSettings,
+     "トラック設定(&T)",
+     "編集中のトラックの名称と表記を設定\nトラック設定",
+     {},
+     R::EditNotPlaying,
+     &F::onTrackSettings},
+    {cmd::kMute,
+     "音量ミュート(&M)",
+     "編集中のトラックの音量を0にする\n音量ミュート",
+     {},
+     R::EditMode,
+     &F::onMute},
+    {cmd::kConvert,
+     "西洋音階・和楽器譜変換(&C)",
+     "トラックを別の楽器の譜面に書き換えて追加\n西洋音階・和楽器譜変換",
+     {},
+     R::EditNotPlaying,
+     &F::onConvert},
+    {cmd::kTranspose,
+     "移調(&K)",
+     "トラックの音符を半音単位で上下に移す\n移調",
+     {},
+     R::EditNotPlaying,
+     &F::onTranspose},
+    {cmd::kPlayStop,
+     "再生・停止(&S)\tSpace",
+     "譜面を再生、再生中は停止\n再生・停止",
+     {"Space"},
+     R::PlayStop,
+     &F::onPlayStop},
+    {cmd::kNextTrack, "", "次の譜面を表示\n次のトラック", {}, R::DocumentOpen, &F::onNextTrack},
+    {cmd::kPreviousTrack,
+     "",
+     "前の譜面を表示\n前のトラック",
+     {},
+     R::DocumentOpen,
+     &F::onPreviousTrack},
+    {cmd::kTrackSelector,
+     "",
+     "編集するトラックを選択\nトラックの選択",
+     {},
+     R::DocumentOpen,
+     nullptr},
+
+    // View and window
+    {cmd::kEditMode,
+     "編集モード(&E)",
+     "音符を編集する画面に切り替え\n編集モード",
+     {},
+     R::EditModeSwitch,
+     &F::onDisplayMode},
+    {cmd::kFullScoreMode,
+     "総譜表示モード(&A)",
+     "全てのトラックを並べて表示\n総譜表示モード",
+     {},
+     R::FullScoreSwitch,
+     &F::onDisplayMode},
+    {cmd::kToolbarList,
+     "ツール バー(&T)",
+     "ツール バーの表示と非表示を切り替え",
+     {},
+     R::Always,
+     nullptr},
+    {cmd::kStatusBar,
+     "ステータス バー(&S)",
+     "ステータス バーの表示と非表示を切り替え\nステータス バー",
+     {},
+     R::Always,
+     nullptr},
+    {cmd::kToolbarReset,
+     "ツールバーの初期化(&R)",
+     "次回起動時にツールバーを初期状態に戻す\nツールバーの初期化",
+     {},
+     R::Always,
+     &F::onToolbarReset},
+    {cmd::kCustomize,
+     "カスタマイズ...",
+     "ツールバーに表示するボタンを選択\nカスタマイズ",
+     {},
+     R::Always,
+     &F::onCustomize},
+    {cmd::kNewWindow,
+     "新しいウィンドウを開く(&N)",
+     "作業中の譜面を表示するウィンドウをもう一つ開く\n新しいウィンドウを開く",
+     {},
+     R::DocumentOpen,
+     &F::onNewWindow},
+    {cmd::kWindowList,
+     "ウィンドウ(&W)...",
+     "開いているウィンドウの一覧を表示\nウィンドウ",
+     {},
+     R::Always,
+     &F::onWindowList},
+    {cmd::kNextPane,
+     "",
+     "次のペインに切り替え\n次のペイン",
+     {"F6"},
+     R::DocumentOpen,
+     &F::onSwitchPane},
+    {cmd::kPreviousPane,
+     "",
+     "前のペインに切り替え\n前のペイン",
+     {"Shift+F6"},
+     R::DocumentOpen,
+     &F::onSwitchPane},
+    {cmd::kAbout,
+     "バージョン情報(&A)...",
+     "プログラムのバージョンと著作権を表示\nバージョン情報",
+     {},
+     R::Always,
+     &F::onAbout},
+};
+
+constexpr CommandId kFileMenu[] = {
+    cmd::kFileNew,    cmd::kFileOpen,    cmd::kFileClose,   cmd::kFileSave,   cmd::kFileSaveAs,
+    kSeparator,       cmd::kImageExport, cmd::kMidiImport,  cmd::kMidiExport, kSeparator,
+    cmd::kSongInfo,   cmd::kSettings,    kSeparator,        cmd::kPrint,      cmd::kPrintPreview,
+    cmd::kPrintSetup, kSeparator,        cmd::kRecentFiles, kSeparator,       cmd::kAppExit};
+constexpr CommandId kEditMenu[] = {57643,      kSeparator, 57635, 57634,      57637, 32780,
+                                   kSeparator, 32785,      32786, kSeparator, 32798, 32799,
+                                   32800,      32801,      32802, 32803,      32804, 32805,
+                                   32806,      kSeparator, 32818, 32819};
+constexpr CommandId kViewMenu[] = {cmd::kToolbarList, cmd::kStatusBar,     kSeparator,
+                                   cmd::kEditMode,    cmd::kFullScoreMode, kSeparator,
+                                   cmd::kToolbarReset};
+constexpr CommandId kTrackMenu[] = {cmd::kTrackAdd,  cmd::kTrackDelete, cmd::kTrackSettings,
+                                    cmd::kMute,      kSeparator,        cmd::kConvert,
+                                    cmd::kTranspose, kSeparator,        cmd::kPlayStop};
+constexpr CommandId kWindowMenu[] = {cmd::kNewWindow, kSeparator, cmd::kWindowList};
+constexpr CommandId kHelpMenu[] = {cmd::kAbout};
+
+constexpr MenuSpec kMenuBar[] = {
+    {"ファイル(&F)", kFileMenu},  {"編集(&E)", kEditMenu},         {"表示(&V)", kViewMenu},
+    {"トラック(&T)", kTrackMenu}, {"ウィンドウ(&W)", kWindowMenu}, {"ヘルプ(&H)", kHelpMenu},
+};
+
+constexpr CommandId kToolbar1[] = {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, kSeparator,
+                                   cmd::kCut,     cmd::kCopy,     cmd::kPaste,    kSeparator,
+                                   cmd::kPrint,   cmd::kAbout};
+constexpr CommandId kToolbar2[] = {cmd::kNextTrack,     cmd::kPreviousTrack, cmd::kTrackSelector,
+                                   cmd::kTrackSettings, kSeparator,          cmd::kPlayStop};
+constexpr ToolbarSpec kToolbars[] = {{129, kToolbar1}, {310, kToolbar2}};
+
+constexpr CommandId kContextEdit[] = {cmd::kCut, cmd::kCopy, cmd::kPaste};
+constexpr CommandId kContextGrid[] = {57635, 57634,      57637,      32780, kSeparator, 32785,
+                                      32786, kSeparator, 32798,      32799, 32800,      32801,
+                                      32802, 32803,      32804,      32805, 32806,      kSeparator,
+                                      32818, 32819,      kSeparator, 32823, 32824,      32825};
+constexpr CommandId kContextGridSanshin[] = {
+    57635, 57634, 57637, 32780,      kSeparator, 32785, 32786, kSeparator, 32798,
+    32799, 32800, 32801, 32802,      32803,      32804, 32805, 32806,      kSeparator,
+    32818, 32836, 32819, kSeparator, 32823,      32824, 32825};
+
+}  // namespace
+
+std::span<const CommandSpec> commandTable() {
+  return kCommands;
+}
+
+const CommandSpec* findCommand(CommandId id) {
+  const auto it = std::find_if(std::begin(kCommands), std::end(kCommands),
+                               [id](const CommandSpec& c) { return c.id == id; });
+  return it == std::end(kCommands) ? nullptr : &*it;
+}
+
+std::string_view statusPrompt(std::string_view prompt) {
+  return prompt.substr(0, prompt.find('\n'));
+}
+
+std::string_view tooltipText(std::string_view prompt) {
+  const std::size_t lineBreak = prompt.find('\n');
+  return lineBreak == std::string_view::npos ? prompt : prompt.substr(lineBreak + 1);
+}
+
+std::span<const MenuSpec> mainMenus() {
+  return kMenuBar;
+}
+
+std::span<const ToolbarSpec> toolbars() {
+  return kToolbars;
+}
+
+std::span<const CommandId> contextMenu(int32_t menuId) {
+  switch (menuId) {
+    case kContextMenuEdit:
+      return kContextEdit;
+    case kContextMenuGrid:
+      return kContextGrid;
+    case kContextMenuGridSanshin:
+      return kContextGridSanshin;
+    default:
+      return {};
+  }
+}
+
+int32_t editContextMenuId(const CkanataDoc& doc) {
+  const bool sanshin =
+      doc.score().hasTrack(doc.currentTrack()) && doc.currentTrackRecord().kind == kKindSanshin;
+  return sanshin ? kContextMenuGridSanshin : kContextMenuGrid;
+}
+
+std::string_view contextMenuText(int32_t menuId, CommandId id) {
+  if (menuId == kContextMenuGridSanshin && id == cmd::kRepeatInsert)
+    return "繰り返し記号（△表記）挿入";
+  const CommandSpec* entry = findCommand(id);
+  return entry == nullptr ? std::string_view() : entry->menuText;
+}
+
+}  // namespace kanata

@@ -1,0 +1,17 @@
+#include "app/dialogs/dialog_midi_load_track.h"
+
+namespace kanata {
+
+ListChoiceValues midiTrackDialogValues(const MidiImportScan& scan) {
+  ListChoiceValues values;
+  for (const MidiTrackChoice& choice : midiTrackChoices(scan))
+    values.items.push_back(choice.line);
+  return values;
+}
+
+CkanataDialogMidiLoadTrack::CkanataDialogMidiLoadTrack(const ListChoiceValues& values,
+                                                       QWidget* parent)
+    : ListChoiceDialog(367, "トラックの選択", "読み込むトラックを選択してください。", values,
+                       parent) {}
+
+}  // namespace kanata

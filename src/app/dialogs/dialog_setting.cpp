@@ -1,0 +1,96 @@
+#include "app/dialogs/dialog_setting.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/dialogs/dialog_common.h"
+
+namespace kanata {
+namespace {
+
+constexpr int32_t kResource = 345;
+constexpr int32_t kIdTabs = 1005;
+
+constexpr std::array<SettingCheckBox, 8> kImageBoxes{{
+    {1020, "　題名を表記する", &AppSettings::printTitle},
+    {1021, "　著者を表記する", &AppSettings::printAuthor},
+    {1024, "　調律を表記する", &AppSettings::printTuning},
+    {1025, "　調律に音高を表記する", &AppSettings::printTuningPitch},
+    {1022, "　テンポを表記する", &AppSettings::printTempo},
+    {1023, "　拍子を表記する", &AppSettings::printBeat},
+    {1026, "　繰り返し回数を表記する", &AppSettings::printRepeat},
+    {1027, "　歌詞全文を表記する", &AppSettings::printSong},
+}};
+constexpr std::array<SettingCheckBox, 1> kMidiBoxes{{
+    {1033, "　ピッチベンドを出力する", &AppSettings::midiPitchBend},
+}};
+constexpr std::array<SettingCheckBox, 2> kShakuhachiBoxes{{
+    {1028, "　同じ音を「ゝ」と表記する", &AppSettings::shakuhachiRepeat},
+    {1029, "　全部の音を運指で表記する", &AppSettings::shakuhachiFingering},
+}};
+constexpr std::array<SettingCheckBox, 2> kShinobueBoxes{{
+    {1030, "　呂音を漢字で表記する", &AppSettings::shinobueKanji},
+    {1031, "　全部の音を運指で表記する", &AppSettings::shinobueFingering},
+}};
+constexpr std::array<SettingCheckBox, 1> kShamisenBoxes{{
+    {1034, "　スリの音符にカッコを表記する", &AppSettings::shamisenSuri},
+}};
+constexpr std::array<SettingCheckBox, 1> kKotoBoxes{{
+    {1032, "　同じ音を「ゝ」と表記する", &AppSettings::kotoRepeat},
+}};
+
+constexpr std::array<SettingPage, 6> kPages{{
+    {346, "画像保存設定", "譜面を画像に保存する際の設定", kImageBoxes},
+    {375, "midi保存設定", "midiファイル保存の設定", kMidiBoxes},
+    {372, "尺八譜設定", "尺八譜の設定", kShakuhachiBoxes},
+    {373, "篠笛譜設定", "篠笛譜の設定", kShinobueBoxes},
+    {314, "三味線譜設定", "三味線文化譜の設定", kShamisenBoxes},
+    {374, "箏譜設定", "箏譜の設定", kKotoBoxes},
+}};
+
+}  // namespace
+
+std::span<const SettingPage> settingPages() {
+  return kPages;
+}
+
+CkanataDialogSetting::CkanataDialogSetting(const AppSettings& values, QWidget* parent)
+    : QDialog(parent), values_(values), edited_(values) {
+  setUpDialog(this, kResource, "ソフトウェア設定");
+  auto* layout = new QVBoxLayout(this);
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(controlName(kIdTabs));
+  // All six tabs in view: the dialog widens rather than scrolling them.
+  tabs_->setUsesScrollButtons(false);
+  for (const SettingPage& page : kPages) {
+    auto* widget = new QWidget(tabs_);
+    widget->setObjectName(controlName(page.resource));
+    auto* pageLayout = new QVBoxLayout(widget);
+    QLabel* title = makeStatic(page.title, widget);
+    title->setAlignment(Qt::AlignHCenter);
+    pageLayout->addWidget(title);
+    for (const SettingCheckBox& box : page.boxes) {
+      auto* check = new QCheckBox(qtText(box.text), widget);
+      check->setObjectName(controlName(box.id));
+      check->setChecked(edited_.*box.flag);
+      connect(check, &QCheckBox::toggled, this,
+              [this, flag = box.flag](bool checked) { edited_.*flag = checked; });
+      pageLayout->addWidget(check);
+    }
+    pageLayout->addStretch();
+    tabs_->addTab(widget, qtText(page.tab));
+  }
+  tabs_->setCurrentIndex(0);
+  layout->addWidget(tabs_);
+  addOkCancel(this, layout);
+}
+
+void CkanataDialogSetting::accept() {
+  values_ = edited_;
+  selectedPage_ = tabs_->currentIndex();
+  QDialog::accept();
+}
+
+}  // namespace kanata

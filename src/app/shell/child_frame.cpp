@@ -1,0 +1,143 @@
+#include "app/shell/child_frame.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <new>
+
+#include "app/shell/kanata_app.h"
+#include "app/shell/main_frame.h"
+#include "app/panels/pane_placeholders.h"
+#include "app/grid/view_edit.h"
+#include "app/strips/view_scale.h"
+#include "core/string_table.h"
+
+namespace kanata {
+
+CChildFrame::CChildFrame(CMainFrame& mainFrame, std::shared_ptr<CkanataDoc> doc, QWidget* parent)
+    : QWidget(parent), mainFrame_(mainFrame), doc_(std::move(doc)), statusText_(kStrReady) {
+  setObjectName(QStringLiteral("CChildFrame"));
+  clientLayout_ = new QVBoxLayout(this);
+  clientLayout_->setContentsMargins(0, 0, 0, 0);
+  subscription_ =
+      doc_->subscribe([this](const DocumentChange& change) { emit documentChanged(change); });
+  layout_ = buildEditLayout(paneContext());
+  showClient(layout_.outer);
+}
+
+CChildFrame::~CChildFrame() {
+  doc_->unsubscribe(subscription_);
+}
+
+PaneContext CChildFrame::paneContext() {
+  return PaneContext{*doc_, mainFrame_.app(), selection_, *this};
+}
+
+void CChildFrame::showClient(QWidget* client) {
+  client_ = client;
+  client_->setParent(this);
+  clientLayout_->addWidget(client_);
+  client_->show();
+}
+
+bool CChildFrame::setDisplayMode(DisplayMode mode) {
+  if (mode == mode_) return false;
+  EditLayout newLayout;
+  FullScorePane* newView = nullptr;
+  try {
+    if (mode == DisplayMode::Edit) {
+      newLayout = buildEditLayout(paneContext());
+    } else {
+      newView = buildFullScoreView(paneContext());
+    }
+  } catch (const std::bad_alloc&) {
+    return false;  // the old panes stay
+  }
+
+  // The old client may be the sender of the command (a pane's own shortcut or menu), so it goes
+  // once the event loop is back rather than under its own feet.
+  QWidget* old = client_;
+  clientLayout_->removeWidget(old);
+  old->hide();
+  old->setParent(nullptr);
+  old->deleteLater();
+
+  if (mode == DisplayMode::Edit) {
+    fullScore_ = nullptr;
+    layout_ = newLayout;
+    showClient(layout_.outer);
+  } else {
+    layout_ = EditLayout{};
+    fullScore_ = newView;
+    showClient(asWidget(fullScore_));
+  }
+  mode_ = mode;
+  const std::vector<QWidget*> shown = panes();
+  if (!shown.empty()) shown.front()->setFocus();
+  return true;
+}
+
+std::vector<QWidget*> CChildFrame::panes() const {
+  if (mode_ == DisplayMode::FullScore) return {asWidget(fullScore_)};
+  const auto nine = editPanes(layout_);
+  return {nine.begin(), nine.end()};
+}
+
+void CChildFrame::setStatusText(int32_t id) {
+  statusText_ = id;
+  emit statusTextChanged(id);
+}
+
+void CChildFrame::showSelection() {
+  if (const EditLayout* layout = editLayout()) {
+    layout->edit->selectionChanged();
+    layout->scale->selectionChanged();
+  }
+}
+
+void CChildFrame::popupContextMenu(int32_t menuId, QPoint globalPos) {
+  QMenu* menu = mainFrame_.createContextMenu(menuId, this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(globalPos);
+}
+
+void CChildFrame::focusNextPane(bool forward) {
+  const std::vector<QWidget*> all = panes();
+  if (all.empty()) return;
+  const QWidget* focused = focusWidget();
+  const auto current = std::find_if(all.begin(), all.end(), [focused](const QWidget* pane) {
+    return focused != nullptr && (pane == focused || pane->isAncestorOf(focused));
+  });
+  const auto count = static_cast<std::ptrdiff_t>(all.size());
+  std::ptrdiff_t next = 0;
+  if (current != all.end()) {
+    const std::ptrdiff_t at = current - all.begin();
+    next = ((forward ? at + 1 : at - 1) + count) % count;
+  } else if (!forward) {
+    next = count - 1;
+  }
+  all[static_cast<std::size_t>(next)]->setFocus(forward ? Qt::TabFocusReason
+                                                        : Qt::BacktabFocusReason);
+}
+
+QString CChildFrame::caption() const {
+  QString title = QString::fromStdString(doc_->title());
+  if (windowNumber_ > 0) title += QStringLiteral(":") + QString::number(windowNumber_);
+  return title;
+}
+
+void CChildFrame::setWindowNumber(int number) {
+  windowNumber_ = number;
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+  if (mainFrame_.queryCloseDocument(*this)) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace kanata

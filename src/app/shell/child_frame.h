@@ -1,0 +1,102 @@
+#pragma once
+// One document window: the nine panes of edit mode around the editing grid, or the one
+// full-score view. It keeps the grid's selection and the status text of its long operations;
+// the document itself may be shared with other windows of the same score.
+
+#include <QPoint>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/shell/pane_factory.h"
+#include "core/score.h"
+#include "document/document_change.h"
+#include "document/edit_selection.h"
+#include "document/kanata_doc.h"
+
+class QVBoxLayout;
+
+namespace kanata {
+
+class CMainFrame;
+
+enum class DisplayMode : int32_t {
+  Edit = 32773,
+  FullScore = 32774,
+};
+
+class CChildFrame : public QWidget {
+  Q_OBJECT
+
+ public:
+  CChildFrame(CMainFrame& mainFrame, std::shared_ptr<CkanataDoc> doc, QWidget* parent = nullptr);
+  ~CChildFrame() override;
+
+  CkanataDoc& document() const { return *doc_; }
+  const std::shared_ptr<CkanataDoc>& sharedDocument() const { return doc_; }
+  CMainFrame& mainFrame() const { return mainFrame_; }
+
+  DisplayMode displayMode() const { return mode_; }
+  bool isEditMode() const { return mode_ == DisplayMode::Edit; }
+  // Builds the panes of `mode` and destroys those of the mode left. False, with nothing changed,
+  // when `mode` is already shown or its panes could not be made.
+  bool setDisplayMode(DisplayMode mode);
+  // The panes of edit mode; null in full-score mode.
+  const EditLayout* editLayout() const { return mode_ == DisplayMode::Edit ? &layout_ : nullptr; }
+  // The full-score view; null in edit mode.
+  FullScorePane* fullScoreView() const { return fullScore_; }
+
+  // What the grid and the ruler have selected; the edit commands act on it.
+  EditSelection& selection() { return selection_; }
+  const EditSelection& selection() const { return selection_; }
+  // The selection was changed from outside the panes (the play command clears it): the grid and
+  // the ruler show it again.
+  void showSelection();
+
+  // The first status-bar pane while this window is active (a string-table number).
+  int32_t statusText() const { return statusText_; }
+  void setStatusText(int32_t id);
+
+  // Where playback starts: the left edge of the notation pane.
+  Tick playStartTick() const { return playStart_; }
+  void setPlayStartTick(Tick tick) { playStart_ = tick; }
+
+  // Context menu 119, 334 or 335 at a screen position, its commands routed like the menu bar's.
+  void popupContextMenu(int32_t menuId, QPoint globalPos);
+
+  // F6 and Shift+F6: the focus moves to the next or previous pane of the window.
+  void focusNextPane(bool forward);
+
+  // The window's caption: the document title, with ":n" when the score has several windows.
+  QString caption() const;
+  void setWindowNumber(int number);
+
+ signals:
+  void statusTextChanged(int32_t id);
+  // The document told its views about a change (on the user-interface thread).
+  void documentChanged(const kanata::DocumentChange& change);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  PaneContext paneContext();
+  void showClient(QWidget* client);
+  std::vector<QWidget*> panes() const;
+
+  CMainFrame& mainFrame_;
+  std::shared_ptr<CkanataDoc> doc_;
+  int subscription_ = 0;
+  DisplayMode mode_ = DisplayMode::Edit;
+  EditLayout layout_;
+  FullScorePane* fullScore_ = nullptr;
+  QWidget* client_ = nullptr;
+  QVBoxLayout* clientLayout_ = nullptr;
+  EditSelection selection_;
+  int32_t statusText_;
+  Tick playStart_ = 0;
+  int windowNumber_ = 0;
+};
+
+}  // namespace kanata

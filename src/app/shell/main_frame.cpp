@@ -1,0 +1,409 @@
+#include "app/shell/main_frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include "app/shell/child_frame.h"
+#include "app/dialogs/dialog_common.h"
+#include "app/shell/kanata_app.h"
+#include "app/shell/playback_relay.h"
+#include "app/shell/shell_strings.h"
+#include "app/commands/toolbar_icons.h"
+#include "core/string_table.h"
+
+namespace kanata {
+
+namespace {
+
+constexpr int kSelectorWidth = 200;
+constexpr int kSelectorVisibleItems = 15;  // the 300-pixel drop-down holds every track
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 860;
+
+QString actionText(const CommandSpec& entry) {
+  return qtText(entry.menuText.empty() ? tooltipText(entry.prompt) : entry.menuText);
+}
+
+bool isCheckable(CommandRule rule) {
+  return rule == CommandRule::PlayStop || rule == CommandRule::EditModeSwitch ||
+         rule == CommandRule::FullScoreSwitch;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CkanataApp& app, MainFrameOptions options)
+    : app_(app), prompts_(std::move(options.prompts)) {
+  setObjectName(QStringLiteral("CMainFrame"));
+  setWindowTitle(qtText(kAppTitle));
+  setAcceptDrops(true);
+  resize(kDefaultWidth, kDefaultHeight);
+
+  mdi_ = new QMdiArea(this);
+  mdi_->setViewMode(QMdiArea::TabbedView);
+  mdi_->setTabsClosable(true);
+  mdi_->setTabsMovable(true);
+  mdi_->setDocumentMode(true);
+  setCentralWidget(mdi_);
+  connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::childActivated);
+
+  relay_ = new PlaybackRelay(this);
+  connect(relay_, &PlaybackRelay::playEnd, this, &CMainFrame::playbackEnded);
+  player_ = std::make_unique<MidiPlayer>(std::make_unique<NullMidiOutput>());
+  if (options.openSynth) {
+    // FluidSynth loads its SoundFont for a while; the window does not wait for it.
+    pendingOutput_ =
+        std::async(std::launch::async, [] { return openMidiOutput(kSynthOutputName); });
+  }
+
+  idleUpdate_ = new QTimer(this);
+  idleUpdate_->setSingleShot(true);
+  idleUpdate_->setInterval(0);
+  connect(idleUpdate_, &QTimer::timeout, this, &CMainFrame::updateCommandStates);
+
+  buildActions();
+  buildMenus();
+  buildToolbars();
+  buildStatusBar();
+  recentFiles_ = app_.store().recentFiles();
+  refreshRecentMenu();
+  QApplication::instance()->installEventFilter(this);
+  updateCommandStates();
+}
+
+CMainFrame::~CMainFrame() {
+  QApplication::instance()->removeEventFilter(this);
+  // The player's thread posts to the relay; it ends before the relay and the windows go.
+  player_.reset();
+  // The document windows go while this object is whole: their signals reach no handler.
+  for (QMdiSubWindow* window : mdi_->subWindowList()) {
+    window->disconnect(this);
+    if (QWidget* frame = window->widget()) frame->disconnect(this);
+  }
+  delete mdi_;
+}
+
+// --- Building the window from the command table ---
+
+void CMainFrame::buildActions() {
+  for (const CommandSpec& entry : commandTable()) {
+    if (entry.id == cmd::kTrackSelector || entry.id == cmd::kRecentFiles ||
+        entry.id == cmd::kToolbarList)
+      continue;
+    auto* action = new QAction(actionText(entry), this);
+    action->setObjectName(QString::number(entry.id));
+    action->setStatusTip(qtText(statusPrompt(entry.prompt)));
+    action->setToolTip(qtText(tooltipText(entry.prompt)));
+    QList<QKeySequence> keys;
+    for (std::string_view key : entry.shortcuts)
+      if (!key.empty()) keys << QKeySequence(qtText(key), QKeySequence::PortableText);
+    action->setShortcuts(keys);
+    const QIcon icon = commandIcon(entry.id);
+    if (!icon.isNull()) action->setIcon(icon);
+    action->setCheckable(isCheckable(entry.rule));
+    const CommandId id = entry.id;
+    connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
+    addAction(action);  // shortcuts work whether or not a menu shows the action
+    actions_[entry.id] = action;
+  }
+  QAction* statusBarToggle = actions_.at(cmd::kStatusBar);
+  statusBarToggle->setCheckable(true);
+  statusBarToggle->setChecked(true);
+  connect(statusBarToggle, &QAction::toggled, this,
+          [this](bool shown) { statusBar()->setVisible(shown); });
+}
+
+void CMainFrame::buildMenus() {
+  for (const MenuSpec& entry : mainMenus()) {
+    QMenu* menu = menuBar()->addMenu(qtText(entry.title));
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateCommandStates);
+    for (CommandId id : entry.items) {
+      if (id == kSeparator) {
+        menu->addSeparator();
+      } else if (id == cmd::kRecentFiles) {
+        menu->addMenu(buildRecentMenu());
+      } else if (id == cmd::kToolbarList) {
+        QMenu* bars = menu->addMenu(qtText(findCommand(id)->menuText));
+        bars->setObjectName(QString::number(id));
+        connect(bars, &QMenu::aboutToShow, this, [this, bars] {
+          bars->clear();
+          for (QToolBar* bar : toolbars_)
+            bars->addAction(bar->toggleViewAction());
+          bars->addSeparator();
+          bars->addAction(actions_.at(cmd::kCustomize));
+        });
+      } else {
+        menu->addAction(actions_.at(id));
+      }
+    }
+  }
+}
+
+void CMainFrame::buildToolbars() {
+  trackSelector_ = new QComboBox(this);
+  trackSelector_->setObjectName(QString::number(cmd::kTrackSelector));
+  trackSelector_->setFixedWidth(kSelectorWidth);
+  trackSelector_->setMaxVisibleItems(kSelectorVisibleItems);
+  const CommandSpec* selector = findCommand(cmd::kTrackSelector);
+  trackSelector_->setToolTip(qtText(tooltipText(selector->prompt)));
+  trackSelector_->setStatusTip(qtText(statusPrompt(selector->prompt)));
+  trackSelector_->addItem(QString());
+  connect(trackSelector_, &QComboBox::activated, this, &CMainFrame::selectorActivated);
+
+  for (const ToolbarSpec& entry : toolbars()) {
+    QToolBar* bar = addToolBar(qtText(kToolbarTitle));
+    bar->setObjectName(QString::number(entry.resource));
+    bar->setIconSize(QSize(20, 20));
+    toolbars_.push_back(bar);
+  }
+  trackSelector_->setFont(toolbars_.back()->font());
+  applyHiddenButtons({});
+}
+
+void CMainFrame::applyHiddenButtons(const QStringList& hidden) {
+  hiddenButtons_ = hidden;
+  for (std::size_t i = 0; i < toolbars_.size(); ++i) {
+    QToolBar* bar = toolbars_[i];
+    const ToolbarSpec& entry = toolbars()[i];
+    // The selector's action keeps its widget while it is off the bar.
+    for (QAction* button : bar->actions())
+      if (button != selectorAction_) bar->removeAction(button);
+    if (selectorAction_ != nullptr) bar->removeAction(selectorAction_);
+    bool separatorDue = false;
+    for (CommandId id : entry.buttons) {
+      if (id == kSeparator) {
+        separatorDue = !bar->actions().isEmpty();
+        continue;
+      }
+      const bool isSelector = id == cmd::kTrackSelector;
+      if (!isSelector && hidden.contains(hiddenButtonKey(entry.resource, id))) continue;
+      if (separatorDue) bar->addSeparator();
+      separatorDue = false;
+      if (!isSelector) {
+        bar->addAction(actions_.at(id));
+      } else if (selectorAction_ == nullptr) {
+        selectorAction_ = bar->addWidget(trackSelector_);
+      } else {
+        bar->addAction(selectorAction_);
+      }
+    }
+  }
+}
+
+QString hiddenButtonKey(int32_t toolbar, CommandId id) {
+  return QString::number(toolbar) + QLatin1Char('/') + QString::number(id);
+}
+
+void CMainFrame::buildStatusBar() {
+  // A normal widget, so the command prompts shown while a menu is open cover it for a while.
+  statusLabel_ = new QLabel(qtText(appString(kStrReady)), this);
+  statusLabel_->setObjectName(QStringLiteral("StatusText"));
+  statusBar()->addWidget(statusLabel_, 1);
+}
+
+QMenu* CMainFrame::buildRecentMenu() {
+  recentMenu_ = new QMenu(qtText(findCommand(cmd::kRecentFiles)->menuText), this);
+  recentMenu_->setObjectName(QString::number(cmd::kRecentFiles));
+  return recentMenu_;
+}
+
+void CMainFrame::refreshRecentMenu() {
+  recentMenu_->clear();
+  for (int i = 0; i < recentFiles_.size(); ++i) {
+    const QString path = recentFiles_[i];
+    QAction* entry = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+    entry->setStatusTip(qtText(statusPrompt(findCommand(cmd::kRecentFiles)->prompt)));
+    connect(entry, &QAction::triggered, this, [this, path] { openDocument(path); });
+  }
+  recentMenu_->setEnabled(!recentFiles_.isEmpty());
+}
+
+void CMainFrame::addRecentFile(const QString& path) {
+  recentFiles_ = withRecentFile(recentFiles_, path);
+  app_.store().writeRecentFiles(recentFiles_);
+  refreshRecentMenu();
+}
+
+QMenu* CMainFrame::createPopupMenu() {
+  QMenu* menu = QMainWindow::createPopupMenu();
+  if (menu != nullptr) {
+    menu->addSeparator();
+    menu->addAction(actions_.at(cmd::kCustomize));
+  }
+  return menu;
+}
+
+QMenu* CMainFrame::createContextMenu(int32_t menuId, QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  menu->setObjectName(QString::number(menuId));
+  if (menuId == kContextMenuEdit) menu->setTitle(qtText(kEditContextMenuName));
+  std::vector<std::pair<CommandId, QAction*>> entries;
+  for (CommandId id : contextMenu(menuId)) {
+    if (id == kSeparator) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* entry = menu->addAction(qtText(contextMenuText(menuId, id)));
+    entry->setObjectName(QString::number(id));
+    entry->setStatusTip(actions_.at(id)->statusTip());
+    connect(entry, &QAction::triggered, this, [this, id] { runCommand(id); });
+    entries.emplace_back(id, entry);
+  }
+  connect(menu, &QMenu::aboutToShow, this, [this, entries] {
+    for (const auto& [id, entry] : entries)
+      entry->setEnabled(commandState(id).enabled);
+  });
+  return menu;
+}
+
+// --- Command routing and enabling ---
+
+CommandContext CMainFrame::currentContext() const {
+  CChildFrame* frame = activeChild();
+  CommandContext context =
+      commandContext(frame ? &frame->document() : nullptr, frame && frame->isEditMode(),
+                     frame ? &frame->selection() : nullptr, &app_.clipboard());
+  context.hasRecentFiles = !recentFiles_.isEmpty();
+  return context;
+}
+
+CommandState CMainFrame::commandState(CommandId id) const {
+  const CommandSpec* entry = findCommand(id);
+  if (entry == nullptr) return {};
+  return kanata::commandState(id, entry->rule, currentContext());
+}
+
+QAction* CMainFrame::action(CommandId id) const {
+  const auto it = actions_.find(id);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void CMainFrame::runCommand(CommandId id) {
+  const CommandSpec* entry = findCommand(id);
+  if (entry == nullptr || entry->handler == nullptr) return;
+  if (!commandState(id).enabled) {
+    updateCommandStates();  // the menu was stale
+    return;
+  }
+  (this->*(entry->handler))(id);
+  scheduleCommandUpdate();
+}
+
+void CMainFrame::scheduleCommandUpdate() {
+  if (!idleUpdate_->isActive()) idleUpdate_->start();
+}
+
+void CMainFrame::updateCommandStates() {
+  applyOpenedOutput();
+  const CommandContext context = currentContext();
+  for (const auto& [id, entry] : actions_) {
+    const CommandSpec* command = findCommand(id);
+    if (id == cmd::kStatusBar) continue;  // a plain toggle
+    const CommandState state = kanata::commandState(id, command->rule, context);
+    entry->setEnabled(state.enabled);
+    if (entry->isCheckable()) entry->setChecked(state.checked);
+  }
+  trackSelector_->setEnabled(context.documentActive);
+  recentMenu_->setEnabled(context.hasRecentFiles);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+    case QEvent::FocusIn:
+      // The grid's selection and the focus decide the edit commands: look again once idle.
+      scheduleCommandUpdate();
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Track selector and status bar ---
+
+void CMainFrame::refillTrackSelector() {
+  refilling_ = true;
+  trackSelector_->clear();
+  if (CChildFrame* frame = activeChild()) {
+    const CkanataDoc& doc = frame->document();
+    for (const std::string& name : doc.score().trackNames)
+      trackSelector_->addItem(QString::fromStdString(name));
+    trackSelector_->setCurrentIndex(doc.currentTrack());
+  }
+  refilling_ = false;
+}
+
+void CMainFrame::selectorActivated(int index) {
+  CChildFrame* frame = activeChild();
+  if (refilling_ || frame == nullptr) return;
+  CkanataDoc& doc = frame->document();
+  if (doc.score().hasTrack(index) && index != doc.currentTrack()) doc.selectTrack(index);
+  scheduleCommandUpdate();
+}
+
+void CMainFrame::showStatusText(int32_t id) {
+  statusLabel_->setText(qtText(appString(id)));
+  statusLabel_->repaint();  // before the long operation starts, not after it
+}
+
+QString CMainFrame::statusText() const {
+  return statusLabel_->text();
+}
+
+void CMainFrame::message(QMessageBox::Icon icon, std::string_view text) {
+  prompts_.message(this, MessageRequest{icon, qtText(text), QMessageBox::Ok, QMessageBox::Ok});
+}
+
+// --- Window events ---
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (!closeAllDocuments()) {
+    event->ignore();
+    return;
+  }
+  stopPlayback();
+  saveWorkspace();
+  event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  QStringList files;
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile()) files << url.toLocalFile();
+  if (files.isEmpty()) return;
+  event->acceptProposedAction();
+  activateWindow();
+  openFiles(files);
+}
+
+void CMainFrame::restoreWorkspace() {
+  const Workspace workspace = app_.store().readWorkspace();
+  if (!workspace.geometry.isEmpty()) restoreGeometry(workspace.geometry);
+  if (!workspace.state.isEmpty()) restoreState(workspace.state);
+  applyHiddenButtons(workspace.hiddenButtons);
+}
+
+void CMainFrame::saveWorkspace() {
+  app_.store().writeWorkspace(Workspace{saveGeometry(), saveState(), hiddenButtons_});
+}
+
+}  // namespace kanata

@@ -1,0 +1,188 @@
+#pragma once
+// The main window: menu bar, the two toolbars with the track selector, the status bar and the
+// tabbed document windows. Every command of the command table is routed here; document-level
+// work is handed to the document layer and the dialogs.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <future>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "app/commands/command_rules.h"
+#include "app/commands/command_table.h"
+#include "app/shell/shell_prompts.h"
+#include "midi/midi_output_open.h"
+#include "midi/midi_player.h"
+
+class QComboBox;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTimer;
+class QToolBar;
+
+namespace kanata {
+
+class CChildFrame;
+class CkanataApp;
+class PlaybackRelay;
+enum class DisplayMode : int32_t;
+
+struct MainFrameOptions {
+  // The built-in synthesizer (opened in the background); off, playback goes nowhere.
+  bool openSynth = true;
+  ShellPrompts prompts = ShellPrompts::interactive();
+};
+
+// "129/57600": a button of a toolbar, as the customisation stores it.
+QString hiddenButtonKey(int32_t toolbar, CommandId id);
+
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  CMainFrame(CkanataApp& app, MainFrameOptions options);
+  ~CMainFrame() override;
+
+  CkanataApp& app() const { return app_; }
+  ShellPrompts& prompts() { return prompts_; }
+
+  // --- Commands ---
+  // Runs a command when its rule allows it now (a stale menu or shortcut changes nothing).
+  void runCommand(CommandId id);
+  CommandState commandState(CommandId id) const;
+  QAction* action(CommandId id) const;
+  // Re-evaluates every rule at once; otherwise done when the user interface idles.
+  void updateCommandStates();
+  // A new menu with the commands of context menu 119, 334 or 335, its states taken as it opens.
+  QMenu* createContextMenu(int32_t menuId, QWidget* parent);
+
+  // --- Documents ---
+  CChildFrame* newDocument();
+  // Opens a score file (or shows its window when it is open already). A file that cannot be
+  // read shows string 126 and opens the template as an untitled document instead.
+  CChildFrame* openDocument(const QString& path);
+  // Saves the frame's document, asking for a name when it has none or `askName`. Returns false
+  // when cancelled or failed (the failure is shown; the document stays modified).
+  bool saveDocument(CChildFrame& frame, bool askName);
+  // The unsaved-changes question before the last window of a document closes. False: cancel.
+  bool queryCloseDocument(CChildFrame& frame);
+  CChildFrame* activeChild() const;
+  std::vector<CChildFrame*> childFrames() const;
+  void activateChild(CChildFrame& frame);
+  void openFiles(const QStringList& files);
+  QStringList recentFiles() const { return recentFiles_; }
+
+  // --- Track selector, status, playback ---
+  QComboBox* trackSelector() const { return trackSelector_; }
+  void refillTrackSelector();
+  // The first status-bar pane (a string-table number), shown at once.
+  void showStatusText(int32_t id);
+  QString statusText() const;
+  MidiPlayer& player() { return *player_; }
+  PlaybackRelay& playbackRelay() { return *relay_; }
+  void stopPlayback();
+  // A note placed or moved onto a row of doc's current track sounds for a moment, beside any
+  // playback, and the instrument pane is told.
+  void auditionRow(const CkanataDoc& doc, int32_t row);
+  // The saved layout comes back unless the start-up check discarded it.
+  void restoreWorkspace();
+  void saveWorkspace();
+  // Toolbar buttons taken off by the customisation, as hiddenButtonKey values.
+  const QStringList& hiddenButtons() const { return hiddenButtons_; }
+  void applyHiddenButtons(const QStringList& hidden);
+  const std::vector<QToolBar*>& toolbarList() const { return toolbars_; }
+
+  // --- Handlers of the command table ---
+  void onFileNew(CommandId);
+  void onFileOpen(CommandId);
+  void onFileClose(CommandId);
+  void onFileSave(CommandId);
+  void onFileSaveAs(CommandId);
+  void onImageExport(CommandId);
+  void onMidiImport(CommandId);
+  void onMidiExport(CommandId);
+  void onSongInfo(CommandId);
+  void onSettings(CommandId);
+  void onAppExit(CommandId);
+  void onEditCommand(CommandId id);
+  void onTrackAdd(CommandId);
+  void onTrackDelete(CommandId);
+  void onTrackSettings(CommandId);
+  void onMute(CommandId);
+  void onConvert(CommandId);
+  void onTranspose(CommandId);
+  void onPlayStop(CommandId);
+  void onNextTrack(CommandId);
+  void onPreviousTrack(CommandId);
+  void onDisplayMode(CommandId id);
+  void onToolbarReset(CommandId);
+  void onCustomize(CommandId);
+  void onNewWindow(CommandId);
+  void onWindowList(CommandId);
+  void onSwitchPane(CommandId id);
+  void onAbout(CommandId);
+
+ signals:
+  // The application settings changed: every view that draws notation lays out again.
+  void settingsChanged();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  QMenu* createPopupMenu() override;
+
+ private:
+  void buildActions();
+  void buildMenus();
+  void buildToolbars();
+  void buildStatusBar();
+  QMenu* buildRecentMenu();
+  void refreshRecentMenu();
+  void addRecentFile(const QString& path);
+  CommandContext currentContext() const;
+  void scheduleCommandUpdate();
+  CChildFrame* addChildFrame(std::shared_ptr<CkanataDoc> doc);
+  void childActivated(QMdiSubWindow* window);
+  void documentChanged(CChildFrame& frame, const DocumentChange& change);
+  void renumberWindows(const CkanataDoc& doc);
+  void frameClosing(CChildFrame& frame);
+  void selectorActivated(int index);
+  void message(QMessageBox::Icon icon, std::string_view text);
+  void applyOpenedOutput();
+  void playbackEnded(quint64 playback);
+  // The unsaved-changes question for the frame's document; false: cancelled or not saved.
+  bool askToSave(CChildFrame& frame);
+  bool closeAllDocuments();
+
+  CkanataApp& app_;
+  ShellPrompts prompts_;
+  QMdiArea* mdi_ = nullptr;
+  std::map<CommandId, QAction*> actions_;
+  std::vector<QToolBar*> toolbars_;
+  QComboBox* trackSelector_ = nullptr;
+  QAction* selectorAction_ = nullptr;
+  QStringList hiddenButtons_;
+  QMenu* recentMenu_ = nullptr;
+  QLabel* statusLabel_ = nullptr;
+  QTimer* idleUpdate_ = nullptr;
+  QStringList recentFiles_;
+  QPointer<QMdiSubWindow> lastActive_;
+  PlaybackRelay* relay_ = nullptr;
+  std::unique_ptr<MidiPlayer> player_;
+  std::future<Result<OpenedOutput>> pendingOutput_;
+  quint64 nextPlayback_ = 1;
+  quint64 activePlayback_ = 0;
+  std::weak_ptr<CkanataDoc> playingDoc_;
+  bool refilling_ = false;
+  bool closingAll_ = false;  // the questions were asked already
+};
+
+}  // namespace kanata

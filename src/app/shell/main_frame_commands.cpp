@@ -1,0 +1,253 @@
+// The main frame's commands on the active document window: tracks, song information, settings,
+// display mode, playback, and the commands of the frame itself.
+
+#include <QStatusBar>
+#include <chrono>
+
+#include "app/dialogs/about_dialog.h"
+#include "app/shell/busy_status.h"
+#include "app/shell/child_frame.h"
+#include "app/dialogs/customize_dialog.h"
+#include "app/dialogs/dialog_ch_add.h"
+#include "app/dialogs/dialog_ch_add_ontei.h"
+#include "app/dialogs/dialog_ch_info.h"
+#include "app/dialogs/dialog_common.h"
+#include "app/dialogs/dialog_file_info.h"
+#include "app/dialogs/dialog_setting.h"
+#include "app/commands/edit_command_runner.h"
+#include "app/shell/kanata_app.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/playback_relay.h"
+#include "app/shell/shell_strings.h"
+#include "app/dialogs/window_list_dialog.h"
+#include "core/string_table.h"
+#include "midi/audition.h"
+#include "midi/playback_schedule.h"
+
+namespace kanata {
+
+namespace {
+
+// Refused characters in a dialog's text fields are explained in the status bar too.
+void reportRefusedInput(TextEntryDialog& dialog, QStatusBar* bar) {
+  QObject::connect(&dialog, &TextEntryDialog::inputRefused, bar,
+                   [bar](const QString& text) { bar->showMessage(text, 5000); });
+}
+
+}  // namespace
+
+// --- Tracks ---
+
+void CMainFrame::onTrackAdd(CommandId) {
+  CChildFrame* frame = activeChild();
+  if (frame == nullptr) return;
+  CkanataDoc& doc = frame->document();
+  if (doc.trackCount() >= kMaxTracks) {
+    message(QMessageBox::Warning, appString(kStrTrackLimit));
+    return;
+  }
+  CkanataDialogChAdd add(TrackAddValues{}, this);
+  reportRefusedInput(add, statusBar());
+  if (prompts_.runDialog(add) != QDialog::Accepted) return;
+  const TrackAddValues chosen = add.values();
+  LyricsPitchAddValues lyricsPitch;
+  if (chosen.kind == kKindLyricsPitch) {
+    CkanataDialogChAddOntei ontei(lyricsPitch, this);
+    if (prompts_.runDialog(ontei) != QDialog::Accepted) return;
+    lyricsPitch = ontei.values();
+  } else {
+    lyricsPitch = LyricsPitchAddValues{0, 0};
+  }
+  Result<Done> added = Done{};
+  {
+    const BusyStatus busy(*frame, kStrWorking);
+    added = doc.addTrack(chosen.kind, lyricsPitch.subKind, lyricsPitch.playKind, chosen.name);
+  }
+  if (!added) message(QMessageBox::Warning, stdText(failureText(added.failure())));
+  refillTrackSelector();
+}
+
+void CMainFrame::onTrackDelete(CommandId) {
+  CChildFrame* frame = activeChild();
+  if (frame == nullptr || frame->document().trackCount() < 2) return;
+  {
+    const BusyStatus busy(*frame, kStrWorking);
+    frame->selection().clearAll();  // the selected notes belonged to the track that goes
+    frame->document().deleteTrack();
+  }
+  refillTrackSelector();
+}
+
+void CMainFrame::onTrackSettings(CommandId) {
+  CChildFrame* frame = activeChild();
+  if (frame == nullptr) return;
+  CkanataDoc& doc = frame->document();
+  const int32_t track = doc.currentTrack();
+  if (!doc.score().hasTrack(track)) return;
+  const std::string& name = doc.score().trackNames[static_cast<std::size_t>(track)];
+  CkanataDialogChInfo dialog(doc.currentTrackRecord().kind,
+                             trackSettingsOf(doc.currentTrackRecord(), name), this);
+  reportRefusedInput(dialog, statusBar());
+  if (prompts_.runDialog(dialog) != QDialog::Accepted) return;
+  doc.applyTrackSettings(dialog.values());
+  refillTrackSelector();
+}
+
+void CMainFrame::onMute(CommandId) {
+  if (CChildFrame* frame = activeChild()) frame->document().toggleMute();
+}
+
+void CMainFrame::onNextTrack(CommandId) {
+  if (CChildFrame* frame = activeChild()) frame->document().nextTrack();
+  refillTrackSelector();
+}
+
+void CMainFrame::onPreviousTrack(CommandId) {
+  if (CChildFrame* frame = activeChild()) frame->document().previousTrack();
+  refillTrackSelector();
+}
+
+// --- Song information and settings ---
+
+void CMainFrame::onSongInfo(CommandId) {
+  CChildFrame* frame = activeChild();
+  if (frame == nullptr) return;
+  CkanataDoc& doc = frame->document();
+  CkanataDialogFileInfo dialog(doc.score().info, this);
+  reportRefusedInput(dialog, statusBar());
+  if (prompts_.runDialog(dialog) != QDialog::Accepted) return;
+  doc.setSongInfo(dialog.values());
+}
+
+void CMainFrame::onSettings(CommandId) {
+  CkanataDialogSetting dialog(app_.settings(), this);
+  if (prompts_.runDialog(dialog) != QDialog::Accepted) return;
+  app_.setSettings(dialog.values());
+  emit settingsChanged();
+  if (CChildFrame* frame = activeChild()) {
+    for (QWidget* pane : frame->findChildren<QWidget*>())
+      pane->update();
+  }
+}
+
+// --- Display mode, panes ---
+
+void CMainFrame::onDisplayMode(CommandId id) {
+  CChildFrame* frame = activeChild();
+  if (frame == nullptr) return;
+  frame->setDisplayMode(id == cmd::kFullScoreMode ? DisplayMode::FullScore : DisplayMode::Edit);
+}
+
+void CMainFrame::onSwitchPane(CommandId id) {
+  if (CChildFrame* frame = activeChild()) frame->focusNextPane(id == cmd::kNextPane);
+}
+
+// --- Edit commands ---
+
+void CMainFrame::onEditCommand(CommandId id) {
+  CChildFrame* frame = activeChild();
+  const std::optional<EditCommand> command = editCommandOf(id);
+  if (frame == nullptr || !command) return;
+  EditCommandHost host{
+      frame->document(),
+      frame->selection(),
+      app_.clipboard(),
+      prompts_,
+      this,
+      [this](int32_t text) { statusBar()->showMessage(qtText(appString(text)), 3000); }};
+  runEditMenuCommand(*command, host);
+}
+
+// --- Playback ---
+
+void CMainFrame::applyOpenedOutput() {
+  if (!pendingOutput_.valid() || player_->isPlaying()) return;
+  if (pendingOutput_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  Result<OpenedOutput> opened = pendingOutput_.get();
+  if (!opened) {
+    statusBar()->showMessage(QString::fromStdString(opened.failure().detail), 10000);
+    return;
+  }
+  if (!opened->notice.empty())
+    statusBar()->showMessage(QString::fromStdString(opened->notice), 10000);
+  player_->setOutput(std::move(opened->output));
+}
+
+void CMainFrame::onPlayStop(CommandId) {
+  CChildFrame* frame = activeChild();
+  if (frame == nullptr) return;
+  CkanataDoc& doc = frame->document();
+  if (doc.isPlaying()) {
+    stopPlayback();
+    return;
+  }
+  if (pendingOutput_.valid()) {
+    pendingOutput_.wait();  // the first play waits for the synthesizer rather than play silently
+    applyOpenedOutput();
+  }
+  stopPlayback();  // another document may be playing
+  frame->selection().clearAll();
+  frame->showSelection();
+  PlaybackSchedule schedule =
+      buildPlaybackSchedule(doc.score(), frame->playStartTick(), doc.currentTrack());
+  if (schedule.truncated) statusBar()->showMessage(qtText(kPlaybackTruncated), 10000);
+  const uint64_t playback = nextPlayback_++;
+  activePlayback_ = playback;
+  playingDoc_ = frame->sharedDocument();
+  doc.setPlaying(true);
+  player_->play(std::move(schedule), relay_->observer(playback), &doc);
+  updateCommandStates();
+}
+
+void CMainFrame::auditionRow(const CkanataDoc& doc, int32_t row) {
+  applyOpenedOutput();
+  std::optional<AuditionPlan> plan = planAudition(doc.score(), doc.currentTrack(), doc.rows(), row);
+  if (!plan) return;
+  player_->audition(std::move(*plan), relay_->observer(0));
+}
+
+void CMainFrame::stopPlayback() {
+  const std::shared_ptr<CkanataDoc> playing = playingDoc_.lock();
+  activePlayback_ = 0;
+  playingDoc_.reset();
+  player_->stop();
+  if (playing) playing->setPlaying(false);
+  scheduleCommandUpdate();
+}
+
+void CMainFrame::playbackEnded(quint64 playback) {
+  // The end of a playback that was stopped for another one belongs to nobody any more.
+  if (playback != activePlayback_) return;
+  if (auto playing = playingDoc_.lock()) playing->setPlaying(false);
+  activePlayback_ = 0;
+  playingDoc_.reset();
+  updateCommandStates();
+}
+
+// --- The frame's own commands ---
+
+void CMainFrame::onToolbarReset(CommandId) {
+  MessageRequest ask;
+  ask.icon = QMessageBox::Warning;
+  ask.text = qtText(kToolbarResetQuestion);
+  ask.buttons = QMessageBox::Yes | QMessageBox::No;
+  ask.defaultButton = QMessageBox::No;
+  if (prompts_.message(this, ask) == QMessageBox::Yes) app_.store().requestWorkspaceReset();
+}
+
+void CMainFrame::onCustomize(CommandId) {
+  CustomizeDialog dialog(*this);
+  if (prompts_.runDialog(dialog) == QDialog::Accepted) applyHiddenButtons(dialog.hiddenButtons());
+}
+
+void CMainFrame::onWindowList(CommandId) {
+  WindowListDialog dialog(*this);
+  prompts_.runDialog(dialog);
+}
+
+void CMainFrame::onAbout(CommandId) {
+  CkanataDialogAbout dialog(this);
+  prompts_.runDialog(dialog);
+}
+
+}  // namespace kanata

@@ -1,0 +1,51 @@
+#include "app/shell/shell_prompts.h"
+
+#include <QDialog>
+#include <QFileDialog>
+
+#include "app/dialogs/dialog_common.h"
+#include "app/shell/shell_strings.h"
+#include "core/string_table.h"
+
+namespace kanata {
+
+namespace {
+
+QMessageBox::StandardButton showMessage(QWidget* parent, const MessageRequest& request) {
+  QMessageBox box(request.icon, qtText(kAppTitle), request.text, request.buttons, parent);
+  if (request.defaultButton != QMessageBox::NoButton) box.setDefaultButton(request.defaultButton);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString runFileDialog(QWidget* parent, const FileRequest& request, QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(parent, request.caption, request.initialPath, request.filter);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                     : QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(request.defaultSuffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+QString failureText(const Failure& failure) {
+  if (failure.stringId != 0 && !appString(failure.stringId).empty())
+    return qtText(appString(failure.stringId));
+  return QString::fromStdString(failure.detail);
+}
+
+ShellPrompts ShellPrompts::interactive() {
+  ShellPrompts prompts;
+  prompts.message = showMessage;
+  prompts.openFileName = [](QWidget* parent, const FileRequest& request) {
+    return runFileDialog(parent, request, QFileDialog::AcceptOpen);
+  };
+  prompts.saveFileName = [](QWidget* parent, const FileRequest& request) {
+    return runFileDialog(parent, request, QFileDialog::AcceptSave);
+  };
+  prompts.runDialog = [](QDialog& dialog) { return dialog.exec(); };
+  return prompts;
+}
+
+}  // namespace kanata

@@ -1,0 +1,44 @@
+#include "app/strips/strip_tile_cache.h"
+
+#include <iterator>
+#include <utility>
+
+namespace kanata {
+namespace {
+
+std::size_t imageBytes(const QImage& image) {
+  return static_cast<std::size_t>(image.sizeInBytes());
+}
+
+}  // namespace
+
+const QImage* StripTileCache::find(const TileKey& key) {
+  const auto found = index_.find(key);
+  if (found == index_.end()) return nullptr;
+  entries_.splice(entries_.begin(), entries_, found->second);
+  return &found->second->image;
+}
+
+const QImage& StripTileCache::insert(const TileKey& key, QImage image) {
+  if (const auto old = index_.find(key); old != index_.end()) erase(old->second);
+  bytes_ += imageBytes(image);
+  entries_.push_front({key, std::move(image)});
+  index_.emplace(key, entries_.begin());
+  while (bytes_ > capBytes_ && entries_.size() > 1)
+    erase(std::prev(entries_.end()));
+  return entries_.front().image;
+}
+
+void StripTileCache::clear() {
+  index_.clear();
+  entries_.clear();
+  bytes_ = 0;
+}
+
+void StripTileCache::erase(std::list<Entry>::iterator it) {
+  bytes_ -= imageBytes(it->image);
+  index_.erase(it->key);
+  entries_.erase(it);
+}
+
+}  // namespace kanata

@@ -1,0 +1,146 @@
+#include "app/strips/strip_tiles.h"
+
+#include <QPainter>
+#include <QRegion>
+#include <algorithm>
+#include <utility>
+
+#include "app/strips/tile_row_canvas.h"
+#include "core/timeline.h"
+#include "render/strip_decorations.h"
+
+namespace kanata {
+
+int stripContentWidth(const Score& score) {
+  return clampPx(stripX(drawExtent(score)));
+}
+
+Score stripScoreOf(const Score& score, int track) {
+  Score part;
+  part.tracks = score.tracks;
+  part.trackNames = score.trackNames;
+  part.tunings = score.tunings;
+  part.beats = score.beats;
+  part.tempos = score.tempos;
+  part.repeats = score.repeats;
+  const auto reads = [&](const ScoreEvent& e) {
+    return e.track == track ||
+           (score.hasTrack(e.track) &&
+            score.tracks[static_cast<std::size_t>(e.track)].kind == kKindLyrics);
+  };
+  for (std::size_t i = 0; i < score.events.size(); ++i) {
+    if (reads(score.events[i]) || i + 1 == score.events.size()) {
+      part.events.push_back(score.events[i]);
+    }
+  }
+  return part;
+}
+
+std::vector<QImage> drawStripTiles(const NotationRenderer* renderer, const Score& score, int track,
+                                   const AppSettings& settings, int extentWidth, int firstColumn,
+                                   int count, bool bottomLine) {
+  const int left = firstColumn * kStripTileWidth;
+  std::vector<QImage> tiles;
+  for (int i = 0; i < count; ++i) {
+    const int width = std::min(kStripTileWidth, extentWidth - left - i * kStripTileWidth);
+    QImage& tile = tiles.emplace_back(width, kStripRowHeight, QImage::Format_RGB32);
+    tile.fill(Qt::white);
+  }
+  if (renderer != nullptr && !tiles.empty()) {
+    TileRowCanvas canvas(tiles, left);
+    const int right = left + (count - 1) * kStripTileWidth + tiles.back().width();
+    renderer->drawStrip(canvas, score, track, {extentWidth, kStripRowHeight}, settings,
+                        Rect{left, 0, right, kStripRowHeight});
+  }
+  if (bottomLine) {
+    for (QImage& tile : tiles) {
+      QPainter painter(&tile);
+      painter.fillRect(0, kStripRowHeight - 1, tile.width(), 1, Qt::black);
+    }
+  }
+  return tiles;
+}
+
+StripTiles::StripTiles(bool withWesternStaff, std::size_t capBytes)
+    : renderers_(withWesternStaff), cache_(capBytes) {}
+
+void StripTiles::paint(QPainter& painter, const QRect& dirty, QPoint scroll, const Score& score,
+                       const AppSettings& settings, const StripRows& rows) {
+  const int extent = stripContentWidth(score);
+  if (extent != drawnExtent_ || settings != drawnSettings_) {
+    cache_.clear();
+    drawnExtent_ = extent;
+    drawnSettings_ = settings;
+  }
+  const QRect content(-scroll.x(), -scroll.y(), extent, rows.count * kStripRowHeight);
+  for (const QRect& around : QRegion(dirty).subtracted(content)) {
+    painter.fillRect(around, Qt::white);
+  }
+  const QRect visible = dirty & content;
+  if (visible.isEmpty()) return;
+  const QRect area = visible.translated(scroll);  // in content coordinates
+  const int firstColumn = area.left() / kStripTileWidth;
+  const int lastColumn = area.right() / kStripTileWidth;
+  for (int row = area.top() / kStripRowHeight; row <= area.bottom() / kStripRowHeight; ++row) {
+    const int track = rows.firstTrack + row;
+    drawMissing(score, settings, track, firstColumn, lastColumn, extent, rows.bottomLines);
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+      const QImage& image = tile(score, settings, track, column, extent, rows.bottomLines);
+      const QPoint origin(column * kStripTileWidth - scroll.x(),
+                          row * kStripRowHeight - scroll.y());
+      const QRect target = QRect(origin, image.size()) & visible;
+      painter.drawImage(target.topLeft(), image, target.translated(-origin));
+    }
+  }
+}
+
+void StripTiles::invalidate() {
+  cache_.clear();
+  trackScores_.clear();
+}
+
+void StripTiles::dropTiles() {
+  cache_.clear();
+}
+
+void StripTiles::drawMissing(const Score& score, const AppSettings& settings, int track,
+                             int firstColumn, int lastColumn, int extentWidth, bool bottomLine) {
+  for (int column = firstColumn; column <= lastColumn;) {
+    if (cache_.find({track, column}) != nullptr) {
+      ++column;
+      continue;
+    }
+    int end = column + 1;
+    while (end <= lastColumn && cache_.find({track, end}) == nullptr)
+      ++end;
+    std::vector<QImage> drawn =
+        draw(score, settings, track, column, end - column, extentWidth, bottomLine);
+    for (QImage& image : drawn)
+      cache_.insert({track, column++}, std::move(image));
+  }
+}
+
+// Held after drawMissing unless the cap is smaller than the screen; then drawn on its own.
+const QImage& StripTiles::tile(const Score& score, const AppSettings& settings, int track,
+                               int column, int extentWidth, bool bottomLine) {
+  if (const QImage* cached = cache_.find({track, column})) return *cached;
+  std::vector<QImage> drawn = draw(score, settings, track, column, 1, extentWidth, bottomLine);
+  return cache_.insert({track, column}, std::move(drawn.front()));
+}
+
+std::vector<QImage> StripTiles::draw(const Score& score, const AppSettings& settings, int track,
+                                     int firstColumn, int count, int extentWidth, bool bottomLine) {
+  const NotationRenderer* renderer = renderers_.forTrack(score, track);
+  tilesDrawn_ += static_cast<uint64_t>(count);
+  if (renderer == nullptr) {
+    return drawStripTiles(nullptr, score, track, settings, extentWidth, firstColumn, count,
+                          bottomLine);
+  }
+  auto part = trackScores_.find(track);
+  if (part == trackScores_.end())
+    part = trackScores_.emplace(track, stripScoreOf(score, track)).first;
+  return drawStripTiles(renderer, part->second, track, settings, extentWidth, firstColumn, count,
+                        bottomLine);
+}
+
+}  // namespace kanata

@@ -1,0 +1,89 @@
+#pragma once
+// The notation strips of a pane, stacked one per row, painted from cached tiles. A tile is drawn
+// once, through the renderer's window and from its track's part of the score, and then only
+// copied: scrolling and the play cursor cost no notation drawing, and no bitmap ever spans the
+// whole piece. The tiles know the extent and the settings they were drawn with and are dropped
+// when either differs; every other change of the score must be announced with invalidate().
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "app/strips/strip_tile_cache.h"
+#include "core/score.h"
+#include "document/app_settings.h"
+#include "render/notation_renderer.h"
+#include "render/renderer_set.h"
+
+class QPainter;
+
+namespace kanata {
+
+inline constexpr int kStripRowHeight = 220;
+inline constexpr int kStripTileWidth = 512;
+
+// The width of every time-axis pane: DrawExtent at 6 px a Tick.
+int stripContentWidth(const Score& score);
+
+// Which strips a pane stacks: count tracks from firstTrack, in order, and whether each strip
+// ends in a black line across its bottom row.
+struct StripRows {
+  int firstTrack = 0;
+  int count = 0;
+  bool bottomLines = false;
+};
+
+// What track's strip reads of score: every list but the events, and of the events those of the
+// track, those of the lyrics tracks (their syllables show on every strip) and the last one (it
+// fixes where the song ends). A strip drawn through a window still walks the events from the
+// first, so this keeps one strip of a fifteen-track piece as quick as a one-track piece's.
+Score stripScoreOf(const Score& score, int track);
+
+// Tiles [firstColumn, firstColumn + count) of track's strip on white, each kStripTileWidth wide
+// (the last one cut at extentWidth), drawn in one pass through the renderer's window (no
+// renderer: white only), with the black line on their bottom row when asked.
+std::vector<QImage> drawStripTiles(const NotationRenderer* renderer, const Score& score, int track,
+                                   const AppSettings& settings, int extentWidth, int firstColumn,
+                                   int count, bool bottomLine);
+
+class StripTiles {
+ public:
+  StripTiles(bool withWesternStaff, std::size_t capBytes);
+
+  // Paints the part dirty (pane coordinates) of the rows scrolled to scroll: the strips where
+  // there is content, white around them.
+  void paint(QPainter& painter, const QRect& dirty, QPoint scroll, const Score& score,
+             const AppSettings& settings, const StripRows& rows);
+  // The score changed (events, lists, tracks or the current track): forgets everything drawn.
+  void invalidate();
+  // Something else the drawing depends on changed: draws every tile again.
+  void dropTiles();
+
+  // How many tiles have been drawn so far: a cached tile is never drawn again.
+  uint64_t tilesDrawn() const { return tilesDrawn_; }
+  const StripTileCache& cache() const { return cache_; }
+
+ private:
+  // Draws the tiles of one strip row in [firstColumn, lastColumn] that are not held, each run
+  // of neighbours in one pass.
+  void drawMissing(const Score& score, const AppSettings& settings, int track, int firstColumn,
+                   int lastColumn, int extentWidth, bool bottomLine);
+  const QImage& tile(const Score& score, const AppSettings& settings, int track, int column,
+                     int extentWidth, bool bottomLine);
+  // Tiles drawn from the track's part of the score, made when first needed.
+  std::vector<QImage> draw(const Score& score, const AppSettings& settings, int track,
+                           int firstColumn, int count, int extentWidth, bool bottomLine);
+
+  RendererSet renderers_;
+  StripTileCache cache_;
+  std::map<int, Score> trackScores_;  // stripScoreOf of the tracks drawn since the last change
+  int drawnExtent_ = -1;
+  AppSettings drawnSettings_;
+  uint64_t tilesDrawn_ = 0;
+};
+
+}  // namespace kanata
