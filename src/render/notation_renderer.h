@@ -12,9 +12,12 @@ namespace kanata {
 
 class PageContent;
 
+// The height of a screen strip: the notation preview and each track of the full-score view.
+inline constexpr int kStripHeight = 220;
+
 struct StripSize {
   int extentWidth = 0;
-  int stripHeight = 220;  // the notation pane's height
+  int stripHeight = kStripHeight;
 };
 
 class NotationRenderer {

@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "core/score.h"
+#include "core/timeline.h"
 #include "render/beat_spans.h"
 #include "render/canvas.h"
 #include "render/notation_renderer.h"
 
 namespace kanata {
 
-inline constexpr int kStripPxPerTick = 6;
+inline constexpr int kStripPxPerTick = kScreenPixelsPerTick;
 
 // x of a Tick on screen, computed wide: far-off Ticks of a crafted file must not overflow.
 constexpr int64_t stripX(int64_t tick) {
