@@ -133,7 +133,7 @@ std::filesystem::path benchFolder() {
 // (b) The whole export: layout, drawing and PNG files.
 void BM_ExportPng(benchmark::State& state) {
   const Score score = shakuhachiPiece(kFortyPages, 0);
-  const PageContent* content = renderers().forTrack(score, 0)->pageContent();
+  const PageContent* content = renderers().forTrack(score, 0)->pageContent(score, 0);
   const AppSettings settings;
   int pages = 0;
   for (auto _ : state) {
@@ -150,7 +150,7 @@ BENCHMARK(BM_ExportPng)->Unit(benchmark::kMillisecond)->Iterations(3);
 // (b) The same pages drawn once beforehand; only the PNG encoding and writing is timed.
 void BM_EncodeOnly(benchmark::State& state) {
   const Score score = shakuhachiPiece(kFortyPages, 0);
-  const PageContent* content = renderers().forTrack(score, 0)->pageContent();
+  const PageContent* content = renderers().forTrack(score, 0)->pageContent(score, 0);
   const AppSettings settings;
   const PagePlan plan = planPages(content->frame(score, 0, settings), score, 0, settings);
   std::vector<QImage> images;

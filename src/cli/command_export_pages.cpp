@@ -127,7 +127,7 @@ int commandExportPages(std::span<const std::string_view> args, std::ostream& out
   const GuiSession gui;
   const RendererSet renderers(false);
   const NotationRenderer* renderer = renderers.forTrack(score, track);
-  const PageContent* content = renderer == nullptr ? nullptr : renderer->pageContent();
+  const PageContent* content = renderer == nullptr ? nullptr : renderer->pageContent(score, track);
   const Track& shown = score.tracks[static_cast<std::size_t>(track)];
   if (!pageFormFor(shown)) {
     err << "kanata-cli export-pages: track " << track << " (instrument kind " << shown.kind

@@ -1,22 +1,15 @@
 #include "render/image_export_command.h"
 
-#include <array>
 #include <string>
+
+#include "render/notation_families.h"
+#include "render/renderer_choice.h"
 
 namespace kanata {
 
 namespace {
 
-constexpr InstrumentKind kKindShamisen = 2;
 constexpr InstrumentKind kKindStaff = 13;
-
-// Indexed by InstrumentKind 0..12; the shamisen entry is replaced by its style.
-constexpr std::array<PageForm, 13> kPageFormOfKind{
-    PageForm::Shakuhachi, PageForm::Shinobue,   PageForm::ShamisenBunka, PageForm::Koto,
-    PageForm::Koto,       PageForm::Taishogoto, PageForm::Sanshin,       PageForm::Wadaiko,
-    PageForm::Narimono,   PageForm::Biwa,       PageForm::Hichiriki,     PageForm::Ryuteki,
-    PageForm::Sho,
-};
 
 PageForm shamisenForm(int32_t style) {
   if (style == 0) return PageForm::ShamisenBunka;
@@ -27,16 +20,14 @@ PageForm shamisenForm(int32_t style) {
 }  // namespace
 
 std::optional<PageForm> pageFormFor(const Track& track) {
-  if (track.kind == kKindLyricsPitch) {
-    // Shown as a koto for sub-kinds 3 and 4, as a shamisen otherwise; its pages are columns.
-    if (track.subKind == kKindKoto || track.subKind == kKindKoto17) return PageForm::Koto;
-    return PageForm::ShamisenKateishiki;
+  const std::optional<NotationFamily> family = stripFamily(track, true);
+  if (!family) return std::nullopt;
+  if (*family == NotationFamily::Shamisen) {
+    // A lyrics-pitch track shown as a shamisen prints in columns whatever its style.
+    if (track.kind == kKindLyricsPitch) return PageForm::ShamisenKateishiki;
+    return shamisenForm(track.style);
   }
-  if (track.kind < 0 || static_cast<std::size_t>(track.kind) >= kPageFormOfKind.size()) {
-    return std::nullopt;
-  }
-  if (track.kind == kKindShamisen) return shamisenForm(track.style);
-  return kPageFormOfKind[static_cast<std::size_t>(track.kind)];
+  return familyRow(*family).pageForm;
 }
 
 bool imageExportEnabled(bool editingLayoutShown, const Track& current) {

@@ -7,27 +7,9 @@
 #include <string_view>
 
 #include "core/score.h"
+#include "render/page_form.h"
 
 namespace kanata {
-
-// The page forms a track can be printed in. Shamisen tracks have three: the 文化譜 rows, the
-// 家庭式譜 columns and the columns of the other styles.
-enum class PageForm {
-  Shakuhachi,
-  Shinobue,
-  ShamisenBunka,
-  ShamisenKateishiki,
-  ShamisenOther,
-  Koto,
-  Taishogoto,
-  Sanshin,
-  Wadaiko,
-  Narimono,
-  Biwa,
-  Hichiriki,
-  Ryuteki,
-  Sho,
-};
 
 // The page form of a track; none for the Western staff and lyrics tracks (and kinds out of
 // range). A lyrics-pitch track prints as the notation it shows.

@@ -32,8 +32,11 @@ class NotationRenderer {
                          const AppSettings& settings,
                          std::optional<Rect> window = std::nullopt) const = 0;
 
-  // The family's page form; none for the families that are not printed.
-  virtual const PageContent* pageContent() const { return nullptr; }
+  // The page form track is printed in (a family may have several, by the track's style); none
+  // for the families that are not printed. track must be a track of score.
+  virtual const PageContent* pageContent(const Score& /*score*/, int /*track*/) const {
+    return nullptr;
+  }
 };
 
 }  // namespace kanata

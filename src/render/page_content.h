@@ -14,25 +14,26 @@ enum class PageLayout {
   HorizontalRows,   // bands are rows, time runs right, stacked top to bottom
 };
 
+// No family's numbers are defaults here: each family's page content states its whole frame.
 struct PageFrame {
   PageLayout layout = PageLayout::VerticalColumns;
-  int pageWidth = 1200;
-  int pageHeight = 1696;
-  int bandThickness = 200;  // across the band
-  int pxPerTick = 8;        // along the band
-  Tick longestBand = 192;   // Ticks
+  int pageWidth = 0;
+  int pageHeight = 0;
+  int bandThickness = 0;  // across the band
+  int pxPerTick = 0;      // along the band
+  Tick longestBand = 0;   // Ticks
   // Vertical layout: x of the first band's left edge on page 1 without and with a header, x of
   // the first band on later pages, the step leftwards between bands, and the y of a band's top.
-  int firstBand = 1000;
-  int firstBandAfterHeader = 800;
-  int laterFirstBand = 1000;
-  int bandStep = 189;
-  int bandTop = 50;
+  int firstBand = 0;
+  int firstBandAfterHeader = 0;
+  int laterFirstBand = 0;
+  int bandStep = 0;
+  int bandTop = 0;
   // Vertical header: title and author in vertical text at these points and heights.
-  Point titleAt{1132, 100};
-  int titleHeight = 64;
-  Point authorAt{1120, 1096};
-  int authorHeight = 40;
+  Point titleAt{};
+  int titleHeight = 0;
+  Point authorAt{};
+  int authorHeight = 0;
 };
 
 class PageContent {

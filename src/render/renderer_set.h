@@ -1,7 +1,6 @@
 #pragma once
-// The renderers a view owns: one per notation family, made (and their glyph sheets loaded) once
-// when the view is made. Families whose notation is not drawn yet draw the shared decorations
-// only.
+// The renderers a view owns: one per notation family, made by the family table (and their
+// glyph sheets loaded) once when the view is made.
 
 #include <array>
 #include <memory>

@@ -12,16 +12,10 @@
 
 #include "core/score.h"
 #include "render/beat_spans.h"
+#include "render/glyph_sheet_ids.h"
 #include "render/shakuhachi_fingering.h"
 
 namespace kanata {
-
-// Sheets 321 (screen) and 322 (pages): 32 columns by note, row 3 × school + variant.
-inline constexpr int kShakuhachiNoteSheet = 321;
-inline constexpr int kShakuhachiNotePageSheet = 322;
-// Sheets 324 and 325: octave marks, rests and the Kinko tick.
-inline constexpr int kShakuhachiMarkSheet = 324;
-inline constexpr int kShakuhachiMarkPageSheet = 325;
 
 struct ShakuhachiCell {
   int column = 0;

@@ -358,7 +358,7 @@ class BandPainter {
 }  // namespace
 
 PageFrame ShakuhachiPageContent::frame(const Score&, int, const AppSettings&) const {
-  return PageFrame{};
+  return kShakuhachiPageFrame;
 }
 
 void ShakuhachiPageContent::drawBand(Canvas& canvas, const Score& score, int track,

@@ -1,6 +1,7 @@
 #include "render/shakuhachi_renderer.h"
 
 #include "core/timeline.h"
+#include "render/notation_families.h"
 #include "render/shakuhachi_note_walk.h"
 
 namespace kanata {
@@ -35,7 +36,10 @@ class StripPlacement final : public StripNoteGroupPainter {
     }
   }
 
-  void resumeAt(std::size_t end) override { walk_.resumeAt(end); }
+  bool resumeAt(std::size_t end) override {
+    walk_.resumeAt(end);
+    return true;
+  }
 
  private:
   void item(Canvas& canvas, const ShakuhachiItemMarks& marks, int x, int y) const {
@@ -175,16 +179,23 @@ class StripPlacement final : public StripNoteGroupPainter {
 }  // namespace
 
 ShakuhachiSheets ShakuhachiSheets::load() {
-  return {GlyphSheet::load(kShakuhachiNoteSheet), GlyphSheet::load(kShakuhachiMarkSheet),
-          GlyphSheet::load(kShakuhachiNotePageSheet), GlyphSheet::load(kShakuhachiMarkPageSheet)};
+  return {GlyphSheet::load(kShakuhachiNoteSheet.screenId),
+          GlyphSheet::load(kShakuhachiMarkSheet.screenId),
+          GlyphSheet::load(kShakuhachiNoteSheet.pageId),
+          GlyphSheet::load(kShakuhachiMarkSheet.pageId)};
 }
 
-StripDecorationStyle ShakuhachiRenderer::stripStyle(ShakuhachiSchool school) {
-  StripDecorationStyle style;
-  style.screenGlyph = kShakuhachiScreenGlyph;
+ShakuhachiRenderer::ShakuhachiRenderer()
+    : ShakuhachiRenderer(familyRow(NotationFamily::Shakuhachi).decorations) {}
+
+StripDecorationStyle ShakuhachiRenderer::stripStyle(ShakuhachiSchool school) const {
+  StripDecorationStyle style = decorations_;
   style.measureLines = school == ShakuhachiSchool::Tozan;
-  style.tuplet = {.top = -(kShakuhachiScreenGlyph / 2) - 9, .number = {-2, -5}};
   return style;
+}
+
+std::unique_ptr<const NotationRenderer> makeShakuhachiRenderer(const NotationFamilyRow& row) {
+  return std::make_unique<ShakuhachiRenderer>(row.decorations);
 }
 
 void ShakuhachiRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,

@@ -2,9 +2,11 @@
 // The shakuhachi family: the screen strip of both schools, in kana glyphs or fingering charts,
 // with octave marks, length dashes and the school's rhythm marks over the shared decorations.
 
+#include <memory>
 #include <optional>
 
 #include "render/glyph_sheet.h"
+#include "render/glyph_sheet_ids.h"
 #include "render/notation_renderer.h"
 #include "render/shakuhachi_fingering.h"
 #include "render/shakuhachi_page.h"
@@ -12,22 +14,29 @@
 
 namespace kanata {
 
+struct NotationFamilyRow;
+
 // The family's glyph sheets, loaded once: note names and marks for the screen and for pages.
 struct ShakuhachiSheets {
-  GlyphSheet notes;      // 321, cells 30
-  GlyphSheet marks;      // 324, cells 30
-  GlyphSheet pageNotes;  // 322, cells 60
-  GlyphSheet pageMarks;  // 325, cells 60
+  GlyphSheet notes;
+  GlyphSheet marks;
+  GlyphSheet pageNotes;
+  GlyphSheet pageMarks;
 
   static ShakuhachiSheets load();
 };
 
-inline constexpr int kShakuhachiScreenGlyph = 30;
-inline constexpr int kShakuhachiPageGlyph = 60;
+inline constexpr int kShakuhachiScreenGlyph = kShakuhachiNoteSheet.screenCell;
+inline constexpr int kShakuhachiPageGlyph = kShakuhachiNoteSheet.pageCell();
+static_assert(kShakuhachiMarkSheet.screenCell == kShakuhachiScreenGlyph);
 
 class ShakuhachiRenderer final : public NotationRenderer {
  public:
-  ShakuhachiRenderer() : sheets_(ShakuhachiSheets::load()), page_(sheets_) {}
+  // decorations: the family row's, as Kinko draws them.
+  explicit ShakuhachiRenderer(const StripDecorationStyle& decorations)
+      : sheets_(ShakuhachiSheets::load()), page_(sheets_), decorations_(decorations) {}
+  // With the decorations of the family table.
+  ShakuhachiRenderer();
   // The page content refers to the sheets held here.
   ShakuhachiRenderer(const ShakuhachiRenderer&) = delete;
   ShakuhachiRenderer& operator=(const ShakuhachiRenderer&) = delete;
@@ -36,16 +45,22 @@ class ShakuhachiRenderer final : public NotationRenderer {
                  const AppSettings& settings,
                  std::optional<Rect> window = std::nullopt) const override;
 
-  const PageContent* pageContent() const override { return &page_; }
+  // Both schools print in the same form.
+  const PageContent* pageContent(const Score& /*score*/, int /*track*/) const override {
+    return &page_;
+  }
 
   const ShakuhachiSheets& sheets() const { return sheets_; }
 
   // The shared decorations as this school draws them: measure lines only in Tozan.
-  static StripDecorationStyle stripStyle(ShakuhachiSchool school);
+  StripDecorationStyle stripStyle(ShakuhachiSchool school) const;
 
  private:
   ShakuhachiSheets sheets_;
   ShakuhachiPageContent page_;
+  StripDecorationStyle decorations_;
 };
+
+std::unique_ptr<const NotationRenderer> makeShakuhachiRenderer(const NotationFamilyRow& row);
 
 }  // namespace kanata

@@ -227,13 +227,19 @@ class EventWalk {
   }
 
   void resumeAt(std::size_t first) {
+    if (painter_ != nullptr && !painter_->resumeAt(first)) {
+      // The family carries its state group by group: it reads the skipped groups unseen.
+      for (std::size_t i = 0; i < first; ++i) {
+        if (isOwnGroup(score_.events[i])) noteGroup(score_.events[i], i, false);
+      }
+      return;
+    }
     for (std::size_t i = first; i > 0; --i) {
       if (isOwnGroup(score_.events[i - 1])) {
         previousGroup_ = score_.events[i - 1].pos;
         break;
       }
     }
-    if (painter_ != nullptr) painter_->resumeAt(first);
   }
 
   void event(std::size_t index) {

@@ -109,9 +109,11 @@ class StripNoteGroupPainter {
   // (visible false), where a family only carries its running state on.
   virtual void paintGroup(Canvas& canvas, const StripNoteGroup& group) = 0;
   // With a window, the walk starts at the first event that can show, end, instead of the first
-  // event; this is called once before any group is handed over, and the family brings its
-  // running state to where handing it every group before end would have left it.
-  virtual void resumeAt(std::size_t end) = 0;
+  // event; this is called once before any group is handed over. A family that can bring its
+  // running state at once to where every group before end would have left it does so and
+  // returns true. By default the walk hands it each group before end with visible false, so a
+  // family whose paintGroup carries its state draws windows right without more.
+  virtual bool resumeAt(std::size_t /*end*/) { return false; }
 };
 
 // The steps of the strip, each on its own for a family that composes them differently. c is the

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "render/recording_canvas.h"
+#include "render/shakuhachi_page.h"
 #include "temp_dir.h"
 
 namespace kanata {
@@ -20,11 +21,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr PageFrame kColumns = kShakuhachiPageFrame;
+// A frame of rows, for the horizontal layout: the shakuhachi's page with rows of 128 Ticks.
+constexpr PageFrame kRows = [] {
+  PageFrame frame = kShakuhachiPageFrame;
+  frame.layout = PageLayout::HorizontalRows;
+  frame.bandThickness = 150;
+  frame.longestBand = 128;
+  return frame;
+}();
+
 // A family stand-in: one line across the band at the window's top edge, and a black square
 // wider than any band around the window's top-left, so clipping and placement show in pixels.
 class FakeContent final : public PageContent {
  public:
-  explicit FakeContent(PageFrame frame = {}) : frame_(frame) {}
+  explicit FakeContent(PageFrame frame = kColumns) : frame_(frame) {}
   PageFrame frame(const Score&, int, const AppSettings&) const override { return frame_; }
   void drawBand(Canvas& canvas, const Score&, int, const AppSettings&,
                 const Rect& window) const override {
@@ -72,7 +83,7 @@ bool hasText(const RecordingCanvas& canvas, const TextCall& wanted) {
 }
 
 RecordingCanvas recordPage(const Score& score, const AppSettings& settings, int pageIndex,
-                           PageFrame frame = {}) {
+                           PageFrame frame = kColumns) {
   const FakeContent content(frame);
   const PagePlan plan = planPages(frame, score, 0, settings);
   RecordingCanvas canvas;
@@ -132,10 +143,14 @@ TEST(PageExportDrawing, EachBandIsClearedClippedAndShifted) {
   };
   const Case cases[] = {
       // The second column of page 2: Ticks 1344..1536.
-      {"column", {}, {811, 50, 1011, 50 + 1537}, {811, 50 - 1344 * 8}, {0, 1344 * 8, 200, 12289}},
+      {"column",
+       kColumns,
+       {811, 50, 1011, 50 + 1537},
+       {811, 50 - 1344 * 8},
+       {0, 1344 * 8, 200, 12289}},
       // The second row of page 2: rows of 128 Ticks, ten on page 1.
       {"row",
-       {.layout = PageLayout::HorizontalRows, .bandThickness = 150, .longestBand = 128},
+       kRows,
        {90, 200, 90 + 1025, 350},
        {90 - 1408 * 8, 200},
        {1408 * 8, 0, 1536 * 8 + 1, 150}},

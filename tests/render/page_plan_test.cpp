@@ -6,14 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "render/shakuhachi_page.h"
+
 namespace kanata {
 namespace {
 
 using Direction = PageText::Direction;
 
-constexpr PageFrame kColumns{};  // the shakuhachi's frame
-constexpr PageFrame kRows{
-    .layout = PageLayout::HorizontalRows, .bandThickness = 150, .longestBand = 128};
+constexpr PageFrame kColumns = kShakuhachiPageFrame;
+// A frame of rows, for the horizontal layout: the shakuhachi's page with rows of 128 Ticks.
+constexpr PageFrame kRows = [] {
+  PageFrame frame = kShakuhachiPageFrame;
+  frame.layout = PageLayout::HorizontalRows;
+  frame.bandThickness = 150;
+  frame.longestBand = 128;
+  return frame;
+}();
 
 AppSettings bareSettings() {
   AppSettings settings;

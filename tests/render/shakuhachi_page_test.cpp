@@ -31,15 +31,16 @@ using testing::trackOfKind;
 
 constexpr int kKinko = 0;
 constexpr int kTozan = 1;
-constexpr int kNotes = kShakuhachiNotePageSheet;
-constexpr int kMarks = kShakuhachiMarkPageSheet;
+constexpr int kNotes = kShakuhachiNoteSheet.pageId;
+constexpr int kMarks = kShakuhachiMarkSheet.pageId;
 constexpr Rect kEverything{0, 0, 200, 100000};
 constexpr Font kVertical15{FontFace::Gothic, 15};
 constexpr Font kVertical20{FontFace::Gothic, 20};
 
 const PageContent& content() {
   static const ShakuhachiRenderer renderer;
-  return *renderer.pageContent();
+  static const Score oneTrack = testing::scoreOf({testing::trackOfKind(kKindShakuhachi)}, {});
+  return *renderer.pageContent(oneTrack, 0);
 }
 
 std::vector<DrawCall> band(const Score& score, const AppSettings& settings = {},

@@ -26,8 +26,8 @@ using testing::trackOfKind;
 
 constexpr int kKinko = 0;
 constexpr int kTozan = 1;
-constexpr int kNotes = kShakuhachiNoteSheet;
-constexpr int kMarks = kShakuhachiMarkSheet;
+constexpr int kNotes = kShakuhachiNoteSheet.screenId;
+constexpr int kMarks = kShakuhachiMarkSheet.screenId;
 constexpr int c = kCentre;
 
 const ShakuhachiRenderer& renderer() {

@@ -201,7 +201,6 @@ class GroupLog final : public StripNoteGroupPainter {
   void paintGroup(Canvas&, const StripNoteGroup& group) override {
     entries.push_back({group.index, group.centre, group.stack});
   }
-  void resumeAt(std::size_t) override {}
   std::vector<Entry> entries;
 };
 

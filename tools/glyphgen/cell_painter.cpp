@@ -164,7 +164,7 @@ void paintCell(QPainter& painter, const CellSpec& cell) {
 }
 
 QImage paintSheet(const SheetTable& table, int cellPixels) {
-  QImage sheet(table.columns * cellPixels, table.rows * cellPixels,
+  QImage sheet(table.sheet.columns * cellPixels, table.sheet.rows * cellPixels,
                QImage::Format_ARGB32_Premultiplied);
   sheet.fill(Qt::transparent);
   QPainter painter(&sheet);

@@ -50,8 +50,8 @@ int main(int argc, char* argv[]) {
   }
   bool written = true;
   for (const SheetTable& table : kTables) {
-    written = writeSheet(outDir, table, table.screenId, table.screenCell) && written;
-    written = writeSheet(outDir, table, table.pageId, 2 * table.screenCell) && written;
+    written = writeSheet(outDir, table, table.sheet.screenId, table.sheet.screenCell) && written;
+    written = writeSheet(outDir, table, table.sheet.pageId, table.sheet.pageCell()) && written;
   }
   return written ? 0 : 1;
 }

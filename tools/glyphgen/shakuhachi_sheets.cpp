@@ -101,7 +101,7 @@ constexpr CellSpec kNoteCells[] = {
     {26, 4, {kana("ヒ", FontFace::Gothic)}},
 };
 
-constexpr SheetTable kNoteSheet{"shakuhachi notes", 321, 322, 30, 32, 6, kNoteCells};
+constexpr SheetTable kNoteSheet{"shakuhachi notes", kShakuhachiNoteSheet, kNoteCells};
 
 // Drawn at the note's own spot: the register marks stand off in the top-right corner, the
 // rests replace the note, and the beat tick is blitted a little right of and below the note.
@@ -112,7 +112,7 @@ constexpr CellSpec kMarkCells[] = {
     {3, 1, {stroke(Stroke::Tick)}},
 };
 
-constexpr SheetTable kMarkSheet{"shakuhachi marks", 324, 325, 30, 4, 2, kMarkCells};
+constexpr SheetTable kMarkSheet{"shakuhachi marks", kShakuhachiMarkSheet, kMarkCells};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "render/canvas.h"
+#include "render/glyph_sheet_ids.h"
 
 namespace kanata::glyphgen {
 
@@ -41,14 +42,10 @@ struct CellSpec {
 };
 
 // One sheet of a family: drawn at the screen cell size and again, from the same description,
-// at twice that size for pages.
+// at twice that size for pages. Its ids and grid are the renderers' (glyph_sheet_ids.h).
 struct SheetTable {
   const char* name;
-  int screenId;
-  int pageId;
-  int screenCell;  // px, square cells
-  int columns;
-  int rows;
+  GlyphSheetSpec sheet;
   std::span<const CellSpec> cells;  // cells not listed stay blank
 };
 

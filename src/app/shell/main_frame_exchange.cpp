@@ -205,7 +205,7 @@ void CMainFrame::onImageExport(CommandId) {
 
   const RendererSet renderers(false);
   const NotationRenderer* renderer = renderers.forTrack(doc.score(), track);
-  const PageContent* content = renderer == nullptr ? nullptr : renderer->pageContent();
+  const PageContent* content = renderer == nullptr ? nullptr : renderer->pageContent(doc.score(), track);
   if (content == nullptr) {
     message(QMessageBox::Warning, kPagesNotDrawn);
     return;

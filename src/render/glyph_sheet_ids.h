@@ -1,0 +1,26 @@
+#pragma once
+// Every glyph sheet of the program by its numbers: the resource ids of its screen and page
+// pictures and its grid. glyphgen draws the sheets from these numbers and the renderers blit
+// from them, so a sheet's id or grid is written here and nowhere else. Plain constants, no Qt:
+// glyphgen reads this header without the render layer.
+
+namespace kanata {
+
+// A sheet of equal square cells, drawn once for the screen and again at twice the cell size
+// for pages.
+struct GlyphSheetSpec {
+  int screenId;    // ":/glyphs/<screenId>.png"
+  int pageId;      // ":/glyphs/<pageId>.png"
+  int screenCell;  // px, square
+  int columns;
+  int rows;
+
+  constexpr int pageCell() const { return 2 * screenCell; }
+};
+
+// Shakuhachi notes: 32 columns by note, row 3 × school + variant.
+inline constexpr GlyphSheetSpec kShakuhachiNoteSheet{321, 322, 30, 32, 6};
+// Shakuhachi marks: octave marks, rests and the Kinko tick.
+inline constexpr GlyphSheetSpec kShakuhachiMarkSheet{324, 325, 30, 4, 2};
+
+}  // namespace kanata
