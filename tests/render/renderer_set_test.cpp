@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QSize>
 #include <vector>
 
+#include "render/glyph_sheet.h"
+#include "render/notation_families.h"
 #include "render/recording_canvas.h"
 #include "render/shakuhachi_renderer.h"
 #include "strip_test_util.h"
@@ -63,6 +66,18 @@ TEST(RendererSet, FamiliesWithoutNotesDrawTheDecorationsOnly) {
   set.forTrack(score, 0)->drawStrip(canvas, score, 0, {960, testing::kStripHeight}, {});
   EXPECT_EQ(testing::listing(testing::eventCalls(canvas)),
             testing::listing({testing::textCall(48, testing::kCentre - 50, "c", kTextFont)}));
+}
+
+TEST(NotationFamilies, EverySheetOfAFamilyIsCompiledInWithItsGrid) {
+  for (const NotationFamilyRow& row : notationFamilies()) {
+    for (const GlyphSheetSpec& sheet : row.sheets) {
+      const QSize screen(sheet.columns * sheet.screenCell, sheet.rows * sheet.screenCell);
+      EXPECT_EQ(GlyphSheet::load(sheet.screenId).image().size(), screen)
+          << row.name << ", sheet " << sheet.screenId;
+      EXPECT_EQ(GlyphSheet::load(sheet.pageId).image().size(), screen * 2)
+          << row.name << ", sheet " << sheet.pageId;
+    }
+  }
 }
 
 }  // namespace

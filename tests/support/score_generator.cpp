@@ -5,6 +5,8 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include "core/knt_items.h"
 
@@ -15,6 +17,35 @@ namespace {
 constexpr std::array<std::string_view, 12> kWords = {"尺八",   "さくら", "ｻｸﾗ",    "六段の調",
                                                      "abc",    "春の海", "一二三", "～",
                                                      "（序）", "ー",     "x y",    "巾"};
+
+// The values an item's fields take in a score written in the editor, in file order, and which
+// field holds the NoteValue (−1 for a rest). In ItemLayout order.
+struct FieldRange {
+  int32_t low = 0;
+  int32_t high = 0;
+};
+struct PlausibleLayout {
+  std::size_t noteField = 0;
+  std::array<FieldRange, 6> fields{};
+};
+constexpr std::array<PlausibleLayout, std::variant_size_v<NoteItem>> kPlausibleLayouts{{
+    {0, {{{0, 31}, {0, 2}, {0, 0}}}},                          // shakuhachi
+    {0, {{{0, 30}, {0, 1}, {0, 0}}}},                          // shinobue
+    {0, {{{0, 24}, {1, 3}, {0, 6}, {0, 5}, {0, 1}, {0, 1}}}},  // shamisen
+    {0, {{{1, 13}, {0, 2}, {0, 10}, {0, 0}}}},                 // koto
+    {0, {{{0, 30}, {0, 4}, {0, 3}}}},                          // taishogoto
+    {0, {{{0, 24}, {0, 2}, {1, 3}, {0, 5}, {0, 4}, {0, 1}}}},  // sanshin
+    {0, {{{0, 1}, {0, 1}}}},                                   // wadaiko
+    {1, {{{0, 6}, {0, 5}, {0, 1}}}},                           // narimono
+    {0, {{{0, 5}, {1, 4}, {0, 7}, {0, 1}, {0, 12}, {1, 4}}}},  // biwa
+    {1, {{{1, 2}, {0, 9}, {0, 3}, {0, 1}}}},                   // hichiriki and ryuteki
+    {1, {{{1, 3}, {0, 15}, {0, 0}}}},                          // sho
+    {0, {{{0, 48}}}},                                          // Western staff
+}};
+
+// Note lengths in Ticks: short, dotted, quarter and longer.
+constexpr std::array<Tick, 17> kPlausibleLengths{1,  2,  3,  4,  4,  6,  7,  8, 8,
+                                                 12, 14, 16, 16, 24, 28, 32, 64};
 
 class Generator {
  public:
@@ -53,9 +84,88 @@ class Generator {
     return item;
   }
 
+  NoteItem plausibleItem(ItemLayout layout, bool rest) {
+    NoteItem item = defaultItem(layout);
+    const PlausibleLayout& ranges = kPlausibleLayouts[static_cast<std::size_t>(layout)];
+    std::visit(
+        [&](auto& fields) {
+          using Item = std::decay_t<decltype(fields)>;
+          constexpr auto members = ItemFileFields<Item>::ints;
+          for (std::size_t f = 0; f < members.size(); ++f) {
+            fields.*members[f] = between(ranges.fields[f].low, ranges.fields[f].high);
+          }
+          if (rest) fields.*members[ranges.noteField] = -1;
+          if constexpr (std::is_same_v<Item, ShakuhachiItem>) {
+            if (!rest && chance(5)) fields.fingering = 22111;  // a fingering chart
+          }
+          if constexpr (kItemHasText<Item>) {
+            if (chance(30)) fields.*ItemFileFields<Item>::text = words(1);
+          }
+        },
+        item);
+    return item;
+  }
+
  private:
   std::mt19937 random_;
 };
+
+ScoreEvent plausibleGroup(Generator& g, const Track& track, int32_t trackIndex, Tick pos, Tick len,
+                          int count) {
+  ScoreEvent e;
+  e.track = trackIndex;
+  e.pos = pos;
+  e.len = len;
+  e.count = count;
+  e.type = track.kind == kKindNarimono ? EventType::NarimonoNote : EventType::Note;
+  for (int32_t k = 0; k < count; ++k)
+    e.items.push_back(g.plausibleItem(itemLayoutOf(track), g.chance(15)));
+  return e;
+}
+
+// One event after another as the editor writes them: notes and rests end where the next
+// begins; now and then a tuplet, a chord stacked on a note, a comment, breath mark or tie.
+void addPlausibleEvents(Generator& g, Score& score, int32_t trackIndex, int count) {
+  const Track& track = score.tracks[static_cast<std::size_t>(trackIndex)];
+  Tick pos = 0;
+  for (int i = 0; i < count; ++i) {
+    const Tick len = kPlausibleLengths[static_cast<std::size_t>(
+        g.between(0, static_cast<int32_t>(kPlausibleLengths.size()) - 1))];
+    ScoreEvent e;
+    e.track = trackIndex;
+    e.pos = pos;
+    if (track.kind == kKindLyrics) {
+      e.type = EventType::Text;
+      e.lyric = g.words(2);
+      score.events.push_back(std::move(e));
+      pos += 8;
+      continue;
+    }
+    const int what = g.between(1, 100);
+    if (what <= 8) {
+      e.type = EventType::Text;
+      e.text = g.words(2);
+      score.events.push_back(std::move(e));
+    } else if (what <= 12) {
+      e.type = EventType::Breath;
+      score.events.push_back(std::move(e));
+    } else if (what <= 16) {
+      e.type = EventType::Tie;
+      e.len = len;
+      score.events.push_back(std::move(e));
+    } else if (what <= 28) {
+      const Tick tupletLen = g.chance(50) ? 8 : 16;
+      score.events.push_back(plausibleGroup(g, track, trackIndex, pos, tupletLen, g.between(2, 5)));
+      pos += tupletLen;
+    } else {
+      score.events.push_back(plausibleGroup(g, track, trackIndex, pos, len, 1));
+      if (g.chance(12)) {
+        score.events.push_back(plausibleGroup(g, track, trackIndex, pos, len, g.between(1, 2)));
+      }
+      pos += len;
+    }
+  }
+}
 
 void addEvents(Generator& g, Score& score, int32_t trackIndex, int count) {
   const Track& track = score.tracks[static_cast<std::size_t>(trackIndex)];
@@ -151,7 +261,11 @@ Score generateScore(uint32_t seed, const GeneratorOptions& options) {
         {pos, g.between(8, 64), g.between(1, 4), static_cast<RepeatMarkStyle>(g.between(0, 1))});
   }
   for (int32_t t = 0; t < static_cast<int32_t>(score.tracks.size()); ++t) {
-    addEvents(g, score, t, options.eventsPerTrack);
+    if (options.plausibleNotes) {
+      addPlausibleEvents(g, score, t, options.eventsPerTrack);
+    } else {
+      addEvents(g, score, t, options.eventsPerTrack);
+    }
   }
   std::stable_sort(score.events.begin(), score.events.end(),
                    [](const ScoreEvent& a, const ScoreEvent& b) {

@@ -13,6 +13,10 @@ struct GeneratorOptions {
   std::vector<Track> tracks;
   int eventsPerTrack = 40;
   bool multiLineTexts = true;  // comments and lyrics with CR LF line breaks
+  // Note items as a score written in the editor holds them, one after another: rests, notes
+  // within each layout's ranges, chords (groups stacked at one position), tuplets and long
+  // notes. Otherwise every item field is anywhere from −1 to 99999, as in a crafted file.
+  bool plausibleNotes = false;
 };
 
 // A score over the given tracks with every kind of record: tunings (free koto and 17-string
