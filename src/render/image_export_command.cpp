@@ -7,7 +7,6 @@ namespace kanata {
 
 namespace {
 
-constexpr InstrumentKind kKindShamisen = 2;
 constexpr InstrumentKind kKindStaff = 13;
 
 // Indexed by InstrumentKind 0..12; the shamisen entry is replaced by its style.
