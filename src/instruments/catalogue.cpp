@@ -10,7 +10,6 @@ namespace {
 
 constexpr int32_t kKindCount = kMaxInstrumentKind + 1;
 constexpr int32_t kRestrictedListSize = 12;
-constexpr InstrumentKind kKindBiwa = 9;
 
 bool isKind(InstrumentKind kind) {
   return kind >= 0 && kind < kKindCount;
@@ -211,7 +210,7 @@ std::optional<int32_t> listIndexOfKind(AddTrackList list, InstrumentKind kind) {
     return isKind(kind) ? std::optional<int32_t>(kind) : std::nullopt;
   }
   if (kind >= 0 && kind <= 6) return kind;
-  if (kind >= kKindBiwa && kind <= 13) return kind - 2;
+  if (kind >= kKindBiwa && kind <= kKindWesternStaff) return kind - 2;
   return std::nullopt;
 }
 

@@ -13,6 +13,7 @@
 
 #include "render/font_faces.h"
 #include "render/glyph_sheet.h"
+#include "render/qt_text.h"
 #include "render/vertical_text.h"
 
 namespace kanata {
@@ -41,10 +42,6 @@ QBrush toQBrush(const Brush& brush) {
 // pixel smaller puts the outline on the box's last inside pixels, where GDI puts it.
 QRectF outlineBox(const Rect& box) {
   return QRectF(box.left, box.top, box.width() - 1, box.height() - 1);
-}
-
-QString toQString(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 // Direction of p from the centre of box as a Qt angle: degrees counter-clockwise from 3 o'clock.
@@ -145,7 +142,7 @@ void QtCanvas::text(Point origin, std::string_view utf8, const Font& font, const
   if (!active_ || utf8.empty()) return;
   useTextTools(font, color);
   const QFontMetrics metrics(painter_.font());
-  painter_.drawText(QPoint(origin.x, origin.y + metrics.ascent()), toQString(utf8));
+  painter_.drawText(QPoint(origin.x, origin.y + metrics.ascent()), qtText(utf8));
 }
 
 void QtCanvas::textCentred(const Rect& box, std::string_view utf8, const Font& font,
@@ -153,7 +150,7 @@ void QtCanvas::textCentred(const Rect& box, std::string_view utf8, const Font& f
   if (!active_ || utf8.empty()) return;
   useTextTools(font, color);
   painter_.drawText(QRect(box.left, box.top, box.width(), box.height()),
-                    Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, toQString(utf8));
+                    Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, qtText(utf8));
 }
 
 void QtCanvas::verticalText(Point origin, std::string_view utf8, const Font& font,
@@ -165,7 +162,7 @@ void QtCanvas::verticalText(Point origin, std::string_view utf8, const Font& fon
   const int em = font.height;
   const double half = em / 2.0;
   int top = origin.y;
-  for (const char32_t c : toQString(utf8).toUcs4()) {
+  for (const char32_t c : qtText(utf8).toUcs4()) {
     const QString glyph = QString::fromUcs4(&c, 1);
     const QRectF cell(origin.x - em, top, em, em);
     const VerticalPlacement placement = verticalPlacement(c);

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "app/commands/command_table.h"
-#include "app/dialogs/dialog_common.h"
 #include "core/score.h"
+#include "render/qt_text.h"
 
 namespace kanata {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/strips/pane_icons.h"
-#include "app/panels/view_ch_info.h"
 #include "app/grid/view_edit_head.h"
+#include "app/panels/view_ch_info.h"
+#include "app/strips/pane_icons.h"
 #include "app/strips/view_score_head.h"
 #include "document/kanata_doc.h"
 #include "instruments/catalogue.h"

@@ -29,11 +29,11 @@ TEST(StripScoreOf, DrawsEveryTracksStripAsTheWholeScoreDoes) {
       const NotationRenderer* renderer = renderers.forTrack(score, track);
       ASSERT_NE(renderer, nullptr);
       for (const int left : {0, extent / 2 - 256, extent - 300}) {
-        const Rect window{left, 0, left + kStripTileWidth, kStripRowHeight};
+        const Rect window{left, 0, left + kStripTileWidth, kStripHeight};
         RecordingCanvas whole;
         RecordingCanvas fromPart;
-        renderer->drawStrip(whole, score, track, {extent, kStripRowHeight}, {}, window);
-        renderer->drawStrip(fromPart, part, track, {extent, kStripRowHeight}, {}, window);
+        renderer->drawStrip(whole, score, track, {extent, kStripHeight}, {}, window);
+        renderer->drawStrip(fromPart, part, track, {extent, kStripHeight}, {}, window);
         EXPECT_EQ(fromPart.calls(), whole.calls()) << "track " << track << " at " << left;
         EXPECT_FALSE(whole.calls().empty());
       }

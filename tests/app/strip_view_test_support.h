@@ -85,19 +85,19 @@ inline QImage wholeStrips(const Score& score, const std::vector<int>& tracks, bo
                           bool bottomLines, const AppSettings& settings = {}) {
   const RendererSet renderers(withWesternStaff);
   const int width = stripContentWidth(score);
-  QImage image(width, kStripRowHeight * static_cast<int>(tracks.size()), QImage::Format_RGB32);
+  QImage image(width, kStripHeight * static_cast<int>(tracks.size()), QImage::Format_RGB32);
   image.fill(Qt::white);
   for (std::size_t row = 0; row < tracks.size(); ++row) {
-    QImage strip(width, kStripRowHeight, QImage::Format_RGB32);
+    QImage strip(width, kStripHeight, QImage::Format_RGB32);
     strip.fill(Qt::white);
     if (const NotationRenderer* renderer = renderers.forTrack(score, tracks[row])) {
       QtCanvas canvas(strip);
-      renderer->drawStrip(canvas, score, tracks[row], {width, kStripRowHeight}, settings);
+      renderer->drawStrip(canvas, score, tracks[row], {width, kStripHeight}, settings);
     }
     QPainter painter(&image);
-    const int top = kStripRowHeight * static_cast<int>(row);
+    const int top = kStripHeight * static_cast<int>(row);
     painter.drawImage(0, top, strip);
-    if (bottomLines) painter.fillRect(0, top + kStripRowHeight - 1, width, 1, Qt::black);
+    if (bottomLines) painter.fillRect(0, top + kStripHeight - 1, width, 1, Qt::black);
   }
   return image;
 }

@@ -24,7 +24,7 @@ class ScoreViewTest : public ::testing::Test {
   void SetUp() override { test::loadScore(doc, test::stripScore()); }
 
   static void showView(CkanataViewScore& view, int width) {
-    view.resize(width, kStripRowHeight);
+    view.resize(width, kStripHeight);
     view.show();
   }
   static QImage shown(CkanataViewScore& view) { return test::rgb(view.grab().toImage()); }

@@ -1,7 +1,8 @@
 #pragma once
-// The one table of commands: identifier, menu text, prompt, accelerators, handler and enabling
-// rule. The menu bar, both toolbars, the context menus and the shortcuts are all built from it,
-// so a command looks and behaves the same wherever it is offered.
+// The one table of commands: identifier, menu text, prompt, accelerators and enabling rule. The
+// menu bar, both toolbars, the context menus and the shortcuts are all built from it, so a
+// command looks and behaves the same wherever it is offered. Plain data: the main window binds
+// the handlers.
 
 #include <array>
 #include <cstdint>
@@ -12,11 +13,6 @@
 
 namespace kanata {
 
-class CMainFrame;
-
-// Handlers receive the identifier, so one handler can serve a family of commands.
-using CommandHandler = void (CMainFrame::*)(CommandId);
-
 struct CommandSpec {
   CommandId id = 0;
   std::string_view menuText;  // with "&" mnemonic and "\t" accelerator text
@@ -24,7 +20,6 @@ struct CommandSpec {
   std::string_view prompt;
   std::array<std::string_view, 2> shortcuts{};  // QKeySequence portable text, empty unused
   CommandRule rule = CommandRule::Always;
-  CommandHandler handler = nullptr;  // null: Qt handles it (toggles, submenus) or nothing does
 };
 
 std::span<const CommandSpec> commandTable();

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "app/dialogs/dialog_beat.h"
-#include "app/dialogs/dialog_common.h"
 #include "app/dialogs/dialog_tempo.h"
 #include "app/dialogs/dialog_tuning.h"
 #include "core/string_table.h"
@@ -11,25 +10,22 @@
 #include "document/time_signature_commands.h"
 #include "document/tuning_commands.h"
 #include "instruments/tuning_dialog_model.h"
+#include "render/qt_text.h"
 
 namespace kanata {
 
 namespace {
 
-bool accepted(const EditCommandHost& host, QDialog& dialog) {
-  return host.prompts.runDialog(dialog) == QDialog::Accepted;
-}
-
 std::optional<BeatDialogValues> askTimeSignature(const EditCommandHost& host,
                                                  const BeatDialogValues& preset) {
   CkanataDialogBeat dialog(preset, host.parent);
-  if (!accepted(host, dialog)) return std::nullopt;
+  if (!host.runDialog(dialog)) return std::nullopt;
   return dialog.values();
 }
 
 std::optional<TempoEntry> askTempo(const EditCommandHost& host, const TempoEntry& preset) {
   CkanataDialogTempo dialog(TempoDialogValues::fromEntry(preset), host.parent);
-  if (!accepted(host, dialog)) return std::nullopt;
+  if (!host.runDialog(dialog)) return std::nullopt;
   return dialog.values().toEntry();
 }
 
@@ -39,19 +35,14 @@ std::optional<TuningEntry> askTuning(const EditCommandHost& host, const TuningEn
   TuningDialogModel model(track.kind, track.subKind);
   if (existing != nullptr) model.setEntry(*existing);
   CkanataDialogTuning dialog(model, host.parent);
-  if (!accepted(host, dialog)) return std::nullopt;
+  if (!host.runDialog(dialog)) return std::nullopt;
   TuningEntry entry = existing != nullptr ? *existing : TuningEntry{};
   dialog.result().apply(entry);
   return entry;
 }
 
 bool confirmTimeDelete(const EditCommandHost& host) {
-  MessageRequest ask;
-  ask.icon = QMessageBox::Warning;
-  ask.text = qtText(appString(kTimeDeleteQuestion));
-  ask.buttons = QMessageBox::Yes | QMessageBox::No;
-  ask.defaultButton = QMessageBox::No;
-  return host.prompts.message(host.parent, ask) == QMessageBox::Yes;
+  return host.confirm(qtText(appString(kTimeDeleteQuestion)));
 }
 
 }  // namespace

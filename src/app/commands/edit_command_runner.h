@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/shell/shell_prompts.h"
 #include "document/clipboard_buffer.h"
 #include "document/edit_commands.h"
 #include "document/edit_selection.h"
 #include "document/kanata_doc.h"
 
+class QDialog;
+class QString;
 class QWidget;
 
 namespace kanata {
@@ -20,8 +21,11 @@ struct EditCommandHost {
   CkanataDoc& doc;
   EditSelection& selection;
   ClipboardBuffer& clipboard;
-  ShellPrompts& prompts;
   QWidget* parent;
+  // Runs a command dialog modally; true when accepted.
+  std::function<bool(QDialog&)> runDialog;
+  // Asks a yes/no warning question, no by default; true for yes.
+  std::function<bool(const QString&)> confirm;
   // A short status-bar text (string-table number), after copy and cut.
   std::function<void(int32_t)> statusText;
 };

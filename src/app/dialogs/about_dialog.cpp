@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/dialog_common.h"
-#include "app/shell/shell_strings.h"
 #include "kanata/version.h"
 
 namespace kanata {
@@ -20,6 +19,8 @@ constexpr int32_t kResource = 100;
 constexpr int32_t kIdVersion = 1001;
 constexpr int32_t kIdCopyright = 1002;
 constexpr int32_t kIdLink = 1033;
+constexpr std::string_view kAboutCaption = "バージョン情報";
+constexpr std::string_view kAboutLinkText = "彼方歌道のホームページ";
 }  // namespace
 
 QString aboutVersionText() {

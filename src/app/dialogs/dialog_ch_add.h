@@ -18,7 +18,8 @@ namespace kanata {
 struct TrackAddValues {
   std::string name;  // may stay empty
   AddTrackList list = AddTrackList::Full;
-  InstrumentKind kind = 0;  // shown first when the list has it (else its first entry); chosen
+  InstrumentKind kind =
+      kKindShakuhachi;  // shown first when the list has it (else its first entry); chosen
   bool operator==(const TrackAddValues&) const = default;
 };
 

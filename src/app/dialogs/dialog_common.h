@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "render/qt_text.h"
+
 class QBoxLayout;
 class QComboBox;
 class QDialog;
@@ -27,12 +29,6 @@ inline constexpr int32_t kTrackNameMaxLength = 16;
 
 inline QString controlName(int32_t id) {
   return QString::number(id);
-}
-inline QString qtText(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-inline std::string stdText(const QString& text) {
-  return text.toStdString();
 }
 
 // "MS Shell Dlg" 8, the dialogs' own font, and "MS UI Gothic" at a pixel height for the texts

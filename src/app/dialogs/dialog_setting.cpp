@@ -41,6 +41,7 @@ constexpr std::array<SettingCheckBox, 1> kKotoBoxes{{
     {1032, "　同じ音を「ゝ」と表記する", &AppSettings::kotoRepeat},
 }};
 
+// The pages in tab order, each with its check boxes in order.
 constexpr std::array<SettingPage, 6> kPages{{
     {346, "画像保存設定", "譜面を画像に保存する際の設定", kImageBoxes},
     {375, "midi保存設定", "midiファイル保存の設定", kMidiBoxes},
@@ -51,10 +52,6 @@ constexpr std::array<SettingPage, 6> kPages{{
 }};
 
 }  // namespace
-
-std::span<const SettingPage> settingPages() {
-  return kPages;
-}
 
 CkanataDialogSetting::CkanataDialogSetting(const AppSettings& values, QWidget* parent)
     : QDialog(parent), values_(values), edited_(values) {

@@ -27,9 +27,6 @@ struct SettingPage {
   std::span<const SettingCheckBox> boxes;
 };
 
-// The pages in tab order, each with its check boxes in order.
-std::span<const SettingPage> settingPages();
-
 class CkanataDialogSetting : public QDialog {
  public:
   explicit CkanataDialogSetting(const AppSettings& values = {}, QWidget* parent = nullptr);

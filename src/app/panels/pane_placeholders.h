@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QWidget>
 
+#include "app/panels/left_column.h"
+
 namespace kanata::placeholder {
 
 class PanePlaceholder : public QWidget {
@@ -25,12 +27,12 @@ class PanePlaceholder : public QWidget {
 class CkanataViewInst : public PanePlaceholder {
  public:
   explicit CkanataViewInst(QWidget* parent)
-      : PanePlaceholder("CkanataViewInst", {220, 60}, parent) {}
+      : PanePlaceholder("CkanataViewInst", {kLeftColumnWidth, kInstHeight}, parent) {}
 };
 class CkanataViewScoreEdit : public PanePlaceholder {
  public:
   explicit CkanataViewScoreEdit(QWidget* parent)
-      : PanePlaceholder("CkanataViewScoreEdit", {220, 0}, parent) {}
+      : PanePlaceholder("CkanataViewScoreEdit", {kLeftColumnWidth, 0}, parent) {}
 };
 
 }  // namespace kanata::placeholder

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "app/panels/left_column.h"
 #include "document/kanata_doc.h"
 #include "instruments/catalogue.h"
 #include "render/font_faces.h"
@@ -10,7 +11,7 @@
 namespace kanata {
 namespace {
 
-constexpr QSize kChInfoSize{220, 100};
+constexpr QSize kChInfoSize{kLeftColumnWidth, kChInfoHeight};
 // Where the two lines go, and how high each is.
 constexpr QPoint kInstrumentAt{10, 10};
 constexpr int kInstrumentHeight = 20;

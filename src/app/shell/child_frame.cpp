@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <new>
 
+#include "app/grid/view_edit.h"
+#include "app/panels/pane_placeholders.h"
 #include "app/shell/kanata_app.h"
 #include "app/shell/main_frame.h"
-#include "app/panels/pane_placeholders.h"
-#include "app/grid/view_edit.h"
 #include "app/strips/view_scale.h"
 #include "core/string_table.h"
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/commands/command_ids.h"
 #include "app/shell/pane_factory.h"
 #include "core/score.h"
 #include "document/document_change.h"
@@ -21,9 +22,10 @@ namespace kanata {
 
 class CMainFrame;
 
+// Each mode is the command that shows it.
 enum class DisplayMode : int32_t {
-  Edit = 32773,
-  FullScore = 32774,
+  Edit = cmd::kEditMode,
+  FullScore = cmd::kFullScoreMode,
 };
 
 class CChildFrame : public QWidget {

@@ -16,14 +16,16 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
+#include <iterator>
 
+#include "app/commands/toolbar_icons.h"
 #include "app/shell/child_frame.h"
-#include "app/dialogs/dialog_common.h"
 #include "app/shell/kanata_app.h"
 #include "app/shell/playback_relay.h"
 #include "app/shell/shell_strings.h"
-#include "app/commands/toolbar_icons.h"
 #include "core/string_table.h"
+#include "render/qt_text.h"
 
 namespace kanata {
 
@@ -41,6 +43,55 @@ QString actionText(const CommandSpec& entry) {
 bool isCheckable(CommandRule rule) {
   return rule == CommandRule::PlayStop || rule == CommandRule::EditModeSwitch ||
          rule == CommandRule::FullScoreSwitch;
+}
+
+using CommandHandler = void (CMainFrame::*)(CommandId);
+
+struct HandlerEntry {
+  CommandId id;
+  CommandHandler handler;
+};
+
+// Handlers receive the identifier, so one handler can serve a family of commands. The edit
+// commands all go to onEditCommand; a command listed nowhere is Qt's (toggles, submenus) or
+// does nothing.
+constexpr HandlerEntry kHandlers[] = {
+    {cmd::kFileNew, &CMainFrame::onFileNew},
+    {cmd::kFileOpen, &CMainFrame::onFileOpen},
+    {cmd::kFileClose, &CMainFrame::onFileClose},
+    {cmd::kFileSave, &CMainFrame::onFileSave},
+    {cmd::kFileSaveAs, &CMainFrame::onFileSaveAs},
+    {cmd::kImageExport, &CMainFrame::onImageExport},
+    {cmd::kMidiImport, &CMainFrame::onMidiImport},
+    {cmd::kMidiExport, &CMainFrame::onMidiExport},
+    {cmd::kSongInfo, &CMainFrame::onSongInfo},
+    {cmd::kSettings, &CMainFrame::onSettings},
+    {cmd::kAppExit, &CMainFrame::onAppExit},
+    {cmd::kTrackAdd, &CMainFrame::onTrackAdd},
+    {cmd::kTrackDelete, &CMainFrame::onTrackDelete},
+    {cmd::kTrackSettings, &CMainFrame::onTrackSettings},
+    {cmd::kMute, &CMainFrame::onMute},
+    {cmd::kConvert, &CMainFrame::onConvert},
+    {cmd::kTranspose, &CMainFrame::onTranspose},
+    {cmd::kPlayStop, &CMainFrame::onPlayStop},
+    {cmd::kNextTrack, &CMainFrame::onNextTrack},
+    {cmd::kPreviousTrack, &CMainFrame::onPreviousTrack},
+    {cmd::kEditMode, &CMainFrame::onDisplayMode},
+    {cmd::kFullScoreMode, &CMainFrame::onDisplayMode},
+    {cmd::kToolbarReset, &CMainFrame::onToolbarReset},
+    {cmd::kCustomize, &CMainFrame::onCustomize},
+    {cmd::kNewWindow, &CMainFrame::onNewWindow},
+    {cmd::kWindowList, &CMainFrame::onWindowList},
+    {cmd::kNextPane, &CMainFrame::onSwitchPane},
+    {cmd::kPreviousPane, &CMainFrame::onSwitchPane},
+    {cmd::kAbout, &CMainFrame::onAbout},
+};
+
+CommandHandler handlerOf(CommandId id) {
+  if (editCommandOf(id)) return &CMainFrame::onEditCommand;
+  const auto it = std::find_if(std::begin(kHandlers), std::end(kHandlers),
+                               [id](const HandlerEntry& e) { return e.id == id; });
+  return it == std::end(kHandlers) ? nullptr : it->handler;
 }
 
 }  // namespace
@@ -292,13 +343,13 @@ QAction* CMainFrame::action(CommandId id) const {
 }
 
 void CMainFrame::runCommand(CommandId id) {
-  const CommandSpec* entry = findCommand(id);
-  if (entry == nullptr || entry->handler == nullptr) return;
+  const CommandHandler handler = handlerOf(id);
+  if (findCommand(id) == nullptr || handler == nullptr) return;
   if (!commandState(id).enabled) {
     updateCommandStates();  // the menu was stale
     return;
   }
-  (this->*(entry->handler))(id);
+  (this->*handler)(id);
   scheduleCommandUpdate();
 }
 

@@ -153,7 +153,6 @@ class CMainFrame : public QMainWindow {
   void childActivated(QMdiSubWindow* window);
   void documentChanged(CChildFrame& frame, const DocumentChange& change);
   void renumberWindows(const CkanataDoc& doc);
-  void frameClosing(CChildFrame& frame);
   void selectorActivated(int index);
   void message(QMessageBox::Icon icon, std::string_view text);
   void applyOpenedOutput();

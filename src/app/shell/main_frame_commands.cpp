@@ -4,25 +4,25 @@
 #include <QStatusBar>
 #include <chrono>
 
+#include "app/commands/edit_command_runner.h"
 #include "app/dialogs/about_dialog.h"
-#include "app/shell/busy_status.h"
-#include "app/shell/child_frame.h"
-#include "app/dialogs/customize_dialog.h"
 #include "app/dialogs/dialog_ch_add.h"
 #include "app/dialogs/dialog_ch_add_ontei.h"
 #include "app/dialogs/dialog_ch_info.h"
-#include "app/dialogs/dialog_common.h"
 #include "app/dialogs/dialog_file_info.h"
 #include "app/dialogs/dialog_setting.h"
-#include "app/commands/edit_command_runner.h"
+#include "app/shell/busy_status.h"
+#include "app/shell/child_frame.h"
+#include "app/shell/customize_dialog.h"
 #include "app/shell/kanata_app.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/playback_relay.h"
 #include "app/shell/shell_strings.h"
-#include "app/dialogs/window_list_dialog.h"
+#include "app/shell/window_list_dialog.h"
 #include "core/string_table.h"
 #include "midi/audition.h"
 #include "midi/playback_schedule.h"
+#include "render/qt_text.h"
 
 namespace kanata {
 
@@ -152,8 +152,16 @@ void CMainFrame::onEditCommand(CommandId id) {
       frame->document(),
       frame->selection(),
       app_.clipboard(),
-      prompts_,
       this,
+      [this](QDialog& dialog) { return prompts_.runDialog(dialog) == QDialog::Accepted; },
+      [this](const QString& question) {
+        MessageRequest ask;
+        ask.icon = QMessageBox::Warning;
+        ask.text = question;
+        ask.buttons = QMessageBox::Yes | QMessageBox::No;
+        ask.defaultButton = QMessageBox::No;
+        return prompts_.message(this, ask) == QMessageBox::Yes;
+      },
       [this](int32_t text) { statusBar()->showMessage(qtText(appString(text)), 3000); }};
   runEditMenuCommand(*command, host);
 }

@@ -10,13 +10,13 @@
 #include <filesystem>
 
 #include "app/shell/child_frame.h"
-#include "app/dialogs/dialog_common.h"
 #include "app/shell/file_filter.h"
 #include "app/shell/kanata_app.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_strings.h"
 #include "core/string_table.h"
 #include "render/image_export_command.h"
+#include "render/qt_text.h"
 
 namespace kanata {
 

@@ -7,15 +7,14 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/shell/busy_status.h"
-#include "app/shell/child_frame.h"
 #include "app/dialogs/dialog_ch_add.h"
-#include "app/dialogs/dialog_common.h"
 #include "app/dialogs/dialog_doc_change.h"
 #include "app/dialogs/dialog_key_change.h"
 #include "app/dialogs/dialog_midi_load_octave.h"
 #include "app/dialogs/dialog_midi_load_track.h"
 #include "app/dialogs/dialog_tuning.h"
+#include "app/shell/busy_status.h"
+#include "app/shell/child_frame.h"
 #include "app/shell/file_filter.h"
 #include "app/shell/kanata_app.h"
 #include "app/shell/main_frame.h"
@@ -30,6 +29,7 @@
 #include "render/image_export_command.h"
 #include "render/notation_renderer.h"
 #include "render/page_export.h"
+#include "render/qt_text.h"
 #include "render/renderer_set.h"
 
 namespace kanata {
@@ -60,9 +60,9 @@ std::optional<std::vector<uint8_t>> readMidiFile(const QString& path) {
   return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
-// Targets 10 to 13 (hichiriki, ryuteki, sho, Western staff) have no tuning to choose.
+// Hichiriki, ryuteki, sho and the Western staff have no tuning to choose.
 bool hasTuningDialog(InstrumentKind kind) {
-  return kind < 10 || kind > 13;
+  return kind < kKindHichiriki || kind > kKindWesternStaff;
 }
 
 }  // namespace

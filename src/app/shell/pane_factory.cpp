@@ -11,17 +11,17 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/shell/child_frame.h"
 #include "app/commands/command_rules.h"
 #include "app/commands/command_table.h"
-#include "app/shell/kanata_app.h"
-#include "app/shell/main_frame.h"
-#include "app/panels/pane_placeholders.h"
-#include "app/strips/play_cursor.h"
-#include "app/shell/playback_relay.h"
-#include "app/panels/view_ch_info.h"
 #include "app/grid/view_edit.h"
 #include "app/grid/view_edit_head.h"
+#include "app/panels/pane_placeholders.h"
+#include "app/panels/view_ch_info.h"
+#include "app/shell/child_frame.h"
+#include "app/shell/kanata_app.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/playback_relay.h"
+#include "app/strips/play_cursor.h"
 #include "app/strips/view_full_score.h"
 #include "app/strips/view_scale.h"
 #include "app/strips/view_scale_head.h"
@@ -277,12 +277,12 @@ EditLayout buildEditLayout(const PaneContext& context) {
   layout.edit = new EditPane(context.doc, context.selection, layout.right);
   QWidget* gridBox = makeGridBox(layout.right, layout.edit, layout.verticalBar);
   layout.right->addWidget(makeRow(layout.right, layout.scoreHead,
-                                  withBarMargin(layout.right, layout.score), kScoreRowHeight));
+                                  withBarMargin(layout.right, layout.score), kStripHeight));
   layout.right->addWidget(makeRow(layout.right, layout.scaleHead,
                                   withBarMargin(layout.right, layout.scale), kScaleRowHeight));
   layout.right->addWidget(makeRow(layout.right, layout.editHead, gridBox, 0));
   layout.horizontalBar = makeHorizontalBar(layout.right);
-  layout.right->setSizes({kScoreRowHeight, kScaleRowHeight, 1, layout.horizontalBar->height()});
+  layout.right->setSizes({kStripHeight, kScaleRowHeight, 1, layout.horizontalBar->height()});
   for (int i = 0; i < layout.right->count(); ++i)
     layout.right->setStretchFactor(i, i == 2 ? 1 : 0);  // the grid row takes the rest
   layout.right->setChildrenCollapsible(false);
@@ -316,7 +316,7 @@ FullScorePane* buildFullScoreView(const PaneContext& context) {
   QObject::connect(main, &CMainFrame::settingsChanged, view, &CkanataView::redrawAll);
   CChildFrame* frame = &context.frame;
   QObject::connect(view, &CkanataView::contextMenuRequested, frame,
-                   [frame](QPoint at) { frame->popupContextMenu(119, at); });
+                   [frame](QPoint at) { frame->popupContextMenu(kContextMenuEdit, at); });
   return view;
 }
 

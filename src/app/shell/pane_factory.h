@@ -5,8 +5,10 @@
 
 #include <array>
 
+#include "app/panels/left_column.h"
 #include "document/edit_selection.h"
 #include "document/kanata_doc.h"
+#include "render/notation_renderer.h"
 
 class QScrollBar;
 class QSplitter;
@@ -73,11 +75,8 @@ struct EditLayout {
 };
 
 // Sizes the layout creates its panes and splitters with.
-inline constexpr int kLeftColumnWidth = 220;
+// The left column's sizes are in panels/left_column.h, the preview row's height is kStripHeight.
 inline constexpr int kHeadColumnWidth = 200;
-inline constexpr int kChInfoHeight = 100;
-inline constexpr int kInstHeight = 60;
-inline constexpr int kScoreRowHeight = 220;
 inline constexpr int kScaleRowHeight = 35;
 
 // The nine panes in their splitters; `outer` has no parent yet.

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/dialogs/dialog_common.h"
 #include "app/shell/shell_strings.h"
+#include "render/qt_text.h"
 
 namespace kanata {
 

@@ -3,9 +3,9 @@
 #include <QDialog>
 #include <QFileDialog>
 
-#include "app/dialogs/dialog_common.h"
 #include "app/shell/shell_strings.h"
 #include "core/string_table.h"
+#include "render/qt_text.h"
 
 namespace kanata {
 

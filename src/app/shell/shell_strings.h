@@ -1,7 +1,7 @@
 #pragma once
 // Texts of the application frame that only the window uses: the application title, toolbar and
-// menu names, the toolbar-reset question, the About box and the texts of failures the score
-// layers report without a text of their own.
+// menu names, the toolbar-reset question and the texts of failures the score layers report
+// without a text of their own.
 
 #include <string_view>
 
@@ -22,10 +22,6 @@ inline constexpr std::string_view kToolbarResetQuestion =
 // The document type of the score files.
 inline constexpr std::string_view kScoreFileFilter = "彼方歌道 楽譜ファイル (*.knt)";
 inline constexpr std::string_view kScoreFileExtension = "knt";
-
-// Dialog 100.
-inline constexpr std::string_view kAboutCaption = "バージョン情報";
-inline constexpr std::string_view kAboutLinkText = "彼方歌道のホームページ";
 
 // MIDI files.
 inline constexpr std::string_view kMidiSaveFilter = "Standard MIDI File (*.mid)|*.mid||";

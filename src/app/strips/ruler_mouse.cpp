@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/commands/command_table.h"
 #include "core/timeline.h"
-#include "document/edit_commands.h"
 
 namespace kanata {
 namespace {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/strips/tile_row_canvas.h"
 #include "core/timeline.h"
 #include "render/strip_decorations.h"
+#include "render/tile_row_canvas.h"
 
 namespace kanata {
 
@@ -43,19 +43,19 @@ std::vector<QImage> drawStripTiles(const NotationRenderer* renderer, const Score
   std::vector<QImage> tiles;
   for (int i = 0; i < count; ++i) {
     const int width = std::min(kStripTileWidth, extentWidth - left - i * kStripTileWidth);
-    QImage& tile = tiles.emplace_back(width, kStripRowHeight, QImage::Format_RGB32);
+    QImage& tile = tiles.emplace_back(width, kStripHeight, QImage::Format_RGB32);
     tile.fill(Qt::white);
   }
   if (renderer != nullptr && !tiles.empty()) {
     TileRowCanvas canvas(tiles, left);
     const int right = left + (count - 1) * kStripTileWidth + tiles.back().width();
-    renderer->drawStrip(canvas, score, track, {extentWidth, kStripRowHeight}, settings,
-                        Rect{left, 0, right, kStripRowHeight});
+    renderer->drawStrip(canvas, score, track, {extentWidth, kStripHeight}, settings,
+                        Rect{left, 0, right, kStripHeight});
   }
   if (bottomLine) {
     for (QImage& tile : tiles) {
       QPainter painter(&tile);
-      painter.fillRect(0, kStripRowHeight - 1, tile.width(), 1, Qt::black);
+      painter.fillRect(0, kStripHeight - 1, tile.width(), 1, Qt::black);
     }
   }
   return tiles;
@@ -72,7 +72,7 @@ void StripTiles::paint(QPainter& painter, const QRect& dirty, QPoint scroll, con
     drawnExtent_ = extent;
     drawnSettings_ = settings;
   }
-  const QRect content(-scroll.x(), -scroll.y(), extent, rows.count * kStripRowHeight);
+  const QRect content(-scroll.x(), -scroll.y(), extent, rows.count * kStripHeight);
   for (const QRect& around : QRegion(dirty).subtracted(content)) {
     painter.fillRect(around, Qt::white);
   }
@@ -81,13 +81,12 @@ void StripTiles::paint(QPainter& painter, const QRect& dirty, QPoint scroll, con
   const QRect area = visible.translated(scroll);  // in content coordinates
   const int firstColumn = area.left() / kStripTileWidth;
   const int lastColumn = area.right() / kStripTileWidth;
-  for (int row = area.top() / kStripRowHeight; row <= area.bottom() / kStripRowHeight; ++row) {
+  for (int row = area.top() / kStripHeight; row <= area.bottom() / kStripHeight; ++row) {
     const int track = rows.firstTrack + row;
     drawMissing(score, settings, track, firstColumn, lastColumn, extent, rows.bottomLines);
     for (int column = firstColumn; column <= lastColumn; ++column) {
       const QImage& image = tile(score, settings, track, column, extent, rows.bottomLines);
-      const QPoint origin(column * kStripTileWidth - scroll.x(),
-                          row * kStripRowHeight - scroll.y());
+      const QPoint origin(column * kStripTileWidth - scroll.x(), row * kStripHeight - scroll.y());
       const QRect target = QRect(origin, image.size()) & visible;
       painter.drawImage(target.topLeft(), image, target.translated(-origin));
     }

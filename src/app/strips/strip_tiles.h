@@ -23,7 +23,6 @@ class QPainter;
 
 namespace kanata {
 
-inline constexpr int kStripRowHeight = 220;
 inline constexpr int kStripTileWidth = 512;
 
 // The width of every time-axis pane: DrawExtent at 6 px a Tick.

@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t kFullScoreCacheBytes = std::size_t{64} << 20;
 // A quarter note across, a tenth of a strip down.
 constexpr int kLineStepX = 48;
-constexpr int kLineStepY = kStripRowHeight / 10;
+constexpr int kLineStepY = kStripHeight / 10;
 
 }  // namespace
 
@@ -37,7 +37,7 @@ CkanataView::~CkanataView() {
 }
 
 QSize CkanataView::contentSize() const {
-  return {stripContentWidth(doc_.score()), static_cast<int>(doc_.trackCount()) * kStripRowHeight};
+  return {stripContentWidth(doc_.score()), static_cast<int>(doc_.trackCount()) * kStripHeight};
 }
 
 int CkanataView::queryWidth() const {

@@ -33,7 +33,7 @@ int CkanataViewScore::queryWidth() const {
 }
 
 QSize CkanataViewScore::sizeHint() const {
-  return {QWidget::sizeHint().width(), kStripRowHeight};
+  return {QWidget::sizeHint().width(), kStripHeight};
 }
 
 void CkanataViewScore::redrawAll() {

@@ -32,7 +32,7 @@ class CkanataViewScoreHead : public QWidget {
   QSize sizeHint() const override;
 
  signals:
-  // The "譜面設定" button: the window opens the track settings (command 32808).
+  // The "譜面設定" button: the window opens the track settings (cmd::kTrackSettings).
   void trackSettingsRequested();
 
  protected:

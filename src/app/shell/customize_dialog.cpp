@@ -1,4 +1,4 @@
-#include "app/dialogs/customize_dialog.h"
+#include "app/shell/customize_dialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 
 #include "app/commands/command_table.h"
+#include "app/commands/toolbar_icons.h"
 #include "app/dialogs/dialog_common.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_strings.h"
-#include "app/commands/toolbar_icons.h"
 
 namespace kanata {
 

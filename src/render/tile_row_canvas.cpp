@@ -1,4 +1,4 @@
-#include "app/strips/tile_row_canvas.h"
+#include "render/tile_row_canvas.h"
 
 namespace kanata {
 

@@ -1,4 +1,4 @@
-#include "app/dialogs/window_list_dialog.h"
+#include "app/shell/window_list_dialog.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/shell/child_frame.h"
 #include "app/dialogs/dialog_common.h"
+#include "app/shell/child_frame.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_strings.h"
 
@@ -19,7 +19,7 @@ constexpr int32_t kIdList = 1000;
 
 WindowListDialog::WindowListDialog(CMainFrame& mainFrame)
     : QDialog(&mainFrame), mainFrame_(mainFrame) {
-  setObjectName(QStringLiteral("131"));
+  setObjectName(controlName(cmd::kWindowList));
   setWindowTitle(qtText(kWindowListCaption));
   auto* layout = new QHBoxLayout(this);
   list_ = new QListWidget(this);
