@@ -183,7 +183,8 @@ void CkanataDoc::applyTrackSettings(const TrackSettings& settings) {
 
 void CkanataDoc::setSongInfo(SongInfo info) {
   score_.info = std::move(info);
-  notify({.scoreChanged = true, .titleChanged = true});
+  // No strip draws the song information.
+  notify({.scoreChanged = true, .titleChanged = true, .touchedTicks = {}});
 }
 
 void CkanataDoc::pushUndo() {
@@ -218,6 +219,7 @@ void CkanataDoc::queueInsertion(ScoreEvent event) {
 }
 
 void CkanataDoc::commit() {
+  const DocumentChange change = queuedChange();
   pushUndo();
   removeEvents(score_.events, queuedRemovals_);
   mergeEvents(score_.events, std::move(queuedInsertions_));
@@ -225,7 +227,23 @@ void CkanataDoc::commit() {
   queuedInsertions_.clear();
   editedNote_.reset();
   rebuildNoteObjects();
-  notify({.scoreChanged = true});
+  notify(change);
+}
+
+DocumentChange CkanataDoc::queuedChange() const {
+  DocumentChange change{.scoreChanged = true, .touchedTicks = {}};
+  bool first = true;
+  const auto touch = [&](const ScoreEvent& e) {
+    change.touchedTrack = first || change.touchedTrack == e.track ? e.track : kAllTracks;
+    change.touchedTicks = change.touchedTicks.united(TickRange::of(e));
+    first = false;
+  };
+  for (const std::size_t i : queuedRemovals_) {
+    if (i < score_.events.size()) touch(score_.events[i]);
+  }
+  for (const ScoreEvent& e : queuedInsertions_)
+    touch(e);
+  return change;
 }
 
 void CkanataDoc::scoreEdited(bool rowsToo, bool markModified) {

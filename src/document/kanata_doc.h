@@ -106,6 +106,8 @@ class CkanataDoc {
   void rebuildRows();
   void rebuildNoteObjects();
   void notify(const DocumentChange& change);
+  // What committing the queued removals and insertions touches: their track and Ticks.
+  DocumentChange queuedChange() const;
 
   FileVersion programVersion_;
   Score score_;

@@ -2,6 +2,7 @@
 
 #include "render/notation_families.h"
 #include "render/strip_decorations.h"
+#include "render/strip_redraw.h"
 
 namespace kanata {
 namespace {
@@ -13,6 +14,11 @@ class DecorationsOnlyRenderer final : public NotationRenderer {
   void drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                  const AppSettings& /*settings*/, std::optional<Rect> window) const override {
     drawDecoratedStrip(canvas, score, track, size, window, style_, nullptr);
+  }
+
+  TickRange redrawRange(const Score& score, int track, int changedTrack,
+                        TickRange changed) const override {
+    return decoratedRedrawRange(score, track, changedTrack, changed, style_);
   }
 
  private:

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/score.h"
+#include "core/tick_range.h"
 #include "document/app_settings.h"
 #include "render/canvas.h"
 
@@ -31,6 +32,14 @@ class NotationRenderer {
   virtual void drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                          const AppSettings& settings,
                          std::optional<Rect> window = std::nullopt) const = 0;
+
+  // The Ticks of track's strip whose drawing may differ when the events of changedTrack (−1:
+  // any track) lying over changed are replaced, read from score as it was before or as it is
+  // after the change: the caller asks of both and redraws the union. Changes of the lists and
+  // of the draw extent are the caller's to handle. The default: the shared decorations' ink of
+  // the events there.
+  virtual TickRange redrawRange(const Score& score, int track, int changedTrack,
+                                TickRange changed) const;
 
   // The page form track is printed in (a family may have several, by the track's style); none
   // for the families that are not printed. track must be a track of score.

@@ -11,17 +11,12 @@
 #include <vector>
 
 #include "core/score.h"
+#include "core/tick_range.h"
 #include "document/app_settings.h"
 #include "render/canvas.h"
 #include "render/page_content.h"
 
 namespace kanata {
-
-struct TickRange {
-  Tick start = 0;
-  Tick end = 0;
-  bool operator==(const TickRange&) const = default;
-};
 
 // A text the frame writes on a page: vertical text runs down from origin with its band to the
 // left of origin.x; horizontal text has its top-left corner at origin.

@@ -1,8 +1,12 @@
 #include "render/shakuhachi_renderer.h"
 
+#include <algorithm>
+
 #include "core/timeline.h"
+#include "document/document_change.h"
 #include "render/notation_families.h"
 #include "render/shakuhachi_note_walk.h"
+#include "render/strip_redraw.h"
 
 namespace kanata {
 namespace {
@@ -204,6 +208,31 @@ void ShakuhachiRenderer::drawStrip(Canvas& canvas, const Score& score, int track
   ShakuhachiNoteWalk walk(score, track, settings.shakuhachiFingering);
   StripPlacement placement(walk, sheets_, stripX(drawExtent(score)));
   drawDecoratedStrip(canvas, score, track, size, window, stripStyle(walk.school()), &placement);
+}
+
+TickRange ShakuhachiRenderer::redrawRange(const Score& score, int track, int changedTrack,
+                                          TickRange changed) const {
+  if (!score.hasTrack(track)) return {};
+  const StripDecorationStyle style =
+      stripStyle(shakuhachiSchool(score.tracks[static_cast<std::size_t>(track)]));
+  const TickRange drawn = decoratedRedrawRange(score, track, changedTrack, changed, style);
+  // Another track's change shows here only as a lyrics track's syllables: the walk reads none.
+  if (changedTrack != kAllTracks && changedTrack != track) return drawn;
+  if (changed.empty() || changed.isEverything()) return drawn;
+  // A group ending where a changed event starts beams with what stands there; everything later
+  // is read on from the changed notes. A cleverer walk could stop where its state meets again.
+  Tick first = std::min(changed.start, drawn.start);
+  const LyricCensus census(score);
+  for (const ScoreEvent& e : score.events) {
+    if (e.pos >= changed.start) break;
+    if (e.track != track || !isNoteGroup(e.type) || int64_t{e.pos} + e.len < changed.start) {
+      continue;
+    }
+    if (const std::optional<InkSpan> ink = eventInk(e, track, census, style)) {
+      first = std::min(first, inkTicks(*ink).start);
+    }
+  }
+  return TickRange::from(first);
 }
 
 }  // namespace kanata

@@ -50,6 +50,11 @@ class ShakuhachiRenderer final : public NotationRenderer {
     return &page_;
   }
 
+  // A change of the track's own events may alter every later note (octave marks, rhythm marks
+  // and beams carry on from note to note), and the beam of the group that ends where it begins.
+  TickRange redrawRange(const Score& score, int track, int changedTrack,
+                        TickRange changed) const override;
+
   const ShakuhachiSheets& sheets() const { return sheets_; }
 
   // The shared decorations as this school draws them: measure lines only in Tozan.

@@ -142,6 +142,41 @@ void drawTupletBracket(Canvas& canvas, const ScoreEvent& group, int lineY,
               std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)), kSmallFont);
 }
 
+std::optional<InkSpan> eventInk(const ScoreEvent& e, int track, const LyricCensus& census,
+                                const StripDecorationStyle& style) {
+  const int64_t x = stripX(e.pos);
+  // A character is never wider than its height, and never fewer bytes than one.
+  const auto text = [x](std::size_t bytes) {
+    return InkSpan{x, x + static_cast<int64_t>(bytes) * kTextFont.height};
+  };
+  if (e.track != track) {
+    if (!census.isLyricsTrack(e.track) || e.lyric.empty()) return std::nullopt;
+    return text(e.lyric.size());
+  }
+  switch (e.type) {
+    case EventType::Text:
+      if (e.text.empty()) return std::nullopt;
+      return text(e.text.size());
+    case EventType::Breath:
+      if (!style.breathMarks) return std::nullopt;
+      return InkSpan{x - kPenMargin, x + kPenMargin};
+    case EventType::Tie: {
+      if (!style.ties) return std::nullopt;
+      const int64_t w = stripX(e.len);
+      return InkSpan{std::min(x, x + w) - kPenMargin, std::max(x, x + w) + kPenMargin};
+    }
+    case EventType::Note:
+    case EventType::NarimonoNote: {
+      const int64_t len = e.len;
+      const int64_t backwards = std::max<int64_t>(-len, 0);
+      return InkSpan{x - 9 * backwards - style.groupReachLeft,
+                     x + stripX(std::max<int64_t>(len, kTicksPerQuarter)) + 3 * backwards +
+                         style.groupReachRight};
+    }
+  }
+  return std::nullopt;
+}
+
 namespace {
 
 // The walk through the event list after the fixed decorations.
@@ -199,31 +234,8 @@ class EventWalk {
   // Whether any call for e may touch the window: the one test both for skipping single calls
   // and for where the walk starts.
   bool mayShow(const ScoreEvent& e) const {
-    const int64_t x = stripX(e.pos);
-    if (e.track != track_) {
-      return census_.isLyricsTrack(e.track) && !e.lyric.empty() &&
-             cull_.textMayTouch(x, e.lyric.size(), kTextFont.height);
-    }
-    switch (e.type) {
-      case EventType::Text:
-        return !e.text.empty() && cull_.textMayTouch(x, e.text.size(), kTextFont.height);
-      case EventType::Breath:
-        return style_.breathMarks && cull_.mayTouch(x - kPenMargin, x + kPenMargin);
-      case EventType::Tie: {
-        const int64_t w = stripX(e.len);
-        return style_.ties &&
-               cull_.mayTouch(std::min(x, x + w) - kPenMargin, std::max(x, x + w) + kPenMargin);
-      }
-      case EventType::Note:
-      case EventType::NarimonoNote: {
-        const int64_t len = e.len;
-        const int64_t backwards = std::max<int64_t>(-len, 0);
-        return cull_.mayTouch(x - 9 * backwards - style_.groupReachLeft,
-                              x + stripX(std::max<int64_t>(len, kTicksPerQuarter)) + 3 * backwards +
-                                  style_.groupReachRight);
-      }
-    }
-    return false;
+    const std::optional<InkSpan> ink = eventInk(e, track_, census_, style_);
+    return ink && cull_.mayTouch(ink->left, ink->right);
   }
 
   void resumeAt(std::size_t first) {

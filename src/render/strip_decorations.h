@@ -38,11 +38,6 @@ class StripCull {
   bool mayTouch(int64_t left, int64_t right) const {
     return everything_ || (left < right_ && right >= left_);
   }
-  // Whether text of this many bytes drawn at x in a font of this height may touch it (a
-  // character is never wider than its height, and never fewer bytes than one).
-  bool textMayTouch(int64_t x, std::size_t bytes, int height) const {
-    return mayTouch(x, x + static_cast<int64_t>(bytes) * height);
-  }
   // The Ticks whose x may touch the window, with room for pen widths.
   Tick firstTick() const;
   Tick lastTick() const;
@@ -92,6 +87,18 @@ class LyricCensus {
   std::vector<int> before_;  // −1 for a track that is not a lyrics track
   int total_ = 0;
 };
+
+// The px run, inclusive, that the ink of one event may cover on a track's strip. It errs on the
+// wide side, like StripDecorationStyle's reaches.
+struct InkSpan {
+  int64_t left = 0;
+  int64_t right = 0;
+};
+
+// Where the calls drawDecoratedStrip makes for e on track's strip may reach (the family's own
+// marks of a note group within the style's reaches); none when the strip draws nothing of e.
+std::optional<InkSpan> eventInk(const ScoreEvent& e, int track, const LyricCensus& census,
+                                const StripDecorationStyle& style);
 
 // One note group of the strip's track as the walk hands it to the family.
 struct StripNoteGroup {

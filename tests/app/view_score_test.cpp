@@ -98,7 +98,7 @@ TEST_F(ScoreViewTest, ScrollingItselfStaysInTheContentAndIsAnnounced) {
       "equal");
 }
 
-TEST_F(ScoreViewTest, TilesAreDrawnAgainOnlyForAChangeOfTheScoreOrTheTrack) {
+TEST_F(ScoreViewTest, TilesAreDrawnAgainOnlyWhereTheScoreChangesOrForAnotherTrack) {
   CkanataViewScore view(doc, settings);
   showView(view, 800);
   view.setHorizontalOffset(100);
@@ -117,12 +117,18 @@ TEST_F(ScoreViewTest, TilesAreDrawnAgainOnlyForAChangeOfTheScoreOrTheTrack) {
   const uint64_t afterPlaying = view.tilesDrawn();
   EXPECT_EQ(afterPlaying, 4u);  // tiles 0 to 3, each once
 
+  // An edit draws again only the visible tiles it reaches: a comment at x 900, in tile 1.
+  doc.queueInsertion(test::stripComment(0, 150, "新"));
+  doc.commit();
+  EXPECT_EQ(describe(firstDifference(shown(view), reference(0).copy(100, 0, 800, 220))), "equal");
+  EXPECT_EQ(view.tilesDrawn(), afterPlaying + 1);
+
   doc.toggleMute();
   shown(view);
-  EXPECT_EQ(view.tilesDrawn(), afterPlaying + 2);
+  EXPECT_EQ(view.tilesDrawn(), afterPlaying + 3);
   doc.selectTrack(1);
   shown(view);
-  EXPECT_EQ(view.tilesDrawn(), afterPlaying + 4);
+  EXPECT_EQ(view.tilesDrawn(), afterPlaying + 5);
 }
 
 TEST_F(ScoreViewTest, ThePlayCursorIsALineInItsColourThatLeavesNoTrace) {

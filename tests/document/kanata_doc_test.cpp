@@ -276,5 +276,49 @@ TEST(CkanataDocViews, ListenersHearWhatChanged) {
   EXPECT_EQ(heard.size(), 2u);
 }
 
+// A commit names the track and the Ticks its removed and inserted events lay over; any other
+// change names everything, and the song information nothing a strip shows.
+TEST(CkanataDocViews, ACommitSaysWhereItChangedTheScore) {
+  CkanataDoc doc(kVersion);
+  std::vector<DocumentChange> heard;
+  doc.subscribe([&](const DocumentChange& c) { heard.push_back(c); });
+  const auto last = [&] { return std::pair(heard.back().touchedTrack, heard.back().touchedTicks); };
+  using Touched = std::pair<int32_t, TickRange>;
+
+  doc.queueInsertion(note(1, 16, ShakuhachiItem{5, 0, 0}));
+  doc.commit();
+  EXPECT_TRUE(heard.back().scoreChanged);
+  EXPECT_EQ(last(), (Touched{1, {16, 24}}));
+
+  // A move touches where the note was and where it went.
+  ScoreEvent moved = doc.score().events[0];
+  moved.pos = 40;
+  moved.len = 4;
+  doc.queueRemoval(0);
+  doc.queueInsertion(moved);
+  doc.commit();
+  EXPECT_EQ(last(), (Touched{1, {16, 44}}));
+
+  // An event without length still lies over its own Tick; two tracks make all tracks.
+  ScoreEvent breath;
+  breath.track = 2;
+  breath.pos = 50;
+  breath.type = EventType::Breath;
+  doc.queueInsertion(breath);
+  doc.commit();
+  EXPECT_EQ(last(), (Touched{2, {50, 51}}));
+  doc.queueInsertion(breath);
+  doc.queueRemoval(0);
+  doc.commit();
+  EXPECT_EQ(last(), (Touched{kAllTracks, {40, 51}}));
+
+  doc.undo();
+  EXPECT_EQ(last(), (Touched{kAllTracks, TickRange::everything()}));
+  doc.scoreEdited(false, true);
+  EXPECT_EQ(last(), (Touched{kAllTracks, TickRange::everything()}));
+  doc.setSongInfo({"t", "", "", ""});
+  EXPECT_TRUE(last().second.empty());
+}
+
 }  // namespace
 }  // namespace kanata

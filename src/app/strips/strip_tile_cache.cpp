@@ -19,6 +19,11 @@ const QImage* StripTileCache::find(const TileKey& key) {
   return &found->second->image;
 }
 
+const QImage* StripTileCache::peek(const TileKey& key) const {
+  const auto found = index_.find(key);
+  return found == index_.end() ? nullptr : &found->second->image;
+}
+
 const QImage& StripTileCache::insert(const TileKey& key, QImage image) {
   if (const auto old = index_.find(key); old != index_.end()) erase(old->second);
   bytes_ += imageBytes(image);
@@ -33,6 +38,22 @@ void StripTileCache::clear() {
   index_.clear();
   entries_.clear();
   bytes_ = 0;
+}
+
+void StripTileCache::dropIf(const std::function<bool(const TileKey&)>& drop) {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    const auto next = std::next(it);
+    if (drop(it->key)) erase(it);
+    it = next;
+  }
+}
+
+std::vector<TileKey> StripTileCache::keys() const {
+  std::vector<TileKey> keys;
+  keys.reserve(entries_.size());
+  for (const Entry& entry : entries_)
+    keys.push_back(entry.key);
+  return keys;
 }
 
 void StripTileCache::erase(std::list<Entry>::iterator it) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <list>
 #include <unordered_map>
+#include <vector>
 
 namespace kanata {
 
@@ -36,6 +37,12 @@ class StripTileCache {
   // returned reference is good until the next insert.
   const QImage& insert(const TileKey& key, QImage image);
   void clear();
+  // The tile, or none; unlike find, this does not count as a use.
+  const QImage* peek(const TileKey& key) const;
+  // Drops every tile whose key drop accepts.
+  void dropIf(const std::function<bool(const TileKey&)>& drop);
+  // The keys held, most recently used first.
+  std::vector<TileKey> keys() const;
 
   std::size_t size() const { return index_.size(); }
   std::size_t bytes() const { return bytes_; }

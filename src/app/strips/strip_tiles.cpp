@@ -10,6 +10,12 @@
 #include "render/tile_row_canvas.h"
 
 namespace kanata {
+namespace {
+
+// A beat line's pen reaches a pixel or two left of its Tick.
+constexpr int kExtentInk = 8;
+
+}  // namespace
 
 int stripContentWidth(const Score& score) {
   return clampPx(stripX(drawExtent(score)));
@@ -67,11 +73,17 @@ StripTiles::StripTiles(bool withWesternStaff, std::size_t capBytes)
 void StripTiles::paint(QPainter& painter, const QRect& dirty, QPoint scroll, const Score& score,
                        const AppSettings& settings, const StripRows& rows) {
   const int extent = stripContentWidth(score);
-  if (extent != drawnExtent_ || settings != drawnSettings_) {
+  if (settings != drawnSettings_) {
     cache_.clear();
-    drawnExtent_ = extent;
     drawnSettings_ = settings;
   }
+  if (extent != drawnExtent_) {
+    // Beat lines and the long notes' further marks stop at the extent, and the last tile is
+    // cut there: up to the nearer end the strips stay as they are.
+    dropFrom(std::min(extent, drawnExtent_) - kExtentInk);
+    drawnExtent_ = extent;
+  }
+  if (!shown_) shown_ = score;
   const QRect content(-scroll.x(), -scroll.y(), extent, rows.count * kStripHeight);
   for (const QRect& around : QRegion(dirty).subtracted(content)) {
     painter.fillRect(around, Qt::white);
@@ -93,9 +105,57 @@ void StripTiles::paint(QPainter& painter, const QRect& dirty, QPoint scroll, con
   }
 }
 
+void StripTiles::scoreChanged(const Score& score, const DocumentChange& change) {
+  if (!change.scoreChanged && !change.trackChanged) return;
+  if (change.trackChanged || change.touchedTicks.isEverything() || !shown_ ||
+      shown_->tracks != score.tracks) {
+    invalidate();
+    return;
+  }
+  trackScores_.clear();
+  // The tiles show the score before the change: what its events drew and what the new ones
+  // draw both go.
+  const Score& before = *shown_;
+  std::map<int, TickRange> drops;
+  for (const TileKey& key : cache_.keys()) {
+    if (drops.contains(key.track)) continue;
+    TickRange& drop = drops[key.track];
+    if (const NotationRenderer* renderer = renderers_.forTrack(score, key.track)) {
+      for (const Score* side : {&before, &score}) {
+        drop = drop.united(
+            renderer->redrawRange(*side, key.track, change.touchedTrack, change.touchedTicks));
+      }
+    }
+  }
+  dropTicks(drops);
+  shown_ = score;
+}
+
 void StripTiles::invalidate() {
   cache_.clear();
   trackScores_.clear();
+  shown_.reset();
+}
+
+void StripTiles::dropTicks(const std::map<int, TickRange>& ticks) {
+  // Columns start at 0: Ticks left of the strip drop nothing more.
+  std::map<int, std::pair<int64_t, int64_t>> columns;
+  for (const auto& [track, range] : ticks) {
+    if (range.empty() || range.end <= 0) continue;
+    columns[track] = {std::max<int64_t>(stripX(range.start), 0) / kStripTileWidth,
+                      (stripX(range.end) - 1) / kStripTileWidth};
+  }
+  if (columns.empty()) return;
+  cache_.dropIf([&columns](const TileKey& key) {
+    const auto found = columns.find(key.track);
+    return found != columns.end() && key.column >= found->second.first &&
+           key.column <= found->second.second;
+  });
+}
+
+void StripTiles::dropFrom(int px) {
+  const int first = std::max(px, 0) / kStripTileWidth;
+  cache_.dropIf([first](const TileKey& key) { return key.column >= first; });
 }
 
 void StripTiles::dropTiles() {

@@ -2,8 +2,9 @@
 // The notation strips of a pane, stacked one per row, painted from cached tiles. A tile is drawn
 // once, through the renderer's window and from its track's part of the score, and then only
 // copied: scrolling and the play cursor cost no notation drawing, and no bitmap ever spans the
-// whole piece. The tiles know the extent and the settings they were drawn with and are dropped
-// when either differs; every other change of the score must be announced with invalidate().
+// whole piece. The tiles know the extent and the settings they were drawn with: a new extent
+// drops those from the nearer end on, new settings drop all. Every other change of the score
+// must be announced with scoreChanged(), which drops the tiles the change may alter.
 
 #include <QImage>
 #include <QPoint>
@@ -11,11 +12,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "app/strips/strip_tile_cache.h"
 #include "core/score.h"
+#include "core/tick_range.h"
 #include "document/app_settings.h"
+#include "document/document_change.h"
 #include "render/notation_renderer.h"
 #include "render/renderer_set.h"
 
@@ -57,7 +61,12 @@ class StripTiles {
   // there is content, white around them.
   void paint(QPainter& painter, const QRect& dirty, QPoint scroll, const Score& score,
              const AppSettings& settings, const StripRows& rows);
-  // The score changed (events, lists, tracks or the current track): forgets everything drawn.
+  // The score changed from the one the held tiles show to score, as change says: drops the
+  // tiles of every strip where its renderer says the change may alter it, or all of them when
+  // the change does not say where.
+  void scoreChanged(const Score& score, const DocumentChange& change);
+  // The score changed in any way (events, lists, tracks or the current track): forgets
+  // everything drawn.
   void invalidate();
   // Something else the drawing depends on changed: draws every tile again.
   void dropTiles();
@@ -71,6 +80,10 @@ class StripTiles {
   // of neighbours in one pass.
   void drawMissing(const Score& score, const AppSettings& settings, int track, int firstColumn,
                    int lastColumn, int extentWidth, bool bottomLine);
+  // The tiles of each track over the Ticks dropped for it.
+  void dropTicks(const std::map<int, TickRange>& ticks);
+  // Every strip's tiles from px on.
+  void dropFrom(int px);
   const QImage& tile(const Score& score, const AppSettings& settings, int track, int column,
                      int extentWidth, bool bottomLine);
   // Tiles drawn from the track's part of the score, made when first needed.
@@ -80,6 +93,7 @@ class StripTiles {
   RendererSet renderers_;
   StripTileCache cache_;
   std::map<int, Score> trackScores_;  // stripScoreOf of the tracks drawn since the last change
+  std::optional<Score> shown_;        // the score the held tiles were drawn from
   int drawnExtent_ = -1;
   AppSettings drawnSettings_;
   uint64_t tilesDrawn_ = 0;

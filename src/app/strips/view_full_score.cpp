@@ -90,7 +90,7 @@ void CkanataView::contextMenuEvent(QContextMenuEvent* event) {
 
 void CkanataView::documentChanged(const DocumentChange& change) {
   if (!change.scoreChanged && !change.trackChanged) return;
-  tiles_.invalidate();
+  tiles_.scoreChanged(doc_.score(), change);
   updateScrollBars();
   viewport()->update();
 }

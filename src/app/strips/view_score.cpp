@@ -51,7 +51,7 @@ void CkanataViewScore::paintEvent(QPaintEvent* event) {
 
 void CkanataViewScore::documentChanged(const DocumentChange& change) {
   if (!change.scoreChanged && !change.trackChanged) return;
-  tiles_.invalidate();
+  tiles_.scoreChanged(doc_.score(), change);
   setContentWidth(stripContentWidth(doc_.score()));
   update();
 }
