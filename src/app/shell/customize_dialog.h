@@ -1,5 +1,5 @@
 #pragma once
-// The toolbar customisation (command 126, "カスタマイズ..."): which buttons each toolbar shows.
+// The toolbar customisation (cmd::kCustomize, "カスタマイズ..."): which buttons each toolbar shows.
 // The track selector always stays.
 
 #include <QDialog>

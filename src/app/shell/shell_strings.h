@@ -11,8 +11,6 @@ namespace kanata {
 inline constexpr std::string_view kAppTitle = "彼方歌道";
 // String 124: the title of both toolbars.
 inline constexpr std::string_view kToolbarTitle = "標準";
-// String 125: the customise entry of the toolbars.
-inline constexpr std::string_view kCustomizeText = "カスタマイズ...";
 // String 306: the name of context menu 119 (cut, copy, paste).
 inline constexpr std::string_view kEditContextMenuName = "編集";
 // String 32846: asked before the toolbar reset.
@@ -47,7 +45,7 @@ inline constexpr std::string_view kPagesNotDrawn =
 // Progress of the image export: the page written and the page count.
 inline constexpr std::string_view kPageProgress = "ページを保存しています (%1 / %2)";
 
-// The window list (131) and the toolbar customisation (126).
+// The window list (cmd::kWindowList) and the toolbar customisation (cmd::kCustomize).
 inline constexpr std::string_view kWindowListCaption = "ウィンドウ";
 inline constexpr std::string_view kActivateWindow = "アクティブ化(&A)";
 inline constexpr std::string_view kCloseWindow = "ウィンドウを閉じる(&C)";

@@ -1,6 +1,6 @@
 #pragma once
-// The window list (command 131): every open document window, to bring one to the front or close
-// it.
+// The window list (cmd::kWindowList): every open document window, to bring one to the front or
+// close it.
 
 #include <QDialog>
 
