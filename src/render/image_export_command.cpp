@@ -7,11 +7,9 @@ namespace kanata {
 
 namespace {
 
-constexpr InstrumentKind kKindShamisen = 2;
-constexpr InstrumentKind kKindStaff = 13;
-
-// Indexed by InstrumentKind 0..12; the shamisen entry is replaced by its style.
-constexpr std::array<PageForm, 13> kPageFormOfKind{
+// Indexed by kind, shakuhachi to sho (staff and lyrics are not printed); the shamisen entry is
+// replaced by its style.
+constexpr std::array<PageForm, kKindWesternStaff> kPageFormOfKind{
     PageForm::Shakuhachi, PageForm::Shinobue,   PageForm::ShamisenBunka, PageForm::Koto,
     PageForm::Koto,       PageForm::Taishogoto, PageForm::Sanshin,       PageForm::Wadaiko,
     PageForm::Narimono,   PageForm::Biwa,       PageForm::Hichiriki,     PageForm::Ryuteki,
@@ -40,7 +38,7 @@ std::optional<PageForm> pageFormFor(const Track& track) {
 }
 
 bool imageExportEnabled(bool editingLayoutShown, const Track& current) {
-  return editingLayoutShown && current.kind != kKindStaff && current.kind != kKindLyrics &&
+  return editingLayoutShown && current.kind != kKindWesternStaff && current.kind != kKindLyrics &&
          current.kind != kKindLyricsPitch;
 }
 

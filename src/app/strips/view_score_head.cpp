@@ -14,7 +14,6 @@ constexpr QSize kScoreHeadSize{200, 220};
 constexpr QRect kSettingsButton{QPoint(10, 10), QPoint(99, 39)};
 constexpr QRect kMuteButton{QPoint(10, 50), QPoint(99, 89)};
 constexpr QSize kMuteIconSize{32, 32};
-constexpr InstrumentKind kKindWesternStaff = 13;
 
 struct ClefPlace {
   ClefHalf half;
