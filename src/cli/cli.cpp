@@ -1,6 +1,10 @@
 #include "cli/cli.h"
 
+#include <string>
+
 #include "cli/commands.h"
+#include "cli/options.h"
+#include "core/knt_file.h"
 #include "core/string_table.h"
 
 namespace kanata::cli {
@@ -47,6 +51,11 @@ constexpr Command kCommands[] = {
      "export-pages IN.knt OUT.(png|jpg|pdf) --track N [--set FLAG=0|1 ...]  write track N as "
      "page images (one PDF for .pdf); FLAG is a settings value name such as PrintTitle",
      commandExportPages},
+    {"strip",
+     "strip IN.knt OUT.(png|txt)|- --track N [--from TICK] [--to TICK] [--set FLAG=0|1 ...]\n"
+     "                                  track N's screen strip, Ticks from..to, as a picture or "
+     "its drawing calls",
+     commandStrip},
 #endif
     {"render-audio",
      "render-audio IN.knt OUT.wav [--soundfont FILE.sf2]  render the playback into a WAV file",
@@ -70,6 +79,21 @@ void printFailure(std::ostream& err, const Failure& failure) {
     err << message << '\n';
   }
   if (!failure.detail.empty()) err << "(" << failure.detail << ")\n";
+}
+
+std::variant<Score, int> loadScoreWithTrack(std::string_view command, std::string_view path,
+                                            int32_t track, std::string_view usage,
+                                            std::ostream& err) {
+  auto loaded = loadKntFile(std::string(path), programFileVersion());
+  if (!loaded) {
+    printFailure(err, loaded.failure());
+    return kExitFailure;
+  }
+  if (!checkTrackOption(command, loaded->score, track, err)) {
+    err << usage;
+    return kExitUsage;
+  }
+  return std::move(loaded->score);
 }
 
 int run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {

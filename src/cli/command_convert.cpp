@@ -116,10 +116,8 @@ int commandConvert(std::span<const std::string_view> args, std::ostream&, std::o
     printFailure(err, opened.failure());
     return kExitFailure;
   }
-  if (!doc.score().hasTrack(*options->track)) {
-    err << "kanata-cli convert: --track " << *options->track << " is not a track of the score ("
-        << doc.trackCount() << " tracks, from 0)\n"
-        << kUsage;
+  if (!checkTrackOption("convert", doc.score(), *options->track, err)) {
+    err << kUsage;
     return kExitUsage;
   }
   request->sourceTrack = *options->track;

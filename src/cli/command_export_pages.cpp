@@ -1,17 +1,15 @@
 // kanata-cli export-pages: one track written as finished score pages, as the image export
 // command writes them after its file dialog.
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <cstdlib>
 #include <optional>
 #include <string>
-#include <vector>
+#include <variant>
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/gui_session.h"
 #include "cli/options.h"
-#include "core/knt_file.h"
+#include "cli/setting_options.h"
 #include "render/image_export_command.h"
 #include "render/notation_renderer.h"
 #include "render/page_export.h"
@@ -31,76 +29,22 @@ struct ExportPagesOptions {
   AppSettings settings;
 };
 
-// "PrintTitle=0": a settings value name and 0 or 1.
-bool applySetting(std::string_view assignment, AppSettings& settings, std::ostream& err) {
-  const std::size_t equals = assignment.find('=');
-  const std::string_view name = assignment.substr(0, equals);
-  const std::optional<AppSettingField> field = findAppSetting(name);
-  if (!field) {
-    err << "kanata-cli export-pages: unknown setting \"" << name << "\" (one of";
-    for (const AppSettingField& known : kAppSettingFields)
-      err << ' ' << known.name;
-    err << ")\n";
-    return false;
-  }
-  const std::string_view value =
-      equals == std::string_view::npos ? std::string_view() : assignment.substr(equals + 1);
-  if (value != "0" && value != "1") {
-    err << "kanata-cli export-pages: --set " << name << " takes 0 or 1, not \"" << value << "\"\n";
-    return false;
-  }
-  settings.*(field->flag) = value == "1";
-  return true;
-}
-
 std::optional<ExportPagesOptions> parseOptions(std::span<const std::string_view> args,
                                                std::ostream& err) {
   if (args.size() < 2) return std::nullopt;
   ExportPagesOptions options;
   options.in = args[0];
   options.out = args[1];
-  // --set may come many times, so it is read here and the rest in the usual way.
-  std::vector<std::string_view> rest;
-  for (std::size_t i = 2; i < args.size(); i += 2) {
-    const bool hasValue = i + 1 < args.size();
-    if (args[i] != "--set") {
-      rest.push_back(args[i]);
-      if (hasValue) rest.push_back(args[i + 1]);
-    } else if (!hasValue) {
-      err << "kanata-cli export-pages: --set needs a value\n";
-      return std::nullopt;
-    } else if (!applySetting(args[i + 1], options.settings, err)) {
-      return std::nullopt;
-    }
-  }
+  const auto rest = takeSettingOptions("export-pages", args.subspan(2), options.settings, err);
+  if (!rest) return std::nullopt;
   const NumberOption numbers[] = {{"--track", &options.track}};
-  if (!parseNamedOptions("export-pages", rest, numbers, {}, err)) return std::nullopt;
+  if (!parseNamedOptions("export-pages", *rest, numbers, {}, err)) return std::nullopt;
   if (!options.track) {
     err << "kanata-cli export-pages: --track is required\n";
     return std::nullopt;
   }
   return options;
 }
-
-// Fonts and images need a GUI application; without a display it runs off-screen.
-class GuiSession {
- public:
-  GuiSession() {
-    if (QCoreApplication::instance() != nullptr) return;
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform == nullptr || *platform == '\0') argc_ = 3;
-    app_.emplace(argc_, argv_.data());
-  }
-
- private:
-  std::string name_ = "kanata-cli";
-  std::string platformOption_ = "-platform";
-  std::string offscreen_ = "offscreen";
-  // QGuiApplication keeps both for its lifetime.
-  std::vector<char*> argv_{name_.data(), platformOption_.data(), offscreen_.data(), nullptr};
-  int argc_ = 1;
-  std::optional<QGuiApplication> app_;
-};
 
 }  // namespace
 
@@ -111,19 +55,11 @@ int commandExportPages(std::span<const std::string_view> args, std::ostream& out
     err << kUsage;
     return kExitUsage;
   }
-  auto loaded = loadKntFile(std::string(options->in), programFileVersion());
-  if (!loaded) {
-    printFailure(err, loaded.failure());
-    return kExitFailure;
-  }
-  const Score& score = loaded->score;
   const int track = *options->track;
-  if (!score.hasTrack(track)) {
-    err << "kanata-cli export-pages: --track " << track << " is not a track of the score ("
-        << score.trackCount() << " tracks, from 0)\n"
-        << kUsage;
-    return kExitUsage;
-  }
+  std::variant<Score, int> loaded =
+      loadScoreWithTrack("export-pages", options->in, track, kUsage, err);
+  if (const int* status = std::get_if<int>(&loaded)) return *status;
+  const Score& score = std::get<Score>(loaded);
   const GuiSession gui;
   const RendererSet renderers(false);
   const NotationRenderer* renderer = renderers.forTrack(score, track);

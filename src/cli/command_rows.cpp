@@ -58,7 +58,7 @@ std::string soundText(const Row& row, NotationKind kind, const Track& track,
                       const TuningEntry& tuning) {
   const RowSound sound = rowSound(row, kind);
   if (!sound.sounds) return "-";
-  if (kind != 12 || row.noteClass != 2) {
+  if (kind != kKindSho || row.noteClass != 2) {
     return midiNoteText(midiNote(track, tuning, sound.v, sound.s, sound.t));
   }
   std::string notes;
@@ -80,7 +80,7 @@ int commandRows(std::span<const std::string_view> args, std::ostream& out, std::
     return kExitUsage;
   }
   const InstrumentKind kind = *options->kind;
-  const int32_t sub = options->sub.value_or(kind == kKindLyricsPitch ? 2 : 0);
+  const int32_t sub = options->sub.value_or(kind == kKindLyricsPitch ? kKindShamisen : 0);
   const NewTrackDefaults defaults = newTrackDefaults(kind, sub, 0);
 
   Track track;

@@ -60,10 +60,8 @@ int commandTranspose(std::span<const std::string_view> args, std::ostream&, std:
     printFailure(err, opened.failure());
     return kExitFailure;
   }
-  if (!doc.score().hasTrack(*options->track)) {
-    err << "kanata-cli transpose: --track " << *options->track << " is not a track of the score ("
-        << doc.trackCount() << " tracks, from 0)\n"
-        << kUsage;
+  if (!checkTrackOption("transpose", doc.score(), *options->track, err)) {
+    err << kUsage;
     return kExitUsage;
   }
   if (auto moved = runTranspositionCommand(doc, *options->track, *options->steps); !moved) {

@@ -54,4 +54,12 @@ bool parseNamedOptions(std::string_view command, std::span<const std::string_vie
   return true;
 }
 
+bool checkTrackOption(std::string_view command, const Score& score, int32_t track,
+                      std::ostream& err) {
+  if (score.hasTrack(track)) return true;
+  err << "kanata-cli " << command << ": --track " << track << " is not a track of the score ("
+      << score.trackCount() << " tracks, from 0)\n";
+  return false;
+}
+
 }  // namespace kanata::cli

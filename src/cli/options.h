@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/score.h"
+
 namespace kanata::cli {
 
 struct NumberOption {
@@ -30,5 +32,9 @@ std::optional<int32_t> parseWholeNumber(std::string_view command, std::string_vi
 bool parseNamedOptions(std::string_view command, std::span<const std::string_view> args,
                        std::span<const NumberOption> numbers, std::span<const TextOption> texts,
                        std::ostream& err);
+
+// Whether --track names a track of score; when not, says so on err (a usage error).
+bool checkTrackOption(std::string_view command, const Score& score, int32_t track,
+                      std::ostream& err);
 
 }  // namespace kanata::cli

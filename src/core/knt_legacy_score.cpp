@@ -72,7 +72,7 @@ bool rewriteScoreLine2x(LineFields& line, const Track& track, const FileVersion&
       changed = true;
     }
   }
-  if (noteLine && track.kind == 6) {
+  if (noteLine && track.kind == kKindSanshin) {
     if (version < kV2_0_0_b_2) {
       line.rewriteItems(renumberSanshinItem);
       changed = true;
@@ -82,7 +82,7 @@ bool rewriteScoreLine2x(LineFields& line, const Track& track, const FileVersion&
       changed = true;
     }
   }
-  if (noteLine && track.kind == 5 && version < kV2_4_0_r_1) {
+  if (noteLine && track.kind == kKindTaishogoto && version < kV2_4_0_r_1) {
     line.rewriteItems(raiseTaishogotoItem);
     changed = true;
   }

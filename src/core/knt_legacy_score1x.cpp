@@ -117,7 +117,7 @@ class Score1xReader {
         return item;
       });
     }
-    if (version_ < kV1_42 && kind == 2 && threeWide()) {
+    if (version_ < kV1_42 && kind == kKindShamisen && threeWide()) {
       f.rewriteItems([](Item item) {
         const int64_t c = itemValue(item, 2);
         if (std::llabs(c) % 10 == 4 || std::llabs(c) % 10 == 5) item[2] = std::to_string(c + 1);
@@ -126,14 +126,14 @@ class Score1xReader {
     }
     if (version_ < kV1_80) {
       if (f3() == 0) f.setNumber(4, f.number(4) - f.number(1));
-      if (kind == 1 && noteLine()) {
+      if (kind == kKindShinobue && noteLine()) {
         f.rewriteItems([](const Item& item) {
           const int64_t b = itemValue(item, 1);
           return Item{item[0], std::to_string(b / 10), std::to_string(b % 10),
                       std::to_string(itemValue(item, 2))};
         });
       }
-      if (f3() != 0 && shown == 2) {
+      if (f3() != 0 && shown == kKindShamisen) {
         f.rewriteItems([](const Item& item) {
           const int64_t c = itemValue(item, 2);
           return Item{item[0],
@@ -152,20 +152,20 @@ class Score1xReader {
                       std::to_string(b / 100), item[2]};
         });
       }
-      if (f3() != 0 && kind == 7) {
+      if (f3() != 0 && kind == kKindWadaiko) {
         f.rewriteItems([](const Item& item) {
           itemValue(item, 2);
           return Item{item[0], item[1]};
         });
       }
-      if (f3() != 0 && kind == 13) {
+      if (f3() != 0 && kind == kKindWesternStaff) {
         f.rewriteItems([](const Item& item) {
           itemValue(item, 2);
           return Item{item[0]};
         });
       }
     }
-    if (version_ < kV1_81 && kind == 1 && noteLine()) {
+    if (version_ < kV1_81 && kind == kKindShinobue && noteLine()) {
       const bool grace = f3() < 0;
       f.rewriteItems([grace](const Item& item) {
         const int64_t v = itemValue(item, 0);
@@ -181,7 +181,7 @@ class Score1xReader {
       f.setNumber(3, std::llabs(f3()));
     }
     if (!(version_ < kV1_80) && version_ < kV1_82 && f3() != 0 && threeWide()) {
-      if (shown == 2) {
+      if (shown == kKindShamisen) {
         f.rewriteItems([](const Item& item) { return Item{item[0], item[1], "0", "0", "0", "0"}; });
       } else if (shown == kKindKoto) {
         f.rewriteItems([](const Item& item) { return Item{item[0], item[1], "0", "0", ""}; });
@@ -196,7 +196,7 @@ class Score1xReader {
         return item;
       });
     }
-    if ((kind == kKindShakuhachi || kind == 1) && noteLine()) {
+    if ((kind == kKindShakuhachi || kind == kKindShinobue) && noteLine()) {
       // Fingerings were stored without their base code, −1 meaning none.
       const int64_t base = kind == kKindShakuhachi ? 11111 : 1111111;
       f.rewriteItems([base](Item item) {
@@ -205,7 +205,7 @@ class Score1xReader {
         return item;
       });
     }
-    if (kind == 6 && noteLine()) {
+    if (kind == kKindSanshin && noteLine()) {
       f.rewriteItems(renumberSanshinItem);
     }
     if (f3() == 0) {
@@ -232,10 +232,10 @@ class Score1xReader {
       f.setNumber(3, 0);
       f.setNumber(4, 3);
     }
-    if (kind == 6 && noteLine()) {
+    if (kind == kKindSanshin && noteLine()) {
       f.rewriteItems(widenSanshinItem);
     }
-    if (kind == 5 && noteLine()) {
+    if (kind == kKindTaishogoto && noteLine()) {
       f.rewriteItems(raiseTaishogotoItem);
     }
   }

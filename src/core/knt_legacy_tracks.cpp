@@ -1,6 +1,8 @@
 // Track lines of older files: the 1.x layouts that also carried the tuning, and the kind numbers
 // that moved in 2.1 and 2.2.
 
+#include <array>
+
 #include "core/knt_legacy.h"
 #include "core/text_split.h"
 
@@ -15,41 +17,29 @@ int32_t field(std::span<const std::string_view> fields, std::size_t index) {
   return static_cast<int32_t>(v);
 }
 
-// The 1.x kind numbers in today's numbering.
+// The kinds of the 1.x layouts by their number then, in today's numbering; other numbers are
+// kept. From 1.90 wadaiko was followed by staff and the two lyrics kinds.
+constexpr std::array<InstrumentKind, 11> kKindsSince1_90 = {
+    kKindShakuhachi,   kKindShinobue,   kKindShamisen,   kKindKoto,
+    kKindKoto17,       kKindTaishogoto, kKindSanshin,    kKindWadaiko,
+    kKindWesternStaff, kKindLyrics,     kKindLyricsPitch};
+// Before 1.90 there was no 17-string koto, and lyrics with pitch had two numbers.
+constexpr std::array<InstrumentKind, 11> kKindsBefore1_90 = {
+    kKindShakuhachi, kKindShinobue,    kKindShamisen,   kKindKoto,
+    kKindTaishogoto, kKindSanshin,     kKindWadaiko,    kKindWesternStaff,
+    kKindLyrics,     kKindLyricsPitch, kKindLyricsPitch};
+// Before 1.30 the lyrics kinds came right after sanshin.
+constexpr std::array<InstrumentKind, 11> kKindsBefore1_30 = {
+    kKindShakuhachi, kKindShinobue,    kKindShamisen,   kKindKoto,
+    kKindTaishogoto, kKindSanshin,     kKindLyrics,     kKindLyricsPitch,
+    kKindLyrics,     kKindLyricsPitch, kKindLyricsPitch};
+
 InstrumentKind renumberKind1x(InstrumentKind kind, const FileVersion& version) {
-  if (!(version < kV1_90)) {
-    switch (kind) {
-      case 8:
-        return 13;
-      case 9:
-        return 14;
-      case 10:
-        return 15;
-      default:
-        return kind;
-    }
-  }
-  if (version < kV1_30) {
-    if (kind == 6) return 14;
-    if (kind == 7) return 15;
-  }
-  switch (kind) {
-    case 4:
-      return 5;
-    case 5:
-      return 6;
-    case 6:
-      return 7;
-    case 7:
-      return 13;
-    case 8:
-      return 14;
-    case 9:
-    case 10:
-      return 15;
-    default:
-      return kind;
-  }
+  const auto& kinds = !(version < kV1_90) ? kKindsSince1_90
+                      : version < kV1_30  ? kKindsBefore1_30
+                                          : kKindsBefore1_90;
+  if (kind < 0 || static_cast<std::size_t>(kind) >= kinds.size()) return kind;
+  return kinds[static_cast<std::size_t>(kind)];
 }
 
 }  // namespace
@@ -105,9 +95,18 @@ LegacyTrack readTrackLine1x(std::span<const std::string_view> fields, const File
 
 void upgradeTrack(Track& track, const FileVersion& version) {
   if (!(version < kV2_0)) {
-    // Biwa became kind 9 in 2.1, and the gagaku winds 10 to 12 in 2.2.
-    if (version < kV2_1 && track.kind >= 9 && track.kind <= 11) ++track.kind;
-    if (version < kV2_2 && track.kind >= 10 && track.kind <= 12) track.kind += 3;
+    // Staff and the two lyrics kinds followed narimono; biwa came before them in 2.1, and the
+    // gagaku winds in 2.2.
+    constexpr InstrumentKind kStaffBefore2_1 = 9;
+    constexpr InstrumentKind kLyricsPitchBefore2_1 = 11;
+    constexpr InstrumentKind kStaffIn2_1 = 10;
+    constexpr InstrumentKind kLyricsPitchIn2_1 = 12;
+    if (version < kV2_1 && track.kind >= kStaffBefore2_1 && track.kind <= kLyricsPitchBefore2_1) {
+      track.kind += kStaffIn2_1 - kStaffBefore2_1;
+    }
+    if (version < kV2_2 && track.kind >= kStaffIn2_1 && track.kind <= kLyricsPitchIn2_1) {
+      track.kind += kKindWesternStaff - kStaffIn2_1;
+    }
   }
   if (version < kV2_0_0_a_8 && track.kind == kKindNarimono) track.style = 7;
 }

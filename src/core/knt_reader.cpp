@@ -296,7 +296,8 @@ class KntReader {
     if (fileVersion_ < legacy::kV2_4_0_r_1 && !(fileVersion_ < legacy::kV2_0)) {
       // Only taishogoto, sanshin, narimono and lyrics lines changed layout within 2.x.
       const Track& track = score_.tracks[existingTrack(0)];
-      static constexpr InstrumentKind kChanged[] = {5, 6, kKindNarimono, kKindLyrics};
+      static constexpr InstrumentKind kChanged[] = {kKindTaishogoto, kKindSanshin, kKindNarimono,
+                                                    kKindLyrics};
       if (std::find(std::begin(kChanged), std::end(kChanged), track.kind) != std::end(kChanged)) {
         LineFields line(fields_);
         if (legacy::rewriteScoreLine2x(line, track, fileVersion_)) {

@@ -8,7 +8,7 @@ namespace kanata {
 InstrumentKind shownKind(const Track& track) {
   if (track.kind != kKindLyricsPitch) return track.kind;
   if (track.subKind == kKindKoto || track.subKind == kKindKoto17) return track.subKind;
-  return 2;  // shamisen, the sub-kind a lyrics-pitch track starts with
+  return kKindShamisen;  // the sub-kind a lyrics-pitch track starts with
 }
 
 ItemLayout itemLayoutOf(const Track& track) {

@@ -10,14 +10,19 @@ namespace kanata {
 
 namespace {
 
-// Lyrics, narimono and the gagaku winds have no tuning dialog.
+bool isGagakuWind(InstrumentKind kind) {
+  return kind >= kKindHichiriki && kind <= kKindSho;
+}
+
+// Narimono, the gagaku winds, staff and lyrics have no tuning dialog.
 bool hasTunings(InstrumentKind kind) {
-  return kind != kKindNarimono && (kind < 10 || kind > kKindLyrics);
+  return kind != kKindNarimono && !isGagakuWind(kind) && kind != kKindWesternStaff &&
+         kind != kKindLyrics;
 }
 
 // Tuplets are not written for the narimono, biwa, gagaku winds and lyrics.
 bool takesTuplets(InstrumentKind kind) {
-  return kind != kKindNarimono && (kind < 9 || kind > 12) && kind != kKindLyrics;
+  return kind != kKindNarimono && kind != kKindBiwa && !isGagakuWind(kind) && kind != kKindLyrics;
 }
 
 // A new signature cannot go into the first measure of a segment: that measure already starts a

@@ -1,5 +1,6 @@
 #include "instruments/catalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -10,6 +11,10 @@ namespace {
 
 constexpr int32_t kKindCount = kMaxInstrumentKind + 1;
 constexpr int32_t kRestrictedListSize = 12;
+// The restricted add-track list in order: every kind but wadaiko, narimono and the lyrics kinds.
+constexpr std::array<InstrumentKind, kRestrictedListSize> kRestrictedKinds = {
+    kKindShakuhachi, kKindShinobue, kKindShamisen,  kKindKoto,    kKindKoto17, kKindTaishogoto,
+    kKindSanshin,    kKindBiwa,     kKindHichiriki, kKindRyuteki, kKindSho,    kKindWesternStaff};
 
 bool isKind(InstrumentKind kind) {
   return kind >= 0 && kind < kKindCount;
@@ -19,7 +24,7 @@ bool isKind(InstrumentKind kind) {
 struct KindFacts {
   int stringId;
   int32_t gmProgram;
-  std::optional<int32_t> midiOffset;  // kind 8 sounds a fixed note per line
+  std::optional<int32_t> midiOffset;  // narimono sounds a fixed note per line
   TuningPresetDefaults dialog;        // what the tuning dialog offers and starts with
   int32_t newTrackBase;               // the position-0 entry of a new track (preset as dialog)
   bool convertFrom;
@@ -96,10 +101,12 @@ const std::array<std::string_view, 4>& shamisenStyles() {
 }
 
 const std::array<std::string_view, kRestrictedListSize>& restrictedKindNames() {
-  static const auto names =
-      textsOf(std::array{kStrKindShakuhachi, kStrKindShinobue, kStrKindShamisen, kStrKindKoto,
-                         kStrKindKoto17, kStrKindTaishogoto, kStrKindSanshin, kStrKindBiwa,
-                         kStrKindHichiriki, kStrKindRyuteki, kStrKindSho, kStrKindStaff});
+  static const auto names = [] {
+    std::array<std::string_view, kRestrictedListSize> out{};
+    for (std::size_t i = 0; i < out.size(); ++i)
+      out[i] = allKindNames()[static_cast<std::size_t>(kRestrictedKinds[i])];
+    return out;
+  }();
   return names;
 }
 
@@ -120,7 +127,7 @@ std::string_view kindName(InstrumentKind kind) {
 
 std::span<const std::string_view> styleNames(InstrumentKind kind) {
   if (kind == kKindShakuhachi) return schoolNames();
-  if (kind == 2) return shamisenStyles();
+  if (kind == kKindShamisen) return shamisenStyles();
   return {};
 }
 
@@ -152,7 +159,7 @@ std::optional<int32_t> midiOffset(InstrumentKind kind, int32_t playKind) {
 }
 
 TuningPresetDefaults tuningPresetDefaults(NotationKind kind) {
-  // A kind-15 track arrives here as its shown kind; 15 itself has no dialog of its own.
+  // A lyrics-pitch track arrives here as its shown kind; it has no dialog of its own.
   const KindFacts* facts = factsOf(kind);
   return facts ? facts->dialog : TuningPresetDefaults{};
 }
@@ -200,18 +207,17 @@ std::optional<InstrumentKind> kindAtListIndex(AddTrackList list, int32_t index) 
   if (list == AddTrackList::Full) {
     return isKind(index) ? std::optional<InstrumentKind>(index) : std::nullopt;
   }
-  // The restricted list skips 和太鼓 and 鳴物: entries 7..11 are kinds 9..13.
   if (index < 0 || index >= kRestrictedListSize) return std::nullopt;
-  return index <= 6 ? index : index + 2;
+  return kRestrictedKinds[static_cast<std::size_t>(index)];
 }
 
 std::optional<int32_t> listIndexOfKind(AddTrackList list, InstrumentKind kind) {
   if (list == AddTrackList::Full) {
     return isKind(kind) ? std::optional<int32_t>(kind) : std::nullopt;
   }
-  if (kind >= 0 && kind <= 6) return kind;
-  if (kind >= kKindBiwa && kind <= kKindWesternStaff) return kind - 2;
-  return std::nullopt;
+  const auto* at = std::find(kRestrictedKinds.begin(), kRestrictedKinds.end(), kind);
+  if (at == kRestrictedKinds.end()) return std::nullopt;
+  return static_cast<int32_t>(at - kRestrictedKinds.begin());
 }
 
 std::span<const std::string_view> lyricsPitchNotationNames() {
@@ -226,7 +232,7 @@ TrackSettingsOption trackSettingsOption(InstrumentKind kind) {
   switch (kind) {
     case kKindShakuhachi:
       return {TrackSettingsControl::StyleList, "流派を選択してください。", schoolNames()};
-    case 2:
+    case kKindShamisen:
       return {TrackSettingsControl::StyleList, "譜面の種類を選択してください。", shamisenStyles()};
     case kKindNarimono:
       return {TrackSettingsControl::FluteLineCheck, "笛譜を画像出力するか設定してください。",

@@ -6,7 +6,6 @@
 
 #include "instruments/catalogue.h"
 #include "instruments/convert_group.h"
-#include "instruments/convert_kinds.h"
 #include "instruments/convert_source.h"
 #include "instruments/convert_targets.h"
 
@@ -59,7 +58,7 @@ class Walk {
 
  private:
   void take(const ScoreEvent& e) {
-    if (target_ == kinds::kShamisen) {
+    if (target_ == kKindShamisen) {
       std::optional<ShamisenEvent> converted = shamisenEvent(e);
       if (!converted) {
         result_.leftOut = true;

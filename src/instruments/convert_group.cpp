@@ -5,8 +5,6 @@
 #include <utility>
 #include <variant>
 
-#include "instruments/convert_kinds.h"
-
 namespace kanata {
 namespace {
 
@@ -110,7 +108,7 @@ bool ShamisenGroup::move(const TuningEntry& tuning, std::size_t a, std::size_t b
 void ShamisenGroup::setString(const TuningEntry& tuning, GroupMember& member, int32_t to) {
   ShamisenItem& note = firstNote(member);
   // The string is usable, so the tuning has a position there.
-  note.note = pitchValue(tuning, kinds::kShamisen, member.pitch, to).value_or(note.note);
+  note.note = pitchValue(tuning, kKindShamisen, member.pitch, to).value_or(note.note);
   note.string = to;
 }
 
@@ -123,8 +121,8 @@ void ShamisenGroup::exchange(const TuningEntry& tuning) {
       const ShamisenItem& ny = firstNote(y);
       if (std::abs(nx.string - ny.string) != 1 || nx.note <= 0 || ny.note <= 0) continue;
       if (!canUse(x, ny.string) || !canUse(y, nx.string)) continue;
-      const auto xThere = pitchValue(tuning, kinds::kShamisen, x.pitch, ny.string);
-      const auto yThere = pitchValue(tuning, kinds::kShamisen, y.pitch, nx.string);
+      const auto xThere = pitchValue(tuning, kKindShamisen, x.pitch, ny.string);
+      const auto yThere = pitchValue(tuning, kKindShamisen, y.pitch, nx.string);
       if (!xThere || !yThere) continue;
       if (std::abs(*xThere - *yThere) >= std::abs(nx.note - ny.note)) continue;
       const int32_t xString = nx.string;

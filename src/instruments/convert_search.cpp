@@ -1,6 +1,5 @@
 #include "instruments/convert_search.h"
 
-#include "instruments/convert_kinds.h"
 #include "instruments/tuning_tables.h"
 
 namespace kanata {
@@ -48,7 +47,7 @@ std::optional<BiwaPlace> findBiwaPlace(const TuningEntry& tuning, PitchNumber p)
   std::optional<BiwaPlace> found;
   for (int32_t n = 1; n <= kBiwaStringCount; ++n) {
     for (int32_t f = kBiwaFirstFret; f <= kBiwaLastFret; ++f) {
-      const std::optional<PitchNumber> low = notePitch(tuning, kinds::kBiwa, f, n, 0);
+      const std::optional<PitchNumber> low = notePitch(tuning, kKindBiwa, f, n, 0);
       if (low && withinAbove(*low, kBiwaMaxPress, p)) found = BiwaPlace{f, p - *low, n};
     }
   }
@@ -58,7 +57,7 @@ std::optional<BiwaPlace> findBiwaPlace(const TuningEntry& tuning, PitchNumber p)
 std::optional<WindHole> findHichirikiHole(PitchNumber p) {
   const TuningEntry none;
   for (int32_t h = 0; h < kHichirikiHoleCount; ++h) {
-    const std::optional<PitchNumber> top = notePitch(none, kinds::kHichiriki, h, kSoundingHole, 0);
+    const std::optional<PitchNumber> top = notePitch(none, kKindHichiriki, h, kSoundingHole, 0);
     if (top && withinAbove(*top - kHichirikiMaxLowering, kHichirikiMaxLowering, p)) {
       return WindHole{h, *top - p};
     }
@@ -69,7 +68,7 @@ std::optional<WindHole> findHichirikiHole(PitchNumber p) {
 std::optional<WindHole> findRyutekiHole(PitchNumber p) {
   const TuningEntry none;
   for (int32_t h = 0; h < kRyutekiHoleCount; ++h) {
-    const std::optional<PitchNumber> top = notePitch(none, kinds::kRyuteki, h, kSoundingHole, 0);
+    const std::optional<PitchNumber> top = notePitch(none, kKindRyuteki, h, kSoundingHole, 0);
     const int32_t lowering = ryutekiLowering(h);
     if (top && withinAbove(*top - lowering, lowering, p)) return WindHole{h, *top - p};
   }
@@ -79,7 +78,7 @@ std::optional<WindHole> findRyutekiHole(PitchNumber p) {
 std::optional<int32_t> findShoPipe(PitchNumber p) {
   const TuningEntry none;
   for (int32_t pipe = kShoFirstSoundingPipe; pipe < kShoPipeCount; ++pipe) {
-    if (notePitch(none, kinds::kSho, pipe, kSinglePipe, 0) == p) return pipe;
+    if (notePitch(none, kKindSho, pipe, kSinglePipe, 0) == p) return pipe;
   }
   return std::nullopt;
 }

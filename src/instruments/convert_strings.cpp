@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "instruments/convert_kinds.h"
-
 namespace kanata {
 namespace {
 
@@ -96,7 +94,7 @@ std::optional<StringChoice> chooseShamisenString(const TuningEntry& tuning, Pitc
                                                  int32_t sourceString, int32_t hand,
                                                  const StringCounts& counts) {
   const Positions pos =
-      positionsOf(tuning, kinds::kShamisen, p, [](int32_t) { return kShamisenLastPosition; });
+      positionsOf(tuning, kKindShamisen, p, [](int32_t) { return kShamisenLastPosition; });
   if (!pos.any()) return std::nullopt;
   if (const auto open = openString(pos)) return choiceOf(pos, *open);
   if (isWrittenString(sourceString) && pos.usable[at(sourceString)]) {
@@ -107,8 +105,8 @@ std::optional<StringChoice> chooseShamisenString(const TuningEntry& tuning, Pitc
 
 std::optional<StringChoice> chooseSanshinString(const TuningEntry& tuning, PitchNumber p,
                                                 int32_t sourceString) {
-  const Positions pos = positionsOf(tuning, kinds::kSanshin, p,
-                                    [](int32_t s) { return kSanshinLastPosition[at(s)]; });
+  const Positions pos =
+      positionsOf(tuning, kKindSanshin, p, [](int32_t s) { return kSanshinLastPosition[at(s)]; });
   if (!pos.any()) return std::nullopt;
   if (const auto open = openString(pos)) return choiceOf(pos, *open);
   if (isWrittenString(sourceString) && pos.usable[at(sourceString)]) {
@@ -121,8 +119,8 @@ std::optional<StringChoice> chooseSanshinString(const TuningEntry& tuning, Pitch
 }
 
 TechniqueAndFinger shamisenTechnique(const SourceNote& note) {
-  if (note.kind == kinds::kShamisen) return {note.technique, note.finger};
-  if (note.kind != kinds::kSanshin) return {};
+  if (note.kind == kKindShamisen) return {note.technique, note.finger};
+  if (note.kind != kKindSanshin) return {};
   for (const TechniquePair& pair : kSharedTechniques) {
     if (pair.sanshin == note.technique) return {pair.shamisen, note.finger};
   }
@@ -130,8 +128,8 @@ TechniqueAndFinger shamisenTechnique(const SourceNote& note) {
 }
 
 TechniqueAndFinger sanshinTechnique(const SourceNote& note) {
-  if (note.kind == kinds::kSanshin) return {note.technique, note.finger};
-  if (note.kind != kinds::kShamisen) return {};
+  if (note.kind == kKindSanshin) return {note.technique, note.finger};
+  if (note.kind != kKindShamisen) return {};
   for (const TechniquePair& pair : kSharedTechniques) {
     if (pair.shamisen == note.technique) return {pair.sanshin, note.finger};
   }
@@ -139,7 +137,7 @@ TechniqueAndFinger sanshinTechnique(const SourceNote& note) {
 }
 
 int32_t sourceStringOf(const SourceNote& note) {
-  const bool stringed = note.kind == kinds::kShamisen || note.kind == kinds::kSanshin;
+  const bool stringed = note.kind == kKindShamisen || note.kind == kKindSanshin;
   return stringed ? note.string : 0;
 }
 

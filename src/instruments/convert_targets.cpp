@@ -1,6 +1,5 @@
 #include "instruments/convert_targets.h"
 
-#include "instruments/convert_kinds.h"
 #include "instruments/convert_search.h"
 
 namespace kanata {
@@ -18,7 +17,7 @@ constexpr int32_t kSanshinRestString = 1;
 constexpr int32_t kBiwaExtent = 1;
 
 bool isKotoFamily(NotationKind kind) {
-  return kind == kinds::kKoto || kind == kinds::kKoto17;
+  return kind == kKindKoto || kind == kKindKoto17;
 }
 
 // The note value PitchValue gives p on an instrument written in one row of values 0..top.
@@ -42,48 +41,48 @@ std::optional<NoteItem> convertNote(NotationKind target, const TuningEntry& tuni
                                     const SourceNote& note) {
   const PitchNumber p = note.pitch;
   switch (target) {
-    case kinds::kShakuhachi: {
+    case kKindShakuhachi: {
       const auto value = valueWithin(tuning, target, p, kShakuhachiTop);
       if (!value) return std::nullopt;
       return ShakuhachiItem{*value, shakuhachiVariantFor(*value), 0};
     }
-    case kinds::kShinobue: {
+    case kKindShinobue: {
       const auto value = valueWithin(tuning, target, p, kShinobueTop);
       if (!value) return std::nullopt;
-      return ShinobueItem{*value, note.kind == kinds::kShinobue ? note.grace : 0, 0};
+      return ShinobueItem{*value, note.kind == kKindShinobue ? note.grace : 0, 0};
     }
-    case kinds::kKoto:
-    case kinds::kKoto17: {
+    case kKindKoto:
+    case kKindKoto17: {
       const auto place = findKotoPlace(tuning, target, p);
       if (!place) return std::nullopt;
       return KotoItem{
           place->string, place->raise, isKotoFamily(note.kind) ? note.technique : 0, 0, {}};
     }
-    case kinds::kTaishogoto: {
+    case kKindTaishogoto: {
       const auto value = valueWithin(tuning, target, p, kTaishogotoTop);
       if (!value) return std::nullopt;
-      if (note.kind != kinds::kTaishogoto) return TaishogotoItem{*value, 0, 0};
+      if (note.kind != kKindTaishogoto) return TaishogotoItem{*value, 0, 0};
       return TaishogotoItem{*value, note.finger, note.technique};
     }
-    case kinds::kSanshin:
+    case kKindSanshin:
       return sanshinNote(tuning, note);
-    case kinds::kBiwa: {
+    case kKindBiwa: {
       const auto place = findBiwaPlace(tuning, p);
       if (!place) return std::nullopt;
       return BiwaItem{place->fret, place->press, place->string, 0, 0, kBiwaExtent};
     }
-    case kinds::kHichiriki:
-    case kinds::kRyuteki: {
-      const auto hole = target == kinds::kHichiriki ? findHichirikiHole(p) : findRyutekiHole(p);
+    case kKindHichiriki:
+    case kKindRyuteki: {
+      const auto hole = target == kKindHichiriki ? findHichirikiHole(p) : findRyutekiHole(p);
       if (!hole) return std::nullopt;
       return GagakuWindItem{kSoundingHole, hole->hole, hole->lowered, 0};
     }
-    case kinds::kSho: {
+    case kKindSho: {
       const auto pipe = findShoPipe(p);
       if (!pipe) return std::nullopt;
       return ShoItem{kSinglePipe, *pipe, 0};
     }
-    case kinds::kStaff: {
+    case kKindWesternStaff: {
       const auto value = valueWithin(tuning, target, p, kStaffTop);
       if (!value) return std::nullopt;
       return StaffItem{*value};
@@ -95,30 +94,30 @@ std::optional<NoteItem> convertNote(NotationKind target, const TuningEntry& tuni
 
 NoteItem restItem(NotationKind target, const SourceNote& note) {
   switch (target) {
-    case kinds::kShakuhachi:
+    case kKindShakuhachi:
       return ShakuhachiItem{-1, 0, 0};
-    case kinds::kShinobue:
-      return ShinobueItem{-1, note.kind == kinds::kShinobue ? note.grace : 0, 0};
-    case kinds::kShamisen: {
+    case kKindShinobue:
+      return ShinobueItem{-1, note.kind == kKindShinobue ? note.grace : 0, 0};
+    case kKindShamisen: {
       const TechniqueAndFinger tf = shamisenTechnique(note);
       return ShamisenItem{-1, kShamisenRestString, tf.technique, tf.finger, 0, 0};
     }
-    case kinds::kKoto:
-    case kinds::kKoto17:
+    case kKindKoto:
+    case kKindKoto17:
       return KotoItem{-1, 0, isKotoFamily(note.kind) ? note.technique : 0, 0, {}};
-    case kinds::kTaishogoto:
-      if (note.kind != kinds::kTaishogoto) return TaishogotoItem{-1, 0, 0};
+    case kKindTaishogoto:
+      if (note.kind != kKindTaishogoto) return TaishogotoItem{-1, 0, 0};
       return TaishogotoItem{-1, note.finger, note.technique};
-    case kinds::kSanshin: {
+    case kKindSanshin: {
       const TechniqueAndFinger tf = sanshinTechnique(note);
       return SanshinItem{-1, 0, kSanshinRestString, tf.technique, tf.finger, 0};
     }
-    case kinds::kBiwa:
+    case kKindBiwa:
       return BiwaItem{-1, 0, 0, 0, 0, kBiwaExtent};
-    case kinds::kHichiriki:
-    case kinds::kRyuteki:
+    case kKindHichiriki:
+    case kKindRyuteki:
       return GagakuWindItem{kKanaOrRest, -1, 0, 0};
-    case kinds::kSho:
+    case kKindSho:
       return ShoItem{kSinglePipe, -1, 0};
     default:
       return StaffItem{-1};

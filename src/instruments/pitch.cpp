@@ -28,7 +28,7 @@ std::optional<int32_t> stringInterval(std::span<const int32_t> intervals, int32_
 }
 
 std::span<const int32_t> threeStringIntervals(NotationKind kind, int32_t preset) {
-  return kind == 2 ? shamisenIntervals(preset) : sanshinIntervals(preset);
+  return kind == kKindShamisen ? shamisenIntervals(preset) : sanshinIntervals(preset);
 }
 
 // The interval of koto string v above the first string under the entry's tuning, or nullopt for
@@ -67,12 +67,12 @@ bool isSilentValue(NotationKind kind, int32_t v, int32_t s, int32_t t) {
     case kKindKoto:
     case kKindKoto17:
       return v >= 51;  // technique signs
-    case 9:
+    case kKindBiwa:
       return v > 10;  // ハタキ, カラ撥
-    case 10:
-    case 11:
+    case kKindHichiriki:
+    case kKindRyuteki:
       return s != 1;  // only the sounding-hole class plays
-    case 12: {
+    case kKindSho: {
       if (s == 3) return true;              // 引
       if (s == 1) return v == 0 || v == 1;  // 毛, 也
       if (s != 2) return false;
@@ -106,7 +106,7 @@ std::optional<int32_t> narimonoNote(int32_t line) {
 
 bool hasValidShownKind(const Track& track) {
   if (track.kind < 0 || track.kind > kMaxInstrumentKind) return false;
-  return track.kind != kKindLyricsPitch || inRange(track.subKind, 2, kKindKoto17);
+  return track.kind != kKindLyricsPitch || inRange(track.subKind, kKindShamisen, kKindKoto17);
 }
 
 }  // namespace
@@ -115,14 +115,14 @@ std::optional<PitchNumber> notePitch(const TuningEntry& entry, NotationKind kind
                                      int32_t s, int32_t t) {
   const int64_t base = entry.base;
   switch (kind) {
-    case 0:
+    case kKindShakuhachi:
       if (!inRange(entry.preset, 0, kShakuhachiLengthCount - 1)) return std::nullopt;
       return fit(int64_t{v} + 7 - entry.preset);
-    case 1:
+    case kKindShinobue:
       if (!inRange(entry.preset, 0, kShinobueKeyCount - 1)) return std::nullopt;
       return fit(int64_t{v} + entry.preset - 7);
-    case 2:
-    case 6: {
+    case kKindShamisen:
+    case kKindSanshin: {
       const auto interval = stringInterval(threeStringIntervals(kind, entry.preset), s);
       if (!interval || !isValidBase(entry.base)) return std::nullopt;
       return fit(base - 3 + *interval + v);
@@ -137,31 +137,31 @@ std::optional<PitchNumber> notePitch(const TuningEntry& entry, NotationKind kind
       }
       return fit(base + 9 + *interval + s);
     }
-    case 5: {
+    case kKindTaishogoto: {
       const auto offset = taishogotoScaleOffset(entry.preset);
       if (!offset) return std::nullopt;
       return fit(int64_t{v} + *offset);
     }
-    case 7: {
+    case kKindWadaiko: {
       const auto offset = wadaikoDrumOffset(entry.preset);
       if (!offset) return std::nullopt;
       return fit(int64_t{v} + *offset);
     }
-    case 9: {
+    case kKindBiwa: {
       const auto interval = stringInterval(biwaIntervals(entry.preset), s);
       if (!interval || !isValidBase(entry.base)) return std::nullopt;
       return fit(base + *interval + biwaFretOffset(v) + t);
     }
-    case 10:
+    case kKindHichiriki:
       return fit(int64_t{hichirikiHolePitch(v).value_or(0)} - t);
-    case 11: {
+    case kKindRyuteki: {
       const auto hole = ryutekiHolePitch(v);
       if (!hole) return std::nullopt;
       return fit(int64_t{*hole} - t);
     }
-    case 12:
+    case kKindSho:
       return shoPitch(v, s, t);
-    case 13:
+    case kKindWesternStaff:
       return v;
     case kKindNarimono:
     case kKindLyrics:
@@ -181,36 +181,36 @@ std::optional<int32_t> pitchValue(const TuningEntry& entry, NotationKind kind, P
                                   int32_t s) {
   const int64_t base = entry.base;
   switch (kind) {
-    case 0:
+    case kKindShakuhachi:
       if (!inRange(entry.preset, 0, kShakuhachiLengthCount - 1)) return std::nullopt;
       return fit(int64_t{p} - 7 + entry.preset);
-    case 1:
+    case kKindShinobue:
       if (!inRange(entry.preset, 0, kShinobueKeyCount - 1)) return std::nullopt;
       return fit(int64_t{p} - entry.preset + 7);
-    case 2:
-    case 6: {
+    case kKindShamisen:
+    case kKindSanshin: {
       const auto interval = stringInterval(threeStringIntervals(kind, entry.preset), s);
       if (!interval || !isValidBase(entry.base)) return std::nullopt;
       return fit(int64_t{p} - *interval - base + 3);
     }
-    case 5:
+    case kKindTaishogoto:
       // The written number stays across scales: the scale's offset is not taken off.
       if (!taishogotoScaleOffset(entry.preset)) return std::nullopt;
       return p;
-    case 7: {
+    case kKindWadaiko: {
       const auto offset = wadaikoDrumOffset(entry.preset);
       if (!offset) return std::nullopt;
       return fit(int64_t{p} - *offset);
     }
-    case 13:
+    case kKindWesternStaff:
       return p;
     case kKindKoto:
     case kKindKoto17:
     case kKindNarimono:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
+    case kKindBiwa:
+    case kKindHichiriki:
+    case kKindRyuteki:
+    case kKindSho:
     case kKindLyrics:
       // Koto, biwa and the gagaku winds are searched string by string by their callers.
       return 0;

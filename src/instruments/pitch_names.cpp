@@ -154,23 +154,23 @@ std::string basePitchName(int32_t base, int32_t type) {
 
 std::span<const std::string_view> presetNames(NotationKind kind, bool withKey) {
   switch (kind) {
-    case 0:
+    case kKindShakuhachi:
       return withKey ? std::span<const std::string_view>(kShakuhachiKeyed) : kShakuhachiPlain;
-    case 1:
+    case kKindShinobue:
       return withKey ? std::span<const std::string_view>(kShinobueKeyed) : kShinobuePlain;
-    case 2:
+    case kKindShamisen:
       return kShamisenPresets;
     case kKindKoto:
       return kKotoPresets;
     case kKindKoto17:
       return kKoto17Presets;
-    case 5:
+    case kKindTaishogoto:
       return kTaishogotoPresets;
-    case 6:
+    case kKindSanshin:
       return kSanshinPresets;
-    case 7:
+    case kKindWadaiko:
       return kWadaikoPresets;
-    case 9:
+    case kKindBiwa:
       return kBiwaPresets;
     default:
       return {};
@@ -185,13 +185,13 @@ std::string tuningLabel(NotationKind kind, const TuningEntry& entry, bool detail
   const std::string plain(presetName(kind, entry.preset, withKey));
   if (plain.empty() || !detailed || entry.base < 0) return plain;
   switch (kind) {
-    case 0:
-    case 1:
+    case kKindShakuhachi:
+    case kKindShinobue:
       return std::string(presetName(kind, entry.preset, true));
-    case 2:
-    case 6: {
+    case kKindShamisen:
+    case kKindSanshin: {
       const auto intervals =
-          kind == 2 ? shamisenIntervals(entry.preset) : sanshinIntervals(entry.preset);
+          kind == kKindShamisen ? shamisenIntervals(entry.preset) : sanshinIntervals(entry.preset);
       if (!isValidBase(entry.base)) return plain;
       return std::string(presetName(kind, entry.preset, false))
           .append(" ")
@@ -204,7 +204,7 @@ std::string tuningLabel(NotationKind kind, const TuningEntry& entry, bool detail
     case kKindKoto17:
       if (!isValidBase(entry.base)) return plain;
       return std::string(plain).append("(").append(basePitchName(entry.base, kind)).append(")");
-    case 9:
+    case kKindBiwa:
       if (!isValidBase(entry.base)) return plain;
       return std::string(plain)
           .append(" ")
@@ -258,7 +258,7 @@ std::string_view taishogotoAccidental(int32_t value) {
 }
 
 std::string_view shamisenStyleName(int32_t style) {
-  return entryAt(styleNames(2), style);
+  return entryAt(styleNames(kKindShamisen), style);
 }
 
 }  // namespace kanata

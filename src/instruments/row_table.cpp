@@ -20,32 +20,32 @@ int32_t presetOrFirst(int32_t preset, int32_t count) {
 std::vector<Row> buildRows(NotationKind kind, int32_t style, int32_t preset) {
   // The builders read a style they do not know as style 0.
   switch (kind) {
-    case 0:
+    case kKindShakuhachi:
       return rows::shakuhachiRows(style);
-    case 1:
+    case kKindShinobue:
       return rows::shinobueRows();
-    case 2:
+    case kKindShamisen:
       return rows::shamisenRows(style, presetOrFirst(preset, kShamisenTuningCount));
     case kKindKoto:
     case kKindKoto17:
       return rows::kotoRows(kind);
-    case 5:
+    case kKindTaishogoto:
       return rows::taishogotoRows();
-    case 6:
+    case kKindSanshin:
       return rows::sanshinRows(presetOrFirst(preset, kSanshinTuningCount));
-    case 7:
+    case kKindWadaiko:
       return rows::wadaikoRows();
     case kKindNarimono:
       return rows::narimonoRows();
-    case 9:
+    case kKindBiwa:
       return rows::biwaRows();
-    case 10:
+    case kKindHichiriki:
       return rows::hichirikiRows();
-    case 11:
+    case kKindRyuteki:
       return rows::ryutekiRows();
-    case 12:
+    case kKindSho:
       return rows::shoRows();
-    case 13:
+    case kKindWesternStaff:
       return rows::staffRows();
     case kKindLyrics:
       return rows::lyricsRows();
@@ -72,16 +72,16 @@ void applyRowToItem(const Row& row, NotationKind kind, NoteItem& item) {
   if (isEventRow(row)) return;
   const bool sounding = row.value >= 0;
   switch (kind) {
-    case 0: {
+    case kKindShakuhachi: {
       auto& it = itemAs<ShakuhachiItem>(item);
       it.note = row.value;
       it.variant = row.altIndex;
       break;
     }
-    case 1:
+    case kKindShinobue:
       itemAs<ShinobueItem>(item).note = row.value;
       break;
-    case 2: {
+    case kKindShamisen: {
       auto& it = itemAs<ShamisenItem>(item);
       it.note = row.value;
       if (sounding) it.string = row.stringNo;
@@ -94,17 +94,17 @@ void applyRowToItem(const Row& row, NotationKind kind, NoteItem& item) {
       it.raise = row.press;
       break;
     }
-    case 5:
+    case kKindTaishogoto:
       itemAs<TaishogotoItem>(item).note = row.value;
       break;
-    case 6: {
+    case kKindSanshin: {
       auto& it = itemAs<SanshinItem>(item);
       it.note = row.value;
       it.variant = row.altIndex;
       if (sounding) it.string = row.stringNo;
       break;
     }
-    case 7: {
+    case kKindWadaiko: {
       auto& it = itemAs<WadaikoItem>(item);
       it.stroke = row.value;
       it.hit = row.rim;
@@ -116,28 +116,28 @@ void applyRowToItem(const Row& row, NotationKind kind, NoteItem& item) {
       it.stroke = row.value;
       break;
     }
-    case 9: {
+    case kKindBiwa: {
       auto& it = itemAs<BiwaItem>(item);
       it.note = row.value;
       it.press = row.press;
       if (sounding) it.string = row.stringNo;
       break;
     }
-    case 10:
-    case 11: {
+    case kKindHichiriki:
+    case kKindRyuteki: {
       auto& it = itemAs<GagakuWindItem>(item);
       it.role = row.noteClass;
       it.note = row.value;
       it.sign = row.variant;
       break;
     }
-    case 12: {
+    case kKindSho: {
       auto& it = itemAs<ShoItem>(item);
       it.chord = row.noteClass;
       it.note = row.value;
       break;
     }
-    case 13:
+    case kKindWesternStaff:
       itemAs<StaffItem>(item).pitch = row.value;
       break;
     default:
@@ -150,28 +150,28 @@ RowSound rowSound(const Row& row, NotationKind kind) {
   const int32_t v = row.value;
   const bool rest = v == -1;
   switch (kind) {
-    case 0:
+    case kKindShakuhachi:
       return {v, row.altIndex, 0, !rest};
-    case 1:
-    case 5:
-    case 13:
+    case kKindShinobue:
+    case kKindTaishogoto:
+    case kKindWesternStaff:
       return {v, 0, 0, !rest};
-    case 2:
-    case 6:
+    case kKindShamisen:
+    case kKindSanshin:
       return {v, row.stringNo, 0, !rest};
     case kKindKoto:
     case kKindKoto17:
       return {v, row.press, 0, !rest && v < 51};  // 51 and up are technique signs
-    case 7:
+    case kKindWadaiko:
       return {v, 0, 0, !rest};
     case kKindNarimono:
       return {v, row.line, 0, row.line <= 4};  // calls and comments are not played
-    case 9:
+    case kKindBiwa:
       return {v, row.stringNo, row.press, !rest && v <= 10};  // above 10: ハタキ, カラ撥
-    case 10:
-    case 11:
+    case kKindHichiriki:
+    case kKindRyuteki:
       return {v, row.noteClass, row.variant, row.noteClass == 1};
-    case 12: {
+    case kKindSho: {
       // 毛 and 也 are silent pipes, 引 a sign. A rest sounds on no instrument.
       const bool silent = rest || row.noteClass == 3 || (row.noteClass == 1 && (v == 0 || v == 1));
       return {v, row.noteClass, 0, !silent};

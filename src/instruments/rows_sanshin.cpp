@@ -123,8 +123,8 @@ std::vector<Row> sanshinRows(int32_t preset) {
     int32_t bestPitch = 0;
     for (std::size_t i = 0; i < std::size(kStrings); ++i) {
       if (cursor[i] >= kStrings[i].positions.size()) continue;
-      const std::optional<int32_t> pitch =
-          notePitch(tuning, 6, kStrings[i].positions[cursor[i]].value, kStrings[i].stringNo, 0);
+      const std::optional<int32_t> pitch = notePitch(
+          tuning, kKindSanshin, kStrings[i].positions[cursor[i]].value, kStrings[i].stringNo, 0);
       if (!pitch) continue;
       if (!best || *pitch > bestPitch) {
         best = i;

@@ -4,7 +4,6 @@
 #include <optional>
 #include <variant>
 
-#include "instruments/convert_kinds.h"
 #include "instruments/convert_search.h"
 #include "instruments/convert_targets.h"
 #include "instruments/pitch.h"
@@ -88,12 +87,12 @@ std::optional<NoteItem> moveShamisen(ShamisenItem it, const TuningEntry& tuning,
     it.string = kShamisenRestString;
     return it;
   }
-  const auto p = movedPitch(tuning, kinds::kShamisen, it.note, it.string, 0, steps);
+  const auto p = movedPitch(tuning, kKindShamisen, it.note, it.string, 0, steps);
   if (!p) return std::nullopt;
-  auto at = placeFromBelow(tuning, kinds::kShamisen, *p, it.string, it.note, steps);
+  auto at = placeFromBelow(tuning, kKindShamisen, *p, it.string, it.note, steps);
   if (!at) return std::nullopt;
   while (at->position > kShamisenTop && at->string < 3) {
-    if (!moveTo(tuning, kinds::kShamisen, *p, *at, at->string + 1)) return std::nullopt;
+    if (!moveTo(tuning, kKindShamisen, *p, *at, at->string + 1)) return std::nullopt;
   }
   if (at->position > kShamisenTop) return std::nullopt;
   it.note = at->position;
@@ -106,19 +105,19 @@ std::optional<NoteItem> moveSanshin(SanshinItem it, const TuningEntry& tuning, i
     it.string = kSanshinRestString;
     return it;
   }
-  const auto p = movedPitch(tuning, kinds::kSanshin, it.note, it.string, 0, steps);
+  const auto p = movedPitch(tuning, kKindSanshin, it.note, it.string, 0, steps);
   if (!p) return std::nullopt;
-  auto at = placeFromBelow(tuning, kinds::kSanshin, *p, it.string, it.note, steps);
+  auto at = placeFromBelow(tuning, kKindSanshin, *p, it.string, it.note, steps);
   if (!at) return std::nullopt;
   if (at->string == 1 && at->position > kSanshinMaleTop) {
     // Under 二揚 position 6 of 男絃 lies below the open 中絃, which has no form for it: the note
     // stays on 男絃, whose rows reach 19.
     StringPosition middle = *at;
-    if (!moveTo(tuning, kinds::kSanshin, *p, middle, 2)) return std::nullopt;
+    if (!moveTo(tuning, kKindSanshin, *p, middle, 2)) return std::nullopt;
     if (middle.position >= 0) at = middle;
   }
   if (at->string == 2 && at->position > kSanshinMiddleTop) {
-    if (!moveTo(tuning, kinds::kSanshin, *p, *at, 3)) return std::nullopt;
+    if (!moveTo(tuning, kKindSanshin, *p, *at, 3)) return std::nullopt;
   }
   if (at->string == 3 && at->position > kSanshinFemaleTop) return std::nullopt;
   it.note = at->position;
@@ -149,7 +148,7 @@ std::optional<NoteItem> moveBiwa(BiwaItem it, const TuningEntry& tuning, int32_t
     return it;
   }
   if (it.note > kBiwaLastFret) return it;
-  const auto p = movedPitch(tuning, kinds::kBiwa, it.note, it.string, it.press, steps);
+  const auto p = movedPitch(tuning, kKindBiwa, it.note, it.string, it.press, steps);
   if (!p) return std::nullopt;
   const auto place = findBiwaPlace(tuning, *p);
   if (!place) return std::nullopt;
@@ -167,7 +166,7 @@ std::optional<NoteItem> moveWind(GagakuWindItem it, NotationKind kind, int32_t s
   if (it.role != kSoundingHole) return it;
   const auto p = movedPitch(TuningEntry{}, kind, it.note, it.role, it.sign, steps);
   if (!p) return std::nullopt;
-  const auto hole = kind == kinds::kHichiriki ? findHichirikiHole(*p) : findRyutekiHole(*p);
+  const auto hole = kind == kKindHichiriki ? findHichirikiHole(*p) : findRyutekiHole(*p);
   if (!hole) return std::nullopt;
   it.note = hole->hole;
   it.sign = hole->lowered;
@@ -177,7 +176,7 @@ std::optional<NoteItem> moveWind(GagakuWindItem it, NotationKind kind, int32_t s
 std::optional<NoteItem> moveSho(ShoItem it, int32_t steps) {
   // Chords, 引 and the silent pipes 毛 and 也 have no pitch of their own to move.
   if (it.note == kRest || it.chord != kSinglePipe || it.note == 0 || it.note == 1) return it;
-  const auto p = movedPitch(TuningEntry{}, kinds::kSho, it.note, it.chord, 0, steps);
+  const auto p = movedPitch(TuningEntry{}, kKindSho, it.note, it.chord, 0, steps);
   if (!p) return std::nullopt;
   const auto pipe = findShoPipe(*p);
   if (!pipe) return std::nullopt;

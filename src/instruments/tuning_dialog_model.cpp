@@ -45,7 +45,8 @@ int32_t itemOf(int64_t value, std::size_t itemCount) {
 }
 
 bool editsBase(NotationKind kind) {
-  return kind == 2 || kind == kKindKoto || kind == kKindKoto17 || kind == 6 || kind == 9;
+  return kind == kKindShamisen || kind == kKindKoto || kind == kKindKoto17 ||
+         kind == kKindSanshin || kind == kKindBiwa;
 }
 
 }  // namespace
@@ -110,8 +111,8 @@ void TuningDialogModel::rebuildExtraControls() {
   extraControls_.clear();
   if (presetCount_ == 0) return;
   switch (kind_) {
-    case 2:
-    case 6:
+    case kKindShamisen:
+    case kKindSanshin:
     case kKindKoto:
     case kKindKoto17:
       if (isFreeTuning(kind_, preset_)) {
@@ -120,7 +121,7 @@ void TuningDialogModel::rebuildExtraControls() {
         buildBaseList(kFirstStringCaption, kBaseCount);
       }
       break;
-    case 9:
+    case kKindBiwa:
       buildBaseList(kBiwaCaption, kBiwaBaseCount);
       break;
     default:

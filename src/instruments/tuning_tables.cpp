@@ -123,14 +123,14 @@ std::span<const int32_t> freeTuningPrefill(NotationKind kind) {
 
 int32_t tunedStringCount(NotationKind kind) {
   switch (kind) {
-    case 2:
-    case 6:
+    case kKindShamisen:
+    case kKindSanshin:
       return 3;
     case kKindKoto:
       return kKotoStringCount;
     case kKindKoto17:
       return kKoto17StringCount;
-    case 9:
+    case kKindBiwa:
       return kBiwaStringCount;
     default:
       return 0;

@@ -10,8 +10,6 @@
 namespace kanata {
 namespace {
 
-constexpr NotationKind kWadaiko = 7;
-constexpr NotationKind kSho = 12;
 constexpr int32_t kShoChord = 2;  // 合竹
 // A rim stroke sounds with the program just below the drum's, as in playback.
 constexpr int32_t kRimProgramOffset = -1;
@@ -46,10 +44,10 @@ std::optional<AuditionPlan> planAudition(const Score& score, int32_t track, cons
   plan.program = gmProgram(t.kind, t.playKind);
   plan.instrumentA = sound.v;
   // The diagram reads a wadaiko's second value as the rim stroke, which the pitch ignores.
-  plan.instrumentB = rows.kind == kWadaiko ? r.rim : sound.s;
-  if (rows.kind == kWadaiko && r.rim >= 1) plan.program += kRimProgramOffset;
+  plan.instrumentB = rows.kind == kKindWadaiko ? r.rim : sound.s;
+  if (rows.kind == kKindWadaiko && r.rim >= 1) plan.program += kRimProgramOffset;
 
-  if (rows.kind == kSho && sound.s == kShoChord) {
+  if (rows.kind == kKindSho && sound.s == kShoChord) {
     for (int32_t pipe = 0; pipe < shoChordPipeCount(sound.v); ++pipe) {
       if (const auto note = midiNote(t, tuning, sound.v, kShoChord, pipe))
         plan.notes.push_back(*note);

@@ -20,8 +20,6 @@ struct Overloaded : F... {
 template <typename... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-constexpr NotationKind kShamisen = 2;
-constexpr NotationKind kBiwa = 9;
 constexpr int32_t kShamisenSlide = 3;  // スリ
 constexpr int32_t kBiwaVibrato = 8;    // ユリ
 constexpr int32_t kBiwaSlide = 11;     // スリ
@@ -73,7 +71,7 @@ NoteValues noteValues(const NoteItem& item) {
 bool isFollower(NotationKind kind, const ScoreEvent& event, const NoteRuleOptions& options) {
   if (!isNoteGroup(event.type) || event.items.empty()) return false;
   const NoteItem& first = event.items.front();
-  if (kind == kShamisen) {
+  if (kind == kKindShamisen) {
     const auto* item = std::get_if<ShamisenItem>(&first);
     return options.pitchBend && item && item->technique == kShamisenSlide;
   }
@@ -81,7 +79,7 @@ bool isFollower(NotationKind kind, const ScoreEvent& event, const NoteRuleOption
     const auto* item = std::get_if<KotoItem>(&first);
     return item && item->string >= 51 && item->string <= 56;
   }
-  if (kind == kBiwa) {
+  if (kind == kKindBiwa) {
     const auto* item = std::get_if<BiwaItem>(&first);
     return item && (item->technique == kBiwaVibrato || item->technique == kBiwaSlide);
   }
@@ -184,7 +182,7 @@ void NoteRules::sound(std::size_t eventIndex, std::vector<SoundRequest>& out) {
   TrackState& state = tracks_[static_cast<std::size_t>(event.track)];
   const NotationKind kind = notationKind(track);
   // A biwa vibrato or slide only continues the note before it.
-  if (kind == kBiwa && isFollower(kind, event, options_)) return;
+  if (kind == kKindBiwa && isFollower(kind, event, options_)) return;
   const ItemLayout layout = itemLayoutOf(track);
   const int32_t count = std::max(event.count, 1);
   const auto items = std::min(static_cast<std::size_t>(count), event.items.size());
@@ -208,26 +206,26 @@ void NoteRules::sound(std::size_t eventIndex, std::vector<SoundRequest>& out) {
               .work = work_,
               .workLimit = workLimit_};
     switch (kind) {
-      case kShamisen:
+      case kKindShamisen:
         soundShamisen(s);
         break;
       case kKindKoto:
       case kKindKoto17:
         soundKoto(s);
         break;
-      case 6:
+      case kKindSanshin:
         soundSanshin(s);
         break;
-      case 7:
+      case kKindWadaiko:
         soundWadaiko(s);
         break;
       case kKindNarimono:
         soundNarimono(s);
         break;
-      case kBiwa:
+      case kKindBiwa:
         soundBiwa(s);
         break;
-      case 12:
+      case kKindSho:
         soundSho(s);
         break;
       default:  // shakuhachi, shinobue, taishogoto, the gagaku winds, staff

@@ -15,7 +15,8 @@
 
 namespace kanata {
 
-inline constexpr InstrumentKind kMidiImportKind = 13;  // Western staff
+// A MIDI part comes in as a Western-staff track.
+inline constexpr InstrumentKind kMidiImportKind = kKindWesternStaff;
 
 // The length in Ticks of a note that lasts d file ticks, snapped to 1, 2, 3, 4, 6, 7, 8, 12, 14,
 // 16, 24, 28 or 32 Ticks.

@@ -9,8 +9,6 @@ namespace kanata {
 
 namespace {
 
-constexpr InstrumentKind kKindStaff = 13;
-
 PageForm shamisenForm(int32_t style) {
   if (style == 0) return PageForm::ShamisenBunka;
   if (style == 1) return PageForm::ShamisenKateishiki;
@@ -31,7 +29,7 @@ std::optional<PageForm> pageFormFor(const Track& track) {
 }
 
 bool imageExportEnabled(bool editingLayoutShown, const Track& current) {
-  return editingLayoutShown && current.kind != kKindStaff && current.kind != kKindLyrics &&
+  return editingLayoutShown && current.kind != kKindWesternStaff && current.kind != kKindLyrics &&
          current.kind != kKindLyricsPitch;
 }
 

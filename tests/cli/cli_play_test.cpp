@@ -49,6 +49,7 @@ class CliPlay : public ::testing::Test {
             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
+    few_ = dir_ / "few.knt";
     // Notes at Ticks 0, 8 and 16: the song ends at Tick 16, the last note-off comes
     // 16 × 62.5 + 466 = 1466 ms after the start.
     writeScore(few_, {0, 8, 16});
@@ -56,7 +57,7 @@ class CliPlay : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   fs::path dir_;
-  fs::path few_ = dir_ / "few.knt";
+  fs::path few_;  // in dir_, which only SetUp knows
 };
 
 // What `sox --i -D` says a file lasts, in seconds; nullopt when sox is not installed.

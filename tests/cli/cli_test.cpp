@@ -17,17 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 
 using Outcome = testing::CliOutcome;
+using testing::fileContents;
 using testing::runCli;
 
 std::string fixture(const char* name) {
   return std::string(KANATA_FIXTURES_DIR) + "/knt/" + name;
-}
-
-std::string contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 TEST(CliInfo, SummarisesTheScoreAsJson) {
@@ -83,13 +77,13 @@ TEST(CliSave, WritesTheCurrentLayoutAndRefusesBrokenInput) {
 
   Outcome r = runCli({"save", fixture("canonical.knt"), out.string()});
   ASSERT_EQ(r.status, kExitOk) << r.err;
-  EXPECT_EQ(contents(out), contents(fixture("canonical.knt")));
+  EXPECT_EQ(fileContents(out), fileContents(fixture("canonical.knt")));
 
   // The template's CR LF lines and empty version come out in the current layout.
   r = runCli({"save", fixture("template.knt"), out.string()});
   ASSERT_EQ(r.status, kExitOk) << r.err;
-  EXPECT_EQ(contents(out).find("\r"), std::string::npos);
-  EXPECT_NE(contents(out).find("#ver,2.4.4.r.1\n"), std::string::npos);
+  EXPECT_EQ(fileContents(out).find("\r"), std::string::npos);
+  EXPECT_NE(fileContents(out).find("#ver,2.4.4.r.1\n"), std::string::npos);
 
   const fs::path broken = dir / "broken.knt";
   { std::ofstream(broken) << "#kanata utamichi\n#chdata\n0,0\n"; }

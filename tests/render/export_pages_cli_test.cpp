@@ -20,15 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 using Outcome = testing::CliOutcome;
+using testing::outputLines;
 using testing::runCli;
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> found;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    found.push_back(line);
-  return found;
-}
 
 class CliExportPages : public ::testing::Test {
  protected:
@@ -111,14 +104,14 @@ TEST_F(CliExportPages, PrintsEveryPageWritten) {
   Outcome r = runCli({"export-pages", in_.string(), (dir_ / "a.png").string(), "--track", "0"});
   ASSERT_EQ(r.status, kExitOk) << r.err;
   const std::vector<std::string> two{(dir_ / "a_1.png").string(), (dir_ / "a_2.png").string()};
-  EXPECT_EQ(lines(r.out), two);
+  EXPECT_EQ(outputLines(r.out), two);
   for (const std::string& page : two) {
     EXPECT_EQ(QImage(QString::fromStdString(page)).size(), QSize(1200, 1696)) << page;
   }
   r = runCli({"export-pages", in_.string(), (dir_ / "b.png").string(), "--track", "0", "--set",
               "PrintTitle=0", "--set", "PrintAuthor=0"});
   ASSERT_EQ(r.status, kExitOk) << r.err;
-  EXPECT_EQ(lines(r.out), (std::vector{(dir_ / "b.png").string()}));
+  EXPECT_EQ(outputLines(r.out), (std::vector{(dir_ / "b.png").string()}));
 }
 
 TEST_F(CliExportPages, NamesThePagesItCouldNotWrite) {

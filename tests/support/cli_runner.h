@@ -2,6 +2,8 @@
 // Runs the command-line tool in-process, as a user would from a shell, and keeps its exit status
 // and what it printed.
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -22,6 +24,23 @@ inline CliOutcome runCli(std::vector<std::string> args) {
   std::ostringstream out, err;
   const int status = cli::run(views, out, err);
   return {status, out.str(), err.str()};
+}
+
+// A file's bytes; empty when it cannot be read.
+inline std::string fileContents(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// What a command printed, line by line.
+inline std::vector<std::string> outputLines(const std::string& text) {
+  std::vector<std::string> found;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    found.push_back(line);
+  return found;
 }
 
 }  // namespace kanata::testing
