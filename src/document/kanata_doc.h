@@ -17,6 +17,7 @@
 #include "core/score.h"
 #include "document/document_change.h"
 #include "document/note_objects.h"
+#include "document/playback_state.h"
 #include "document/undo_history.h"
 #include "instruments/row_table.h"
 
@@ -93,8 +94,12 @@ class CkanataDoc {
   // The event and sub-note the property panel edits.
   const std::optional<NoteRef>& editedNote() const { return editedNote_; }
   void setEditedNote(std::optional<NoteRef> note) { editedNote_ = note; }
-  bool isPlaying() const { return playing_; }
-  void setPlaying(bool playing) { playing_ = playing; }
+
+  // --- Playback ---
+  // Whether this score plays now, as the playback the document was given answers; false
+  // without one. state is not owned and must outlive the document's use of it (null detaches).
+  void setPlaybackState(const PlaybackState* state) { playback_ = state; }
+  bool isPlaying() const { return playback_ != nullptr && playback_->isPlaying(*this); }
 
   // --- Views ---
   using Listener = std::function<void(const DocumentChange&)>;
@@ -118,7 +123,7 @@ class CkanataDoc {
   std::vector<std::size_t> queuedRemovals_;
   std::vector<ScoreEvent> queuedInsertions_;
   std::optional<NoteRef> editedNote_;
-  bool playing_ = false;
+  const PlaybackState* playback_ = nullptr;
   bool modified_ = false;
   std::filesystem::path path_;
   std::vector<std::pair<int, Listener>> listeners_;

@@ -8,6 +8,7 @@
 
 #include "app/commands/command_table.h"
 #include "core/score.h"
+#include "fake_playback.h"
 #include "render/qt_text.h"
 
 namespace kanata {
@@ -63,7 +64,8 @@ TEST_F(CommandRules, PlayingDisablesEveryScoreChangeButMuteAndTrackChoice) {
   ASSERT_TRUE(enabled(cmd::kUndo, context()));
   ASSERT_TRUE(enabled(cmd::kTimeInsert, context()));
 
-  doc_.setPlaying(true);
+  test::FakePlayback playback(doc_);
+  playback.playing = true;
   const CommandContext playing = context();
   for (CommandId id :
        {cmd::kEditMode, cmd::kFullScoreMode, cmd::kSongInfo, cmd::kMidiExport, cmd::kMidiImport,
@@ -75,7 +77,7 @@ TEST_F(CommandRules, PlayingDisablesEveryScoreChangeButMuteAndTrackChoice) {
     EXPECT_TRUE(enabled(id, playing)) << id;
   EXPECT_TRUE(checked(cmd::kPlayStop, playing));
 
-  doc_.setPlaying(false);
+  playback.playing = false;
   EXPECT_FALSE(checked(cmd::kPlayStop, context()));
   EXPECT_TRUE(enabled(cmd::kFullScoreMode, context()));
 }

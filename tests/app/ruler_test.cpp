@@ -21,6 +21,7 @@
 #include "document/edit_commands.h"
 #include "document/grid_selection.h"
 #include "document/kanata_doc.h"
+#include "fake_playback.h"
 
 namespace kanata {
 namespace {
@@ -300,7 +301,8 @@ TEST_F(RulerPaneTest, OnlyTheSelectedNoteIsEditedInThePanel) {
 TEST_F(RulerPaneTest, ClicksAreIgnoredWhileThePieceIsPlaying) {
   QSignalSpy ranges(&ruler, &CkanataViewScale::timeRangeSelected);
   selection.insertColumn = 8;
-  doc.setPlaying(true);
+  test::FakePlayback playback(doc);
+  playback.playing = true;
   QTest::mouseClick(&ruler, Qt::LeftButton, {}, QPoint(100, 10));
   leftDrag(100, 400);
   QTest::mouseClick(&ruler, Qt::RightButton, {}, QPoint(100, 10));

@@ -92,6 +92,17 @@ class ShellFixture {
   std::unique_ptr<CkanataApp> app_;
 };
 
+// The template score ends where it starts, so its playback is over at once; a comment far out
+// makes it play for minutes (without marking the score modified).
+inline void lengthenSong(CkanataDoc& doc) {
+  ScoreEvent far;
+  far.pos = 4096;
+  far.type = EventType::Text;
+  far.text = "end";
+  doc.scoreForEdit().events.push_back(std::move(far));
+  doc.scoreEdited(false, false);
+}
+
 // Lets the windows deleted with deleteLater go.
 inline void flushDeletes() {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -206,12 +206,14 @@ TEST_F(GridPane, ADoubleClickDeletesAndOnEmptySpaceLeavesTheScore) {
 
 TEST_F(GridPane, MouseInputIsIgnoredWhilePlaying) {
   click({65, 30});
+  test::lengthenSong(doc());
   const Score placed = doc().score();
-  doc().setPlaying(true);
+  shell.frame().playback().play(shell.child().sharedDocument(), 0);
   click({300, 30});
   drag(body(10, 2), body(10, 2) + QPoint(60, 28));
   QTest::mouseDClick(grid, Qt::LeftButton, {}, body(10, 2));
-  doc().setPlaying(false);
+  ASSERT_TRUE(doc().isPlaying()) << "still playing after the gestures";
+  shell.frame().playback().stop();
   EXPECT_EQ(doc().score(), placed);
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "fake_playback.h"
+
 namespace kanata {
 namespace {
 
@@ -212,7 +214,8 @@ TEST(EditCommandEnabling, NothingIsEnabledWhilePlaying) {
   for (EditCommand command : kEditCommands) {
     EXPECT_TRUE(isEnabled(command, f.doc, f.sel, f.clipboard)) << static_cast<int>(command);
   }
-  f.doc.setPlaying(true);
+  test::FakePlayback playback(f.doc);
+  playback.playing = true;
   const Score before = f.doc.score();
   for (EditCommand command : kEditCommands) {
     EXPECT_FALSE(isEnabled(command, f.doc, f.sel, f.clipboard)) << static_cast<int>(command);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/grid_selection.h"
+#include "fake_playback.h"
 
 namespace kanata {
 namespace {
@@ -163,7 +164,8 @@ TEST_F(GridEdits, AResizedFirstSubNoteSetsTheCurrentLength) {
 }
 
 TEST_F(GridEdits, NothingChangesWhilePlaying) {
-  doc.setPlaying(true);
+  test::FakePlayback playback(doc);
+  playback.playing = true;
   EXPECT_FALSE(placeNoteByClick(doc, selection, 3, 3));
   EXPECT_FALSE(deleteNoteEvent(doc, selection, {0, 0}));
   EXPECT_FALSE(

@@ -11,8 +11,11 @@
 #include "app/panels/pane_placeholders.h"
 #include "app/shell/kanata_app.h"
 #include "app/shell/main_frame.h"
+#include "app/strips/view_full_score.h"
 #include "app/strips/view_scale.h"
+#include "app/strips/view_score.h"
 #include "core/string_table.h"
+#include "core/timeline.h"
 
 namespace kanata {
 
@@ -83,6 +86,16 @@ std::vector<QWidget*> CChildFrame::panes() const {
   if (mode_ == DisplayMode::FullScore) return {asWidget(fullScore_)};
   const auto nine = editPanes(layout_);
   return {nine.begin(), nine.end()};
+}
+
+Tick CChildFrame::playStartTick() const {
+  int scroll = 0;
+  if (fullScore_ != nullptr) {
+    scroll = fullScore_->queryScroll().x();
+  } else if (layout_.score != nullptr) {
+    scroll = layout_.score->horizontalOffset();
+  }
+  return static_cast<Tick>(tickAtScreenX(0, scroll));
 }
 
 void CChildFrame::setStatusText(int32_t id) {

@@ -60,9 +60,9 @@ class CChildFrame : public QWidget {
   int32_t statusText() const { return statusText_; }
   void setStatusText(int32_t id);
 
-  // Where playback starts: the left edge of the notation pane.
-  Tick playStartTick() const { return playStart_; }
-  void setPlayStartTick(Tick tick) { playStart_ = tick; }
+  // Where playback starts: the Tick at the left edge of the notation preview, or of the full
+  // score in that mode, read from the pane when asked.
+  Tick playStartTick() const;
 
   // Context menu 119, 334 or 335 at a screen position, its commands routed like the menu bar's.
   void popupContextMenu(int32_t menuId, QPoint globalPos);
@@ -97,7 +97,6 @@ class CChildFrame : public QWidget {
   QVBoxLayout* clientLayout_ = nullptr;
   EditSelection selection_;
   int32_t statusText_;
-  Tick playStart_ = 0;
   int windowNumber_ = 0;
 };
 

@@ -22,7 +22,6 @@
 #include "app/commands/toolbar_icons.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/kanata_app.h"
-#include "app/shell/playback_relay.h"
 #include "app/shell/shell_strings.h"
 #include "core/string_table.h"
 #include "render/qt_text.h"
@@ -111,14 +110,15 @@ CMainFrame::CMainFrame(CkanataApp& app, MainFrameOptions options)
   setCentralWidget(mdi_);
   connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::childActivated);
 
-  relay_ = new PlaybackRelay(this);
-  connect(relay_, &PlaybackRelay::playEnd, this, &CMainFrame::playbackEnded);
-  player_ = std::make_unique<MidiPlayer>(std::make_unique<NullMidiOutput>());
-  if (options.openSynth) {
-    // FluidSynth loads its SoundFont for a while; the window does not wait for it.
-    pendingOutput_ =
-        std::async(std::launch::async, [] { return openMidiOutput(kSynthOutputName); });
-  }
+  playback_ = std::make_unique<PlaybackController>(std::make_unique<NullMidiOutput>());
+  connect(playback_.get(), &PlaybackController::playingStarted, this,
+          &CMainFrame::updateCommandStates);
+  connect(playback_.get(), &PlaybackController::playingStopped, this,
+          &CMainFrame::scheduleCommandUpdate);
+  connect(playback_.get(), &PlaybackController::outputMessage, this,
+          [this](const QString& text) { statusBar()->showMessage(text, 10000); });
+  // FluidSynth loads its SoundFont for a while; the window does not wait for it.
+  if (options.openSynth) playback_->openOutput([] { return openMidiOutput(kSynthOutputName); });
 
   idleUpdate_ = new QTimer(this);
   idleUpdate_->setSingleShot(true);
@@ -137,8 +137,8 @@ CMainFrame::CMainFrame(CkanataApp& app, MainFrameOptions options)
 
 CMainFrame::~CMainFrame() {
   QApplication::instance()->removeEventFilter(this);
-  // The player's thread posts to the relay; it ends before the relay and the windows go.
-  player_.reset();
+  // The player's threads post to the controller; they end before it and the windows go.
+  playback_.reset();
   // The document windows go while this object is whole: their signals reach no handler.
   for (QMdiSubWindow* window : mdi_->subWindowList()) {
     window->disconnect(this);
@@ -358,7 +358,7 @@ void CMainFrame::scheduleCommandUpdate() {
 }
 
 void CMainFrame::updateCommandStates() {
-  applyOpenedOutput();
+  playback_->applyOpenedOutput();
   const CommandContext context = currentContext();
   for (const auto& [id, entry] : actions_) {
     const CommandSpec* command = findCommand(id);
@@ -427,7 +427,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  stopPlayback();
+  playback_->stop();
   saveWorkspace();
   event->accept();
 }

@@ -5,7 +5,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <future>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -13,9 +12,8 @@
 
 #include "app/commands/command_rules.h"
 #include "app/commands/command_table.h"
+#include "app/shell/playback_controller.h"
 #include "app/shell/shell_prompts.h"
-#include "midi/midi_output_open.h"
-#include "midi/midi_player.h"
 
 class QComboBox;
 class QLabel;
@@ -29,7 +27,6 @@ namespace kanata {
 
 class CChildFrame;
 class CkanataApp;
-class PlaybackRelay;
 enum class DisplayMode : int32_t;
 
 struct MainFrameOptions {
@@ -83,12 +80,8 @@ class CMainFrame : public QMainWindow {
   // The first status-bar pane (a string-table number), shown at once.
   void showStatusText(int32_t id);
   QString statusText() const;
-  MidiPlayer& player() { return *player_; }
-  PlaybackRelay& playbackRelay() { return *relay_; }
-  void stopPlayback();
-  // A note placed or moved onto a row of doc's current track sounds for a moment, beside any
-  // playback, and the instrument pane is told.
-  void auditionRow(const CkanataDoc& doc, int32_t row);
+  // Who plays: the one player, the playing document, the auditions.
+  PlaybackController& playback() { return *playback_; }
   // The saved layout comes back unless the start-up check discarded it.
   void restoreWorkspace();
   void saveWorkspace();
@@ -155,8 +148,6 @@ class CMainFrame : public QMainWindow {
   void renumberWindows(const CkanataDoc& doc);
   void selectorActivated(int index);
   void message(QMessageBox::Icon icon, std::string_view text);
-  void applyOpenedOutput();
-  void playbackEnded(quint64 playback);
   // The unsaved-changes question for the frame's document; false: cancelled or not saved.
   bool askToSave(CChildFrame& frame);
   bool closeAllDocuments();
@@ -174,12 +165,7 @@ class CMainFrame : public QMainWindow {
   QTimer* idleUpdate_ = nullptr;
   QStringList recentFiles_;
   QPointer<QMdiSubWindow> lastActive_;
-  PlaybackRelay* relay_ = nullptr;
-  std::unique_ptr<MidiPlayer> player_;
-  std::future<Result<OpenedOutput>> pendingOutput_;
-  quint64 nextPlayback_ = 1;
-  quint64 activePlayback_ = 0;
-  std::weak_ptr<CkanataDoc> playingDoc_;
+  std::unique_ptr<PlaybackController> playback_;
   bool refilling_ = false;
   bool closingAll_ = false;  // the questions were asked already
 };

@@ -2,7 +2,6 @@
 // display mode, playback, and the commands of the frame itself.
 
 #include <QStatusBar>
-#include <chrono>
 
 #include "app/commands/edit_command_runner.h"
 #include "app/dialogs/about_dialog.h"
@@ -16,12 +15,9 @@
 #include "app/shell/customize_dialog.h"
 #include "app/shell/kanata_app.h"
 #include "app/shell/main_frame.h"
-#include "app/shell/playback_relay.h"
 #include "app/shell/shell_strings.h"
 #include "app/shell/window_list_dialog.h"
 #include "core/string_table.h"
-#include "midi/audition.h"
-#include "midi/playback_schedule.h"
 #include "render/qt_text.h"
 
 namespace kanata {
@@ -168,68 +164,17 @@ void CMainFrame::onEditCommand(CommandId id) {
 
 // --- Playback ---
 
-void CMainFrame::applyOpenedOutput() {
-  if (!pendingOutput_.valid() || player_->isPlaying()) return;
-  if (pendingOutput_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-  Result<OpenedOutput> opened = pendingOutput_.get();
-  if (!opened) {
-    statusBar()->showMessage(QString::fromStdString(opened.failure().detail), 10000);
-    return;
-  }
-  if (!opened->notice.empty())
-    statusBar()->showMessage(QString::fromStdString(opened->notice), 10000);
-  player_->setOutput(std::move(opened->output));
-}
-
 void CMainFrame::onPlayStop(CommandId) {
   CChildFrame* frame = activeChild();
   if (frame == nullptr) return;
-  CkanataDoc& doc = frame->document();
-  if (doc.isPlaying()) {
-    stopPlayback();
+  if (playback_->isPlaying(frame->document())) {
+    playback_->stop();
     return;
   }
-  if (pendingOutput_.valid()) {
-    pendingOutput_.wait();  // the first play waits for the synthesizer rather than play silently
-    applyOpenedOutput();
-  }
-  stopPlayback();  // another document may be playing
   frame->selection().clearAll();
   frame->showSelection();
-  PlaybackSchedule schedule =
-      buildPlaybackSchedule(doc.score(), frame->playStartTick(), doc.currentTrack());
-  if (schedule.truncated) statusBar()->showMessage(qtText(kPlaybackTruncated), 10000);
-  const uint64_t playback = nextPlayback_++;
-  activePlayback_ = playback;
-  playingDoc_ = frame->sharedDocument();
-  doc.setPlaying(true);
-  player_->play(std::move(schedule), relay_->observer(playback), &doc);
-  updateCommandStates();
-}
-
-void CMainFrame::auditionRow(const CkanataDoc& doc, int32_t row) {
-  applyOpenedOutput();
-  std::optional<AuditionPlan> plan = planAudition(doc.score(), doc.currentTrack(), doc.rows(), row);
-  if (!plan) return;
-  player_->audition(std::move(*plan), relay_->observer(0));
-}
-
-void CMainFrame::stopPlayback() {
-  const std::shared_ptr<CkanataDoc> playing = playingDoc_.lock();
-  activePlayback_ = 0;
-  playingDoc_.reset();
-  player_->stop();
-  if (playing) playing->setPlaying(false);
-  scheduleCommandUpdate();
-}
-
-void CMainFrame::playbackEnded(quint64 playback) {
-  // The end of a playback that was stopped for another one belongs to nobody any more.
-  if (playback != activePlayback_) return;
-  if (auto playing = playingDoc_.lock()) playing->setPlaying(false);
-  activePlayback_ = 0;
-  playingDoc_.reset();
-  updateCommandStates();
+  const bool truncated = playback_->play(frame->sharedDocument(), frame->playStartTick());
+  if (truncated) statusBar()->showMessage(qtText(kPlaybackTruncated), 10000);
 }
 
 // --- The frame's own commands ---

@@ -70,6 +70,7 @@ void CMainFrame::activateChild(CChildFrame& frame) {
 }
 
 CChildFrame* CMainFrame::addChildFrame(std::shared_ptr<CkanataDoc> doc) {
+  playback_->attach(doc);
   auto* frame = new CChildFrame(*this, std::move(doc));
   QMdiSubWindow* window = mdi_->addSubWindow(frame);
   window->setAttribute(Qt::WA_DeleteOnClose);
@@ -212,7 +213,7 @@ bool CMainFrame::queryCloseDocument(CChildFrame& frame) {
                                      [&doc](CChildFrame* f) { return &f->document() == &doc; });
   if (windows > 1) return true;  // the score stays open in its other windows
   if (!closingAll_ && !askToSave(frame)) return false;
-  if (auto playing = playingDoc_.lock(); playing.get() == &doc) stopPlayback();
+  playback_->stopIfPlaying(doc);
   return true;
 }
 

@@ -20,7 +20,7 @@
 #include "app/shell/child_frame.h"
 #include "app/shell/kanata_app.h"
 #include "app/shell/main_frame.h"
-#include "app/shell/playback_relay.h"
+#include "app/shell/playback_controller.h"
 #include "app/strips/play_cursor.h"
 #include "app/strips/view_full_score.h"
 #include "app/strips/view_scale.h"
@@ -207,24 +207,27 @@ int contentWidthOf(const CkanataView* pane) {
 // only while this window's document is the one playing.
 template <bool Scrolls, typename Pane>
 void followPlayback(const PaneContext& context, Pane* pane) {
-  PlaybackRelay& relay = context.frame.mainFrame().playbackRelay();
-  CkanataDoc* doc = &context.doc;
-  QObject::connect(&relay, &PlaybackRelay::playBegin, pane, [pane, doc](quint64) {
-    if (doc->isPlaying()) pane->playBegin();
-  });
-  QObject::connect(&relay, &PlaybackRelay::playEnd, pane, [pane](quint64) { pane->playEnd(); });
-  QObject::connect(&relay, &PlaybackRelay::playPosition, pane, [pane, doc](quint64, int tick) {
-    if (!doc->isPlaying()) return;
-    const int x = tick * kScreenPixelsPerTick;
-    if constexpr (Scrolls) {
-      const QPoint scroll = pane->queryScroll();
-      const int width = pane->queryWidth();
-      if (const auto target = playScrollTarget(x, scroll.x(), width, contentWidthOf(pane))) {
-        pane->scrollTo(QPoint(*target, scroll.y()));
-      }
-    }
-    pane->playPosition(x);
-  });
+  PlaybackController& playback = context.frame.mainFrame().playback();
+  const CkanataDoc* doc = &context.doc;
+  QObject::connect(&playback, &PlaybackController::playBegin, pane,
+                   [pane, doc](const CkanataDoc* playing) {
+                     if (playing == doc) pane->playBegin();
+                   });
+  QObject::connect(&playback, &PlaybackController::playEnd, pane, [pane] { pane->playEnd(); });
+  QObject::connect(
+      &playback, &PlaybackController::playPosition, pane,
+      [pane, doc](const CkanataDoc* playing, int tick) {
+        if (playing != doc) return;
+        const int x = tick * kScreenPixelsPerTick;
+        if constexpr (Scrolls) {
+          const QPoint scroll = pane->queryScroll();
+          const int width = pane->queryWidth();
+          if (const auto target = playScrollTarget(x, scroll.x(), width, contentWidthOf(pane))) {
+            pane->scrollTo(QPoint(*target, scroll.y()));
+          }
+        }
+        pane->playPosition(x);
+      });
 }
 
 // The grid and the ruler share one selection: each repaints when the other changes it. Both
@@ -244,9 +247,9 @@ void connectGrid(const PaneContext& context, const EditLayout& layout) {
   };
   QObject::connect(edit, &CkanataViewEdit::contextMenuRequested, frame, popup);
   QObject::connect(scale, &CkanataViewScale::contextMenuRequested, frame, popup);
-  CMainFrame* main = &frame->mainFrame();
-  QObject::connect(edit, &CkanataViewEdit::auditionRequested, main,
-                   [main, doc](int32_t row) { main->auditionRow(*doc, row); });
+  PlaybackController* playback = &frame->mainFrame().playback();
+  QObject::connect(edit, &CkanataViewEdit::auditionRequested, playback,
+                   [playback, doc](int32_t row) { playback->audition(*doc, row); });
 }
 
 }  // namespace

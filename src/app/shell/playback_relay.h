@@ -20,7 +20,7 @@ class PlaybackRelay : public QObject {
 
   // An observer for one playback, numbered so that the end of a stopped playback cannot be
   // mistaken for the end of the one that followed it. The relay must outlive the player's use
-  // of the observer (the main frame stops its player before the relay goes).
+  // of the observer (the playback controller ends its player before the relay goes).
   std::shared_ptr<PlaybackObserver> observer(quint64 playback);
 
  signals:
