@@ -72,6 +72,8 @@ void drawBeatMarks(Canvas& canvas, const BeatSpans& spans, int top, const GlyphS
 GagakuRenderer::GagakuRenderer(GagakuWind wind, const StripDecorationStyle& decorations)
     : wind_(wind),
       sheet_(GlyphSheet::load(gagakuSheet(wind).screenId)),
+      pageSheet_(GlyphSheet::load(gagakuSheet(wind).pageId)),
+      page_(wind, pageSheet_),
       decorations_(decorations) {}
 
 void GagakuRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,

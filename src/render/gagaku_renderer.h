@@ -1,11 +1,13 @@
 #pragma once
 // The gagaku winds: hichiriki, ryuteki and sho strips of hole names, sung syllables, pipe and
 // chord names from their glyph sheets, large on the beat grid and small between beats, with a
-// beat mark a quarter into every measure over the family's few decorations.
+// beat mark a quarter into every measure over the family's few decorations; on pages in
+// columns of 250 px.
 
 #include <memory>
 
 #include "render/gagaku_cells.h"
+#include "render/gagaku_page.h"
 #include "render/glyph_sheet.h"
 #include "render/notation_renderer.h"
 #include "render/strip_decorations.h"
@@ -17,6 +19,9 @@ struct NotationFamilyRow;
 class GagakuRenderer final : public NotationRenderer {
  public:
   GagakuRenderer(GagakuWind wind, const StripDecorationStyle& decorations);
+  // The page content refers to the page sheet held here.
+  GagakuRenderer(const GagakuRenderer&) = delete;
+  GagakuRenderer& operator=(const GagakuRenderer&) = delete;
 
   void drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                  const AppSettings& settings,
@@ -26,9 +31,15 @@ class GagakuRenderer final : public NotationRenderer {
   TickRange redrawRange(const Score& score, int track, int changedTrack,
                         TickRange changed) const override;
 
+  const PageContent* pageContent(const Score& /*score*/, int /*track*/) const override {
+    return &page_;
+  }
+
  private:
   GagakuWind wind_;
   GlyphSheet sheet_;
+  GlyphSheet pageSheet_;
+  GagakuPageContent page_;
   StripDecorationStyle decorations_;
 };
 
