@@ -3,10 +3,13 @@
 // stands, and which beat mark a measure carries. Plain decisions, shared by the screen strip
 // and the page columns; the geometry of each surface is theirs.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
 #include "core/note_item.h"
+#include "core/score.h"
+#include "render/beat_spans.h"
 #include "render/glyph_sheet_ids.h"
 
 namespace kanata {
@@ -50,5 +53,36 @@ constexpr int gagakuBeatMarkColumn(int64_t measureIndex) {
 
 // The top of the beat marks' cells relative to c.
 int gagakuBeatMarkTop(GagakuWind wind);
+
+// The beat mark stands a quarter into its measure.
+inline constexpr Tick kGagakuBeatMarkOffset = 8;
+
+// Calls f(item cell, offset of the item from the group's start along the band in px) for every
+// item of group e that names a cell; scale is the px per Tick along the band. A single note
+// longer than 15 Ticks sits on its first half note, the items of a group spread over its span.
+template <typename F>
+void forEachGagakuItem(GagakuWind wind, const ScoreEvent& e, int scale, F&& f) {
+  const auto n = static_cast<int64_t>(e.items.size());
+  const int64_t effective = n == 1 && e.len > 15 ? kGagakuGridTicks : e.len;
+  const bool grid = onGagakuGrid(e.pos);
+  for (int64_t i = 0; i < n; ++i) {
+    const std::optional<GagakuCell> cell =
+        gagakuItemCell(wind, e.items[static_cast<std::size_t>(i)], grid);
+    if (cell) f(*cell, scale * (i + 1) * effective / (n + 1));
+  }
+}
+
+// Calls f(measure start Tick, mark column) for every measure start from `from` to `to`, in
+// order, the mark counted from the first measure of its signature span.
+template <typename F>
+void forEachGagakuBeatMark(const BeatSpans& spans, int64_t from, int64_t to, F&& f) {
+  for (const BeatSpan& span : spans.spans()) {
+    const int64_t length = span.measureLength;
+    if (length <= 0 || span.end <= span.start) continue;
+    int64_t index = std::max<int64_t>(0, (from - span.start) / length);
+    for (int64_t t = span.start + index * length; t < span.end && t <= to; t += length, ++index)
+      f(t, gagakuBeatMarkColumn(index));
+  }
+}
 
 }  // namespace kanata

@@ -22,8 +22,6 @@ constexpr int kScreenHalfCell = 15;
 constexpr int kAxis = 116;
 // Comments and tempo marks run down the left edge, clear of the hole names.
 constexpr int kLeftTextX = 18;
-constexpr Tick kBeatMarkOffset = 8;
-constexpr Tick kLongNoteSpan = 16;
 
 constexpr Font kTempoFont{FontFace::Gothic, 20};
 constexpr Font kCommentFont{FontFace::Gothic, 15};
@@ -68,18 +66,11 @@ class GagakuBand {
   void beatMarks() {
     const BeatSpans spans(score_.beats, pageStripEnd(songEnd(score_), kPxPerTick));
     const int left = gagakuPageAcross(gagakuBeatMarkTop(wind_), 0) - kHalfCell;
-    for (const BeatSpan& span : spans.spans()) {
-      const int64_t length = span.measureLength;
-      if (length <= 0) continue;
-      const int64_t fromTick = first_ / kPxPerTick - kBeatMarkOffset - kCell / kPxPerTick;
-      int64_t index = std::max<int64_t>(0, (fromTick - span.start) / length);
-      for (int64_t t = span.start + index * length; t < span.end; t += length, ++index) {
-        const int64_t y = pageY(t + kBeatMarkOffset) - kHalfCell;
-        if (y > last_) break;
-        canvas_.blitGlyph(sheet_, {gagakuBeatMarkColumn(index), kGagakuMarkRow, kCell, kCell},
-                          {left, clampPx(y)});
-      }
-    }
+    const int64_t from = first_ / kPxPerTick - kGagakuBeatMarkOffset - kCell / kPxPerTick;
+    forEachGagakuBeatMark(spans, from, last_ / kPxPerTick, [&](int64_t t, int column) {
+      const int64_t y = pageY(t + kGagakuBeatMarkOffset) - kHalfCell;
+      canvas_.blitGlyph(sheet_, {column, kGagakuMarkRow, kCell, kCell}, {left, clampPx(y)});
+    });
   }
 
   void event(const ScoreEvent& e) {
@@ -92,20 +83,13 @@ class GagakuBand {
     if (!isNoteGroup(e.type)) return;
     const int stack = previous_ == e.pos ? -kScreenHalfCell : 0;
     previous_ = e.pos;
-    const auto n = static_cast<int64_t>(e.items.size());
-    const int64_t effective = n == 1 && e.len > 15 ? kLongNoteSpan : e.len;
     const int64_t reach = pageY(std::abs(int64_t{e.len})) + kCell;
     if (!near(y - reach, y + reach)) return;
-    const bool grid = onGagakuGrid(e.pos);
-    for (int64_t i = 0; i < n; ++i) {
-      const std::optional<GagakuCell> cell =
-          gagakuItemCell(wind_, e.items[static_cast<std::size_t>(i)], grid);
-      if (!cell) continue;
-      const int64_t along = y + kPxPerTick * (i + 1) * effective / (n + 1);
+    forEachGagakuItem(wind_, e, kPxPerTick, [&](const GagakuCell& cell, int64_t along) {
       canvas_.blitGlyph(
-          sheet_, {cell->column, cell->row, kCell, kCell},
-          {gagakuPageAcross(cell->top, stack) - kHalfCell, clampPx(along - kHalfCell)});
-    }
+          sheet_, {cell.column, cell.row, kCell, kCell},
+          {gagakuPageAcross(cell.top, stack) - kHalfCell, clampPx(y + along - kHalfCell)});
+    });
   }
 
   WindowedCanvas windowed_;

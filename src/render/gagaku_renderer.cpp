@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kCell = 30;
 constexpr int kHalfCell = kCell / 2;
-// A single note longer than 15 Ticks is centred on its first half note's span.
-constexpr Tick kLongNoteSpan = 16;
-// The beat mark stands a quarter into its measure.
-constexpr Tick kBeatMarkOffset = 8;
 
 GlyphCell screenCell(const GagakuCell& cell) {
   return {cell.column, cell.row, kCell, kCell};
@@ -28,19 +24,11 @@ class GagakuPlacement final : public StripNoteGroupPainter {
 
   void paintGroup(Canvas& canvas, const StripNoteGroup& group) override {
     if (!group.visible) return;
-    const ScoreEvent& e = group.event;
-    const auto n = static_cast<int64_t>(e.items.size());
-    const int64_t effective = n == 1 && e.len > 15 ? kLongNoteSpan : e.len;
-    const bool grid = onGagakuGrid(e.pos);
-    const int64_t start = stripX(e.pos);
-    for (int64_t i = 0; i < n; ++i) {
-      const std::optional<GagakuCell> cell =
-          gagakuItemCell(wind_, e.items[static_cast<std::size_t>(i)], grid);
-      if (!cell) continue;
-      const int64_t x = start + kStripPxPerTick * (i + 1) * effective / (n + 1);
-      canvas.blitGlyph(sheet_, screenCell(*cell),
-                       {clampPx(x - kHalfCell), group.centre + group.stack + cell->top});
-    }
+    const int64_t start = stripX(group.event.pos);
+    forEachGagakuItem(wind_, group.event, kStripPxPerTick, [&](const GagakuCell& cell, int64_t x) {
+      canvas.blitGlyph(sheet_, screenCell(cell),
+                       {clampPx(start + x - kHalfCell), group.centre + group.stack + cell.top});
+    });
   }
 
  private:
@@ -48,23 +36,15 @@ class GagakuPlacement final : public StripNoteGroupPainter {
   const GlyphSheet& sheet_;
 };
 
-// A mark a quarter into every measure of each signature span, counted afresh in each span.
 void drawBeatMarks(Canvas& canvas, const BeatSpans& spans, int top, const GlyphSheet& sheet,
                    const StripCull& cull) {
   // Measures whose mark may reach the window: the mark spans a cell right of the measure start.
   const int64_t from =
-      int64_t{cull.firstTick()} - kBeatMarkOffset - kHalfCell / kStripPxPerTick - 1;
-  const int64_t to = cull.lastTick();
-  for (const BeatSpan& span : spans.spans()) {
-    const int64_t length = span.measureLength;
-    if (length <= 0 || span.end <= span.start) continue;
-    int64_t index = std::max<int64_t>(0, (from - span.start) / length);
-    for (int64_t t = span.start + index * length; t < span.end && t <= to; t += length, ++index) {
-      const int64_t x = stripX(t + kBeatMarkOffset) - kHalfCell;
-      canvas.blitGlyph(sheet, {gagakuBeatMarkColumn(index), kGagakuMarkRow, kCell, kCell},
-                       {clampPx(x), top});
-    }
-  }
+      int64_t{cull.firstTick()} - kGagakuBeatMarkOffset - kHalfCell / kStripPxPerTick - 1;
+  forEachGagakuBeatMark(spans, from, cull.lastTick(), [&](int64_t t, int column) {
+    const int64_t x = stripX(t + kGagakuBeatMarkOffset) - kHalfCell;
+    canvas.blitGlyph(sheet, {column, kGagakuMarkRow, kCell, kCell}, {clampPx(x), top});
+  });
 }
 
 }  // namespace
