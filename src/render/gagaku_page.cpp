@@ -18,10 +18,15 @@ constexpr int kPxPerTick = kGagakuPageFrame.pxPerTick;
 constexpr int kCell = 60;
 constexpr int kHalfCell = kCell / 2;
 constexpr int kScreenHalfCell = 15;
-// The strip's centre line, across the column.
-constexpr int kAxis = 116;
-// Comments and tempo marks run down the left edge, clear of the hole names.
-constexpr int kLeftTextX = 18;
+// The strip's centre line, across the column. The strip's offsets across are kept at their
+// screen size (the cells double): a hole name and its syllable then read as one entry, well
+// apart from the next column's.
+constexpr int kAxis = 110;
+// The beat marks stand a little further right than on the strip, clear of the syllables.
+constexpr int kBeatMarkGap = 30;
+// Comments and tempo marks run down the left edge, clear of the hole names and of the 11 px
+// the next column overlaps.
+constexpr int kLeftTextX = 38;
 
 constexpr Font kTempoFont{FontFace::Gothic, 20};
 constexpr Font kCommentFont{FontFace::Gothic, 15};
@@ -65,7 +70,7 @@ class GagakuBand {
 
   void beatMarks() {
     const BeatSpans spans(score_.beats, pageStripEnd(songEnd(score_), kPxPerTick));
-    const int left = gagakuPageAcross(gagakuBeatMarkTop(wind_), 0) - kHalfCell;
+    const int left = gagakuPageAcross(gagakuBeatMarkTop(wind_), 0) + kBeatMarkGap - kHalfCell;
     const int64_t from = first_ / kPxPerTick - kGagakuBeatMarkOffset - kCell / kPxPerTick;
     forEachGagakuBeatMark(spans, from, last_ / kPxPerTick, [&](int64_t t, int column) {
       const int64_t y = pageY(t + kGagakuBeatMarkOffset) - kHalfCell;
@@ -106,7 +111,7 @@ class GagakuBand {
 }  // namespace
 
 int gagakuPageAcross(int screenTop, int screenStack) {
-  return kAxis - 2 * (screenTop + kScreenHalfCell + screenStack);
+  return kAxis - (screenTop + kScreenHalfCell + screenStack);
 }
 
 void GagakuPageContent::drawBand(Canvas& canvas, const Score& score, int track,

@@ -29,8 +29,9 @@ inline constexpr PageFrame kGagakuPageFrame{
     .authorHeight = 40,
 };
 
-// Where a cell stands across the column: the strip's offsets from its centre line, turned so
-// that above on the strip is right in the column, at the page's doubled scale.
+// Where a cell's centre stands across the column: the strip's offsets from its centre line
+// (the cell's top there and the stacking offset), turned so that above on the strip is right
+// in the column.
 int gagakuPageAcross(int screenTop, int screenStack);
 
 class GagakuPageContent final : public PageContent {

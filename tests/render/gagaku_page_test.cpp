@@ -46,13 +46,13 @@ TEST(GagakuPage, ColumnsOf250PxWithTheStripTurnedDownTheColumn) {
   // The strip ends at Tick 128: four 4/4 measures, a mark a quarter into each, at the right.
   for (Tick t : {0, 32, 64, 96}) {
     const int column = t == 64 ? kGagakuStrongColumn : kGagakuWeakColumn;
-    expected.push_back(blitCall(kPage, column, kGagakuMarkRow, 224 - 30, 6 * (t + 8) - 30, 60));
+    expected.push_back(blitCall(kPage, column, kGagakuMarkRow, 194 - 30, 6 * (t + 8) - 30, 60));
   }
   // The hole name on the grid at the left; the syllable stacked on it, right of the centre
-  // line and a cell further right; the off-grid hole small and nearer the centre line.
-  expected.push_back(blitCall(kPage, 6, 2, 44 - 30, 48 - 30, 60));
-  expected.push_back(blitCall(kPage, 16, 0, 152 + 30 - 30, 48 - 30, 60));
-  expected.push_back(blitCall(kPage, 5, 3, 62 - 30, 144 + 24 - 30, 60));
+  // line and half a cell further right; the off-grid hole small and nearer the centre line.
+  expected.push_back(blitCall(kPage, 6, 2, 74 - 30, 48 - 30, 60));
+  expected.push_back(blitCall(kPage, 16, 0, 128 + 15 - 30, 48 - 30, 60));
+  expected.push_back(blitCall(kPage, 5, 3, 83 - 30, 144 + 24 - 30, 60));
   EXPECT_EQ(listing(band(score)), listing(expected));
   const GagakuRenderer sho(GagakuWind::Sho, familyRow(NotationFamily::Sho).decorations);
   const PageContent* content = sho.pageContent(score, 0);
