@@ -1,7 +1,5 @@
 #include "render/gagaku_renderer.h"
 
-#include <algorithm>
-
 #include "core/timeline.h"
 #include "render/beat_spans.h"
 #include "render/notation_families.h"
@@ -36,6 +34,7 @@ class GagakuPlacement final : public StripNoteGroupPainter {
   const GlyphSheet& sheet_;
 };
 
+// A mark a quarter into every measure, counted afresh in each signature span.
 void drawBeatMarks(Canvas& canvas, const BeatSpans& spans, int top, const GlyphSheet& sheet,
                    const StripCull& cull) {
   // Measures whose mark may reach the window: the mark spans a cell right of the measure start.
@@ -61,6 +60,8 @@ void GagakuRenderer::drawStrip(Canvas& canvas, const Score& score, int track, St
   if (!score.hasTrack(track)) return;
   GagakuPlacement placement(wind_, sheet_);
   drawDecoratedStrip(canvas, score, track, size, window, decorations_, &placement);
+  // The marks belong to the measures, not to the events: drawn once the walk is done, through
+  // the same window.
   std::optional<WindowedCanvas> windowed;
   if (window) windowed.emplace(canvas, *window);
   Canvas& out = windowed ? static_cast<Canvas&>(*windowed) : canvas;
