@@ -23,4 +23,11 @@ inline constexpr GlyphSheetSpec kShakuhachiNoteSheet{321, 322, 30, 32, 6};
 // Shakuhachi marks: octave marks, rests and the Kinko tick.
 inline constexpr GlyphSheetSpec kShakuhachiMarkSheet{324, 325, 30, 4, 2};
 
+// The gagaku winds, five rows each: rows 0 and 1 the large and small sung syllables (the sho's
+// pipe names), rows 2 and 3 the large and small hole names (the sho's chord names), row 4 the
+// rest and beat marks ○ ● •.
+inline constexpr GlyphSheetSpec kHichirikiSheet{380, 379, 30, 47, 5};
+inline constexpr GlyphSheetSpec kRyutekiSheet{382, 381, 30, 47, 5};
+inline constexpr GlyphSheetSpec kShoSheet{384, 383, 30, 18, 5};
+
 }  // namespace kanata

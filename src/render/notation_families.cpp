@@ -3,6 +3,7 @@
 #include <array>
 
 #include "render/decorations_only_renderer.h"
+#include "render/gagaku_renderer.h"
 #include "render/shakuhachi_renderer.h"
 
 namespace kanata {
@@ -14,6 +15,9 @@ constexpr GlyphCells kLargeCells{30, 60};
 constexpr GlyphCells kSmallCells{24, 48};
 
 constexpr GlyphSheetSpec kShakuhachiSheets[] = {kShakuhachiNoteSheet, kShakuhachiMarkSheet};
+constexpr GlyphSheetSpec kHichirikiSheets[] = {kHichirikiSheet};
+constexpr GlyphSheetSpec kRyutekiSheets[] = {kRyutekiSheet};
+constexpr GlyphSheetSpec kShoSheets[] = {kShoSheet};
 
 // Kinko's decorations; the renderer adds the Tozan measure lines per track.
 constexpr StripDecorationStyle kShakuhachiDecorations{
@@ -94,21 +98,11 @@ constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
      kLargeCellDecorations,
      {}},
     {F::Biwa, "biwa", kDecorationsOnly, PageForm::Biwa, kLargeCells, kLargeCellDecorations, {}},
-    {F::Hichiriki,
-     "hichiriki",
-     kDecorationsOnly,
-     PageForm::Hichiriki,
-     kLargeCells,
-     kGagakuDecorations,
-     {}},
-    {F::Ryuteki,
-     "ryuteki",
-     kDecorationsOnly,
-     PageForm::Ryuteki,
-     kLargeCells,
-     kGagakuDecorations,
-     {}},
-    {F::Sho, "sho", kDecorationsOnly, PageForm::Sho, kLargeCells, kGagakuDecorations, {}},
+    {F::Hichiriki, "hichiriki", makeHichirikiRenderer, PageForm::Hichiriki, kLargeCells,
+     kGagakuDecorations, kHichirikiSheets},
+    {F::Ryuteki, "ryuteki", makeRyutekiRenderer, PageForm::Ryuteki, kLargeCells, kGagakuDecorations,
+     kRyutekiSheets},
+    {F::Sho, "sho", makeShoRenderer, PageForm::Sho, kLargeCells, kGagakuDecorations, kShoSheets},
     {F::Lyrics, "lyrics", kDecorationsOnly, std::nullopt, kSmallCells, kSmallCellDecorations, {}},
     {F::WesternStaff,
      "western_staff",

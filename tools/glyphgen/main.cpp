@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "cell_painter.h"
+#include "gagaku_sheets.h"
 #include "shakuhachi_sheets.h"
 
 namespace {
@@ -17,9 +18,12 @@ namespace {
 using kanata::glyphgen::SheetTable;
 
 // One entry per family table.
-const std::array<std::reference_wrapper<const SheetTable>, 2> kTables = {
+const std::array<std::reference_wrapper<const SheetTable>, 5> kTables = {
     kanata::glyphgen::shakuhachiNoteSheet(),
     kanata::glyphgen::shakuhachiMarkSheet(),
+    kanata::glyphgen::hichirikiSheet(),
+    kanata::glyphgen::ryutekiSheet(),
+    kanata::glyphgen::shoSheet(),
 };
 
 bool writeSheet(const QDir& outDir, const SheetTable& table, int id, int cellPixels) {

@@ -1,0 +1,123 @@
+#include "render/gagaku_page.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "core/timeline.h"
+#include "render/beat_spans.h"
+#include "render/page_plan.h"
+#include "render/strip_decorations.h"
+#include "render/windowed_canvas.h"
+
+namespace kanata {
+namespace {
+
+constexpr int kPxPerTick = kGagakuPageFrame.pxPerTick;
+constexpr int kCell = 60;
+constexpr int kHalfCell = kCell / 2;
+constexpr int kScreenHalfCell = 15;
+// The strip's centre line, across the column. The strip's offsets across are kept at their
+// screen size (the cells double): a hole name and its syllable then read as one entry, well
+// apart from the next column's.
+constexpr int kAxis = 110;
+// The beat marks stand a little further right than on the strip, clear of the syllables.
+constexpr int kBeatMarkGap = 30;
+// Comments and tempo marks run down the left edge, clear of the hole names and of the 11 px
+// the next column overlaps.
+constexpr int kLeftTextX = 38;
+
+constexpr Font kTempoFont{FontFace::Gothic, 20};
+constexpr Font kCommentFont{FontFace::Gothic, 15};
+
+int64_t pageY(int64_t tick) {
+  return tick * kPxPerTick;
+}
+
+class GagakuBand {
+ public:
+  GagakuBand(Canvas& canvas, GagakuWind wind, const GlyphSheet& sheet, const Score& score,
+             int track, const Rect& window)
+      : windowed_(canvas, window),
+        canvas_(windowed_),
+        wind_(wind),
+        sheet_(sheet),
+        score_(score),
+        track_(track),
+        first_(int64_t{window.top} - 2 * kCell),
+        last_(int64_t{window.bottom} + 2 * kCell) {}
+
+  void draw(bool tempo) {
+    if (tempo) tempoMarks();
+    beatMarks();
+    for (const ScoreEvent& e : score_.events) {
+      if (e.track == track_) event(e);
+    }
+  }
+
+ private:
+  bool near(int64_t from, int64_t to) const { return to >= first_ && from <= last_; }
+
+  void tempoMarks() {
+    for (const TempoEntry& tempo : score_.tempos) {
+      const int64_t y = pageY(tempo.pos);
+      if (!near(y, y + 200)) continue;
+      canvas_.verticalText({kLeftTextX, clampPx(y)}, std::to_string(tempo.tempo1) + "拍／分",
+                           kTempoFont);
+    }
+  }
+
+  void beatMarks() {
+    const BeatSpans spans(score_.beats, pageStripEnd(songEnd(score_), kPxPerTick));
+    const int left = gagakuPageAcross(gagakuBeatMarkTop(wind_), 0) + kBeatMarkGap - kHalfCell;
+    const int64_t from = first_ / kPxPerTick - kGagakuBeatMarkOffset - kCell / kPxPerTick;
+    forEachGagakuBeatMark(spans, from, last_ / kPxPerTick, [&](int64_t t, int column) {
+      const int64_t y = pageY(t + kGagakuBeatMarkOffset) - kHalfCell;
+      canvas_.blitGlyph(sheet_, {column, kGagakuMarkRow, kCell, kCell}, {left, clampPx(y)});
+    });
+  }
+
+  void event(const ScoreEvent& e) {
+    const int64_t y = pageY(e.pos);
+    if (e.type == EventType::Text) {
+      if (!e.text.empty() && near(y, y))
+        canvas_.verticalText({kLeftTextX, clampPx(y)}, e.text, kCommentFont);
+      return;
+    }
+    if (!isNoteGroup(e.type)) return;
+    const int stack = previous_ == e.pos ? -kScreenHalfCell : 0;
+    previous_ = e.pos;
+    const int64_t reach = pageY(std::abs(int64_t{e.len})) + kCell;
+    if (!near(y - reach, y + reach)) return;
+    forEachGagakuItem(wind_, e, kPxPerTick, [&](const GagakuCell& cell, int64_t along) {
+      canvas_.blitGlyph(
+          sheet_, {cell.column, cell.row, kCell, kCell},
+          {gagakuPageAcross(cell.top, stack) - kHalfCell, clampPx(y + along - kHalfCell)});
+    });
+  }
+
+  WindowedCanvas windowed_;
+  Canvas& canvas_;  // windowed_, with the defaults of Canvas
+  GagakuWind wind_;
+  const GlyphSheet& sheet_;
+  const Score& score_;
+  int track_;
+  int64_t first_;
+  int64_t last_;
+  std::optional<Tick> previous_;
+};
+
+}  // namespace
+
+int gagakuPageAcross(int screenTop, int screenStack) {
+  return kAxis - (screenTop + kScreenHalfCell + screenStack);
+}
+
+void GagakuPageContent::drawBand(Canvas& canvas, const Score& score, int track,
+                                 const AppSettings& settings, const Rect& window) const {
+  if (!score.hasTrack(track)) return;
+  GagakuBand(canvas, wind_, sheet_, score, track, window).draw(settings.printTempo);
+}
+
+}  // namespace kanata

@@ -1,0 +1,64 @@
+#include "render/gagaku_page.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "render/gagaku_renderer.h"
+#include "render/notation_families.h"
+#include "render/recording_canvas.h"
+#include "render/renderer_set.h"
+#include "strip_test_util.h"
+
+namespace kanata {
+namespace {
+
+using testing::blitCall;
+using testing::listing;
+using testing::scoreOf;
+using testing::trackOfKind;
+
+constexpr int kPage = kHichirikiSheet.pageId;
+constexpr Rect kEverything{0, 0, 250, 100000};
+
+ScoreEvent windGroup(Tick pos, Tick len, GagakuWindItem item) {
+  ScoreEvent e = testing::eventOf(EventType::Note, 0, pos, len);
+  e.count = 1;
+  e.items.emplace_back(item);
+  return e;
+}
+
+std::vector<DrawCall> band(const Score& score, const AppSettings& settings = {}) {
+  static const RendererSet set(false);
+  const PageContent* content = set.forTrack(score, 0)->pageContent(score, 0);
+  EXPECT_NE(content, nullptr);
+  RecordingCanvas canvas;
+  if (content != nullptr) content->drawBand(canvas, score, 0, settings, kEverything);
+  return canvas.calls();
+}
+
+TEST(GagakuPage, ColumnsOf250PxWithTheStripTurnedDownTheColumn) {
+  const Score score =
+      scoreOf({trackOfKind(kKindHichiriki)},
+              {windGroup(0, 16, {.role = 1, .note = 6}), windGroup(0, 16, {.role = 2, .note = 4}),
+               windGroup(24, 8, {.role = 1, .note = 5})});
+  std::vector<DrawCall> expected;
+  // The strip ends at Tick 128: four 4/4 measures, a mark a quarter into each, at the right.
+  for (Tick t : {0, 32, 64, 96}) {
+    const int column = t == 64 ? kGagakuStrongColumn : kGagakuWeakColumn;
+    expected.push_back(blitCall(kPage, column, kGagakuMarkRow, 194 - 30, 6 * (t + 8) - 30, 60));
+  }
+  // The hole name on the grid at the left; the syllable stacked on it, right of the centre
+  // line and half a cell further right; the off-grid hole small and nearer the centre line.
+  expected.push_back(blitCall(kPage, 6, 2, 74 - 30, 48 - 30, 60));
+  expected.push_back(blitCall(kPage, 16, 0, 128 + 15 - 30, 48 - 30, 60));
+  expected.push_back(blitCall(kPage, 5, 3, 83 - 30, 144 + 24 - 30, 60));
+  EXPECT_EQ(listing(band(score)), listing(expected));
+  const GagakuRenderer sho(GagakuWind::Sho, familyRow(NotationFamily::Sho).decorations);
+  const PageContent* content = sho.pageContent(score, 0);
+  ASSERT_NE(content, nullptr);
+  EXPECT_EQ(content->frame(score, 0, {}).bandThickness, 250);
+}
+
+}  // namespace
+}  // namespace kanata
