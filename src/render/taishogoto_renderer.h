@@ -1,0 +1,31 @@
+#pragma once
+// The taishogoto family: numerals with their accidentals, a register dot below or above, the
+// finger as a kanji digit and the two picking marks, with the numeral families' length marks,
+// over the shared decorations.
+
+#include <memory>
+#include <optional>
+
+#include "render/notation_renderer.h"
+#include "render/strip_decorations.h"
+
+namespace kanata {
+
+struct NotationFamilyRow;
+
+class TaishogotoRenderer final : public NotationRenderer {
+ public:
+  explicit TaishogotoRenderer(const StripDecorationStyle& decorations)
+      : decorations_(decorations) {}
+
+  void drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
+                 const AppSettings& settings,
+                 std::optional<Rect> window = std::nullopt) const override;
+
+ private:
+  StripDecorationStyle decorations_;
+};
+
+std::unique_ptr<const NotationRenderer> makeTaishogotoRenderer(const NotationFamilyRow& row);
+
+}  // namespace kanata
