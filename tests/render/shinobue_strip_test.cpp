@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "render/notation_families.h"
-#include "render/numeral_length_marks.h"
+#include "render/numeral_marks.h"
 #include "render/recording_canvas.h"
 #include "render/shinobue_fingering.h"
 #include "strip_test_util.h"

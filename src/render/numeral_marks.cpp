@@ -1,13 +1,9 @@
-#include "render/numeral_length_marks.h"
+#include "render/numeral_marks.h"
 
 #include <algorithm>
 
-#include "render/strip_decorations.h"
-
 namespace kanata {
 namespace {
-
-constexpr int kQuarterPx = kTicksPerQuarter * kStripPxPerTick;
 
 // A half note shows one dash, a dotted half two, a whole note three and every further quarter
 // one more; other lengths below a whole note show none.
@@ -46,15 +42,16 @@ NumeralLengthMarks numeralLengthMarks(Tick length, int itemCount) {
 }
 
 void drawNumeralLengthMarks(Canvas& canvas, const NumeralLengthMarks& marks, int x, int y,
-                            int64_t extentPx) {
+                            const NumeralBand& band) {
   for (int64_t j = 1; j <= marks.dashes; ++j) {
-    const int64_t left = x + kQuarterPx * j - 6;
-    if (left >= extentPx) break;
+    const int64_t left = x + int64_t{band.quarterPx()} * j - 6;
+    if (left >= band.extentPx) break;
     canvas.text({clampPx(left), y - 7}, "―", kTextFont);
   }
   if (marks.dots >= 1) canvas.text({x + 10, y - 5}, "・", kDotFont);
   if (marks.dots >= 2) canvas.text({x + 18, y - 5}, "・", kDotFont);
-  if (marks.longDot) canvas.text({x + 120, y - 5}, "・", kDotFont);
+  // Two and a half quarters on: after the second dash.
+  if (marks.longDot) canvas.text({x + band.quarterPx() * 5 / 2, y - 5}, "・", kDotFont);
   const int half = 2 * marks.width;
   if (marks.underLines >= 1) canvas.line({x - half, y + 17}, {x + half, y + 17}, kBlackPen);
   if (marks.underLines >= 2) canvas.line({x - half, y + 20}, {x + half, y + 20}, kBlackPen);
