@@ -22,7 +22,19 @@ class ShinobuePainter final : public StripNoteGroupPainter {
   NumeralBand band_;
 };
 
+constexpr NumeralRowForm kShinobueRows{
+    .tuning = true,
+    .tallerWithTempo = false,
+    .half = 15,
+    .commentY = -40,
+    .breathTextY = -32,
+    .drawGroup = drawShinobueGroup,
+};
+
 }  // namespace
+
+ShinobueRenderer::ShinobueRenderer(const StripDecorationStyle& decorations)
+    : decorations_(decorations), page_(kShinobueRows) {}
 
 void ShinobueRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                                  const AppSettings& settings, std::optional<Rect> window) const {

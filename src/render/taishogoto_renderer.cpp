@@ -18,7 +18,24 @@ class TaishogotoPainter final : public StripNoteGroupPainter {
   NumeralBand band_;
 };
 
+void drawRowGroup(Canvas& canvas, const ScoreEvent& group, int y, const NumeralBand& band,
+                  const AppSettings& /*settings*/) {
+  drawTaishogotoGroup(canvas, group, y, band);
+}
+
+constexpr NumeralRowForm kTaishogotoRows{
+    .tuning = false,
+    .tallerWithTempo = true,
+    .half = 12,
+    .commentY = -70,
+    .breathTextY = std::nullopt,
+    .drawGroup = drawRowGroup,
+};
+
 }  // namespace
+
+TaishogotoRenderer::TaishogotoRenderer(const StripDecorationStyle& decorations)
+    : decorations_(decorations), page_(kTaishogotoRows) {}
 
 void TaishogotoRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                                    const AppSettings& /*settings*/,

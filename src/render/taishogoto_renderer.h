@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "render/notation_renderer.h"
+#include "render/numeral_row_page.h"
 #include "render/strip_decorations.h"
 
 namespace kanata {
@@ -15,15 +16,20 @@ struct NotationFamilyRow;
 
 class TaishogotoRenderer final : public NotationRenderer {
  public:
-  explicit TaishogotoRenderer(const StripDecorationStyle& decorations)
-      : decorations_(decorations) {}
+  explicit TaishogotoRenderer(const StripDecorationStyle& decorations);
 
   void drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                  const AppSettings& settings,
                  std::optional<Rect> window = std::nullopt) const override;
 
+  // Rows of 150 px, 170 with tempo texts; no tuning labels.
+  const PageContent* pageContent(const Score& /*score*/, int /*track*/) const override {
+    return &page_;
+  }
+
  private:
   StripDecorationStyle decorations_;
+  NumeralRowPage page_;
 };
 
 std::unique_ptr<const NotationRenderer> makeTaishogotoRenderer(const NotationFamilyRow& row);
