@@ -17,6 +17,9 @@ class ShinobuePainter final : public StripNoteGroupPainter {
     }
   }
 
+  // Each group is drawn from its own fields alone: nothing runs on from note to note.
+  bool resumeAt(std::size_t /*end*/) override { return true; }
+
  private:
   const AppSettings& settings_;
   NumeralBand band_;

@@ -14,6 +14,9 @@ class TaishogotoPainter final : public StripNoteGroupPainter {
     if (group.visible) drawTaishogotoGroup(canvas, group.event, group.centre + group.stack, band_);
   }
 
+  // Each group is drawn from its own fields alone: nothing runs on from note to note.
+  bool resumeAt(std::size_t /*end*/) override { return true; }
+
  private:
   NumeralBand band_;
 };
