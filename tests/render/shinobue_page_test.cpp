@@ -7,6 +7,7 @@
 #include "render/numeral_marks.h"
 #include "render/page_content.h"
 #include "render/recording_canvas.h"
+#include "score_generator.h"
 #include "strip_test_util.h"
 
 namespace kanata {
@@ -114,6 +115,44 @@ TEST(NumeralRowPages, AHalfNoteOnARowWithItsTexts) {
     const Score score = rowScore(test.family.kind, {halfNote(test.family.kind)});
     EXPECT_EQ(listing(band(test.family.family, score, settings)), listing(test.expected))
         << test.name;
+  }
+}
+
+std::vector<DrawCall> touching(const std::vector<DrawCall>& calls, const Rect& window) {
+  std::vector<DrawCall> kept;
+  for (const DrawCall& call : calls) {
+    const std::optional<Rect> bounds = inkBounds(call);
+    if (bounds && bounds->intersects(window)) kept.push_back(call);
+  }
+  return kept;
+}
+
+// A band drawn through a window of a row makes exactly the calls of the whole row whose ink
+// touches it, also for crafted item values and negative lengths.
+TEST(NumeralRowPages, AWindowMakesTheWholeRowsCallsThatTouchIt) {
+  const std::vector<Track> tracks{trackOfKind(kKindShinobue), trackOfKind(kKindTaishogoto),
+                                  trackOfKind(kKindLyrics)};
+  for (bool plausible : {true, false}) {
+    Score score = testing::generateScore(
+        7, {.tracks = tracks, .eventsPerTrack = 80, .plausibleNotes = plausible});
+    for (std::size_t i = 0; i < score.events.size(); i += 13)
+      if (!plausible) score.events[i].len = -40;
+    for (const auto& [family, track] :
+         {std::pair{NotationFamily::Shinobue, 0}, std::pair{NotationFamily::Taishogoto, 1}}) {
+      AppSettings settings;
+      settings.printTempo = settings.printRepeat = settings.shinobueFingering = !plausible;
+      const PageContent* content = rendererOf(family).pageContent(score, track);
+      const Rect all{-1000, -1000, 1'000'000, 1000};
+      RecordingCanvas whole;
+      content->drawBand(whole, score, track, settings, all);
+      for (int x = -100; x < 20'000; x += 331) {
+        const Rect window{x, 0, x + 1024, 170};
+        RecordingCanvas part;
+        content->drawBand(part, score, track, settings, window);
+        EXPECT_EQ(listing(part.calls()), listing(touching(whole.calls(), window)))
+            << "track " << track << (plausible ? " plausible" : " crafted") << " at " << x;
+      }
+    }
   }
 }
 
