@@ -52,6 +52,8 @@ void drawNumeralLengthMarks(Canvas& canvas, const NumeralLengthMarks& marks, int
   if (marks.dots >= 2) canvas.text({x + 18, y - 5}, "・", kDotFont);
   // Two and a half quarters on: after the second dash.
   if (marks.longDot) canvas.text({x + band.quarterPx() * 5 / 2, y - 5}, "・", kDotFont);
+  if (marks.underLines == 0) return;
+  // Under-lines only come with w up to 7, so this stays small whatever the length.
   const int half = 2 * marks.width;
   if (marks.underLines >= 1) canvas.line({x - half, y + 17}, {x + half, y + 17}, kBlackPen);
   if (marks.underLines >= 2) canvas.line({x - half, y + 20}, {x + half, y + 20}, kBlackPen);

@@ -55,7 +55,9 @@ class RowPainter {
         left_(int64_t{window.left} - kGroupReachAfter),
         right_(int64_t{window.right} + kGroupReachBefore),
         drop_(form.tallerWithTempo && settings.printTempo ? kTempoRoom : 0),
-        band_{kPxPerTick, rowX(pageStripEnd(songEnd(score), kPxPerTick))} {}
+        // Marks past the window's right edge would be dropped anyway: a crafted long note's
+        // dashes stop there rather than at the end of the row strip.
+        band_{kPxPerTick, std::min(rowX(pageStripEnd(songEnd(score), kPxPerTick)), right_)} {}
 
   void draw() {
     measureLines();
