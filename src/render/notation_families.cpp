@@ -5,6 +5,8 @@
 #include "render/decorations_only_renderer.h"
 #include "render/gagaku_renderer.h"
 #include "render/shakuhachi_renderer.h"
+#include "render/shinobue_renderer.h"
+#include "render/taishogoto_renderer.h"
 
 namespace kanata {
 namespace {
@@ -27,7 +29,15 @@ constexpr StripDecorationStyle kShakuhachiDecorations{
 constexpr StripDecorationStyle kShinobueDecorations{
     .screenGlyph = kLargeCells.screen,
     .measureLines = true,
+    .breathTextY = -32,
     .commentY = -40,
+    .tuplet = {.top = -24, .number = {-3, -6}},
+};
+constexpr StripDecorationStyle kTaishogotoDecorations{
+    .screenGlyph = kSmallCells.screen,
+    .measureLines = true,
+    .breathMarks = false,
+    .commentY = -70,
     .tuplet = {.top = -24, .number = {-3, -6}},
 };
 constexpr StripDecorationStyle kLargeCellDecorations{.screenGlyph = kLargeCells.screen};
@@ -56,7 +66,7 @@ constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
      kShakuhachiSheets},
     {F::Shinobue,
      "shinobue",
-     kDecorationsOnly,
+     makeShinobueRenderer,
      PageForm::Shinobue,
      kLargeCells,
      kShinobueDecorations,
@@ -71,10 +81,10 @@ constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
     {F::Koto, "koto", kDecorationsOnly, PageForm::Koto, kSmallCells, kSmallCellDecorations, {}},
     {F::Taishogoto,
      "taishogoto",
-     kDecorationsOnly,
+     makeTaishogotoRenderer,
      PageForm::Taishogoto,
      kSmallCells,
-     kSmallCellDecorations,
+     kTaishogotoDecorations,
      {}},
     {F::Sanshin,
      "sanshin",

@@ -159,6 +159,7 @@ std::optional<InkSpan> eventInk(const ScoreEvent& e, int track, const LyricCensu
       return text(e.text.size());
     case EventType::Breath:
       if (!style.breathMarks) return std::nullopt;
+      if (style.breathTextY) return text(1);
       return InkSpan{x - kPenMargin, x + kPenMargin};
     case EventType::Tie: {
       if (!style.ties) return std::nullopt;
@@ -271,7 +272,12 @@ class EventWalk {
         if (shows) canvas_.text({clampPx(x), c_ + style_.commentY}, e.text, kTextFont);
         break;
       case EventType::Breath:
-        if (shows) canvas_.line({clampPx(x), top - 17}, {clampPx(x), top - 7}, kBlackPen);
+        if (!shows) break;
+        if (style_.breathTextY) {
+          canvas_.text({clampPx(x), c_ + *style_.breathTextY}, "Ｖ", kSmallFont);
+        } else {
+          canvas_.line({clampPx(x), top - 17}, {clampPx(x), top - 7}, kBlackPen);
+        }
         break;
       case EventType::Tie:
         if (shows) {

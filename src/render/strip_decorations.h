@@ -62,6 +62,8 @@ struct StripDecorationStyle {
   bool tuningBoxes = true;
   bool repeatSigns = true;
   bool breathMarks = true;
+  // Set: a breath mark is the text "Ｖ" (small font) at (x, c + breathTextY), not a stroke.
+  std::optional<int> breathTextY = std::nullopt;
   bool ties = true;
   bool tupletBrackets = true;
   int commentY = -50;  // comments at (x, c + commentY)

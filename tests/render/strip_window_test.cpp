@@ -91,6 +91,8 @@ void expectRendererWindowsMatch(const NotationRenderer& renderer, const Score& s
   for (bool fingering : {false, true}) {
     AppSettings settings;
     settings.shakuhachiFingering = fingering;
+    settings.shinobueFingering = fingering;
+    settings.shinobueKanji = fingering;
     expectWindowsMatch(
         [&](Canvas& canvas, std::optional<Rect> window) {
           renderer.drawStrip(canvas, score, track, {extentPx, kStripHeight}, settings, window);

@@ -1,0 +1,252 @@
+#include "render/numeral_row_page.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/string_table.h"
+#include "instruments/catalogue.h"
+#include "instruments/pitch_names.h"
+#include "render/beat_spans.h"
+#include "render/page_plan.h"
+#include "render/strip_decorations.h"
+#include "render/windowed_canvas.h"
+
+namespace kanata {
+namespace {
+
+constexpr int kPxPerTick = kPagePixelsPerTick;
+constexpr int kRowThickness = 150;
+constexpr int kTempoRoom = 20;
+// Across the row: the texts above, then the lines from 50 to 110 around the notes' line.
+constexpr int kLinesTop = 50;
+constexpr int kLinesBottom = 110;
+constexpr int kNotesLine = (kLinesTop + kLinesBottom) / 2;
+constexpr int kSignatureY = 20;
+constexpr int kTempoY = 40;
+constexpr int kTuningWidth = 200;
+constexpr int kTuningHeight = 25;
+// How far a group's marks reach before its position and after its end, in px: only used to
+// skip groups that cannot touch the window, so generous.
+constexpr int kGroupReachBefore = 64;
+constexpr int kGroupReachAfter = 200;
+// Far enough for any row a page export draws.
+constexpr int64_t kMaxBandTick = 200'000'000;
+
+constexpr Font kRowTextFont{FontFace::Gothic, 15};
+
+int64_t rowX(int64_t tick) {
+  return tick * kPxPerTick;
+}
+
+Tick clampTick(int64_t tick) {
+  return static_cast<Tick>(std::clamp<int64_t>(tick, 0, kMaxBandTick));
+}
+
+class RowPainter {
+ public:
+  RowPainter(Canvas& canvas, const NumeralRowForm& form, const Score& score, int track,
+             const AppSettings& settings, const Rect& window)
+      : windowed_(canvas, window),
+        canvas_(windowed_),
+        form_(form),
+        score_(score),
+        track_(track),
+        settings_(settings),
+        left_(int64_t{window.left} - kGroupReachAfter),
+        right_(int64_t{window.right} + kGroupReachBefore),
+        drop_(form.tallerWithTempo && settings.printTempo ? kTempoRoom : 0),
+        // Marks past the window's right edge would be dropped anyway: a crafted long note's
+        // dashes stop there rather than at the end of the row strip.
+        band_{kPxPerTick, std::min(rowX(pageStripEnd(songEnd(score), kPxPerTick)), right_)} {}
+
+  void draw() {
+    measureLines();
+    if (form_.tuning && settings_.printTuning) tuningLabels();
+    if (settings_.printBeat) signatures();
+    if (settings_.printTempo) tempos();
+    repeatSigns();
+    const LyricCensus census(score_);
+    for (std::size_t i = 0; i < score_.events.size(); ++i)
+      event(census, score_.events[i]);
+  }
+
+ private:
+  int top() const { return kLinesTop + drop_; }
+  int bottom() const { return kLinesBottom + drop_; }
+  int centre() const { return kNotesLine + drop_; }
+  bool mayTouch(int64_t from, int64_t to) const { return to >= left_ && from <= right_; }
+
+  void measureLines() {
+    const BeatSpans spans(score_.beats, clampTick(band_.extentPx / kPxPerTick + 32));
+    spans.forEachMeasureStart(clampTick(left_ / kPxPerTick), clampTick(right_ / kPxPerTick),
+                              [&](Tick t) {
+                                const int x = clampPx(rowX(t));
+                                canvas_.line({x, top()}, {x, bottom()}, kBlackPen);
+                              });
+  }
+
+  void tuningLabels() {
+    const NotationKind kind = notationKind(score_.tracks[static_cast<std::size_t>(track_)]);
+    for (const TuningEntry& entry : score_.tunings) {
+      const int64_t x = rowX(entry.pos);
+      if (entry.track != track_ || !mayTouch(x, x + kTuningWidth)) continue;
+      const std::string label = tuningLabel(kind, entry, settings_.printTuningPitch);
+      if (label.empty()) continue;
+      canvas_.textCentred({clampPx(x), 0, clampPx(x + kTuningWidth), kTuningHeight}, label,
+                          kRowTextFont);
+    }
+  }
+
+  // Each signature where it starts, written denominator first: 4/4 is "4分の4拍子".
+  void signatures() {
+    int64_t start = 0;
+    for (std::size_t i = 0; i < score_.beats.size(); ++i) {
+      const BeatEntry& beat = score_.beats[i];
+      if (mayTouch(rowX(start), rowX(start))) {
+        const std::string text =
+            std::to_string(beat.denominator) + "分の" + std::to_string(beat.numerator) + "拍子";
+        canvas_.text({clampPx(rowX(start)), kSignatureY}, text, kRowTextFont);
+      }
+      if (i + 1 < score_.beats.size()) {
+        // An entry not ahead of the next covers nothing.
+        const int64_t measures = std::max(score_.beats[i + 1].measure - beat.measure, 0);
+        start += measures * measureLength(beat.numerator, beat.denominator);
+        if (start > kMaxBandTick) break;
+      }
+    }
+  }
+
+  void tempos() {
+    for (const TempoEntry& tempo : score_.tempos) {
+      const int64_t x = rowX(tempo.pos);
+      if (!mayTouch(x, x)) continue;
+      canvas_.text({clampPx(x), kTempoY}, std::to_string(tempo.tempo1) + "拍／分", kRowTextFont);
+    }
+  }
+
+  // The strip's repeat sign turned to the row: bars across the lines, dots either side of the
+  // notes' line, the count below.
+  void repeatSigns() {
+    const int c = centre();
+    for (const RepeatEntry& repeat : score_.repeats) {
+      const int64_t from = rowX(repeat.pos);
+      const int64_t to = rowX(int64_t{repeat.pos} + repeat.span);
+      if (!mayTouch(std::min(from, to) - 8, std::max(from, to) + 8)) continue;
+      const int x0 = clampPx(from);
+      const int x1 = clampPx(to);
+      canvas_.line({x0, top()}, {x0, bottom()}, kBlackPen);
+      canvas_.fillRect({x0 - 5, top(), x0 - 2, bottom()}, kBlackBrush);
+      canvas_.line({x1, top()}, {x1, bottom()}, kBlackPen);
+      canvas_.fillRect({x1 + 3, top(), x1 + 6, bottom()}, kBlackBrush);
+      canvas_.ellipse({x0 + 4, c - 5, x0 + 6, c - 3}, kBlackPen, kBlackBrush);
+      canvas_.ellipse({x0 + 4, c + 3, x0 + 6, c + 5}, kBlackPen, kBlackBrush);
+      canvas_.ellipse({x1 - 4, c - 5, x1 - 2, c - 3}, kBlackPen, kBlackBrush);
+      canvas_.ellipse({x1 - 4, c + 3, x1 - 2, c + 5}, kBlackPen, kBlackBrush);
+      if (settings_.printRepeat) {
+        canvas_.text({x0 + 8, bottom() + 20}, formatAppString(kStrRepeatCount, {repeat.count}),
+                     kSmallFont);
+      }
+    }
+  }
+
+  void event(const LyricCensus& census, const ScoreEvent& e) {
+    const int64_t x = rowX(e.pos);
+    const int c = centre();
+    if (e.track != track_) {
+      if (census.isLyricsTrack(e.track) && !e.lyric.empty() && mayTouch(x, x)) {
+        const int y = c + 10 + 20 * (census.total() - census.before(e.track));
+        canvas_.text({clampPx(x), y}, e.lyric, kTextFont);
+      }
+      return;
+    }
+    switch (e.type) {
+      case EventType::Text:
+        if (!e.text.empty() && mayTouch(x, x)) {
+          canvas_.text({clampPx(x), c + form_.commentY}, e.text, kTextFont);
+        }
+        break;
+      case EventType::Breath:
+        if (form_.breathTextY && mayTouch(x, x)) {
+          canvas_.text({clampPx(x), c + *form_.breathTextY}, "Ｖ", kSmallFont);
+        }
+        break;
+      case EventType::Tie: {
+        const int64_t w = rowX(e.len);
+        const int y = c - form_.half;
+        if (mayTouch(std::min(x, x + w), std::max(x, x + w))) {
+          canvas_.bezier({Point{clampPx(x), y - 5}, Point{clampPx(x + w / 4), y - 15},
+                          Point{clampPx(x + 3 * w / 4), y - 15}, Point{clampPx(x + w), y - 5}},
+                         kBlackPen);
+        }
+        break;
+      }
+      case EventType::Note:
+      case EventType::NarimonoNote:
+        noteGroup(e);
+        break;
+    }
+  }
+
+  void noteGroup(const ScoreEvent& e) {
+    // A group at the position of the one before stands half a cell higher.
+    const int y = centre() - (previousGroup_ == e.pos ? form_.half : 0);
+    previousGroup_ = e.pos;
+    const int64_t x = rowX(e.pos);
+    const int64_t length = rowX(e.len);
+    if (!mayTouch(x + std::min<int64_t>(length, 0) - kGroupReachBefore,
+                  x + std::max<int64_t>(length, 0) + kGroupReachAfter)) {
+      return;
+    }
+    if (form_.drawGroup != nullptr) form_.drawGroup(canvas_, e, y, band_, settings_);
+    if (e.items.size() > 1) tupletBracket(e, y);
+  }
+
+  // Ticks at the ends, a gap for the number in the middle.
+  void tupletBracket(const ScoreEvent& e, int y) {
+    const auto n = static_cast<int64_t>(e.items.size());
+    const int64_t length = rowX(e.len);
+    const int a = clampPx(rowX(e.pos) + length / (n + 1) - 4);
+    const int b = clampPx(rowX(e.pos) + length * n / (n + 1) + 4);
+    const int m = clampPx((int64_t{a} + b) / 2);
+    const int lineY = y - 24;
+    canvas_.line({a, y - 20}, {a, lineY}, kBlackPen);
+    canvas_.line({b, y - 20}, {b, lineY}, kBlackPen);
+    canvas_.line({a, lineY}, {m - 6, lineY}, kBlackPen);
+    canvas_.line({b, lineY}, {m + 6, lineY}, kBlackPen);
+    canvas_.text({m - 3, y - 30}, std::to_string(n), kSmallFont);
+  }
+
+  WindowedCanvas windowed_;
+  Canvas& canvas_;  // through the base, for its default text colour
+  const NumeralRowForm& form_;
+  const Score& score_;
+  int track_;
+  const AppSettings& settings_;
+  int64_t left_;
+  int64_t right_;
+  int drop_;
+  NumeralBand band_;
+  std::optional<Tick> previousGroup_;
+};
+
+}  // namespace
+
+PageFrame NumeralRowPage::frame(const Score&, int, const AppSettings& settings) const {
+  const bool taller = form_.tallerWithTempo && settings.printTempo;
+  return {
+      .layout = PageLayout::HorizontalRows,
+      .pageWidth = 1200,
+      .pageHeight = 1696,
+      .bandThickness = kRowThickness + (taller ? kTempoRoom : 0),
+      .pxPerTick = kPxPerTick,
+      .longestBand = 128,
+  };
+}
+
+void NumeralRowPage::drawBand(Canvas& canvas, const Score& score, int track,
+                              const AppSettings& settings, const Rect& window) const {
+  if (!score.hasTrack(track)) return;
+  RowPainter(canvas, form_, score, track, settings, window).draw();
+}
+
+}  // namespace kanata

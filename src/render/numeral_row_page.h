@@ -1,0 +1,38 @@
+#pragma once
+// The pages of the numeral families (the shinobue and the taishogoto): rows 150 px tall at 8 px
+// a Tick, 128 Ticks at most, stacked down the page; in each row the tuning, signature and tempo
+// texts along the top, the measure lines and repeat bars across the notes' line, and the notes
+// written as on screen.
+
+#include <optional>
+
+#include "render/numeral_marks.h"
+#include "render/page_content.h"
+
+namespace kanata {
+
+// What one numeral family writes differently on its rows.
+struct NumeralRowForm {
+  bool tuning = false;               // tuning labels (with PrintTuning)
+  bool tallerWithTempo = false;      // rows 20 px taller when tempo texts are printed
+  int half = 15;                     // half a cell: the chord step and the tie's height
+  int commentY = -40;                // comments at (x, centre + commentY)
+  std::optional<int> breathTextY{};  // breath marks as "Ｖ" at (x, centre + y); none: not drawn
+  // The family's note group on the line y.
+  void (*drawGroup)(Canvas&, const ScoreEvent&, int y, const NumeralBand&,
+                    const AppSettings&) = nullptr;
+};
+
+class NumeralRowPage final : public PageContent {
+ public:
+  explicit NumeralRowPage(const NumeralRowForm& form) : form_(form) {}
+
+  PageFrame frame(const Score& score, int track, const AppSettings& settings) const override;
+  void drawBand(Canvas& canvas, const Score& score, int track, const AppSettings& settings,
+                const Rect& window) const override;
+
+ private:
+  NumeralRowForm form_;
+};
+
+}  // namespace kanata

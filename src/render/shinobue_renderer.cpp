@@ -1,0 +1,53 @@
+#include "render/shinobue_renderer.h"
+
+#include "render/notation_families.h"
+#include "render/shinobue_items.h"
+
+namespace kanata {
+namespace {
+
+class ShinobuePainter final : public StripNoteGroupPainter {
+ public:
+  ShinobuePainter(const AppSettings& settings, int64_t extentPx)
+      : settings_(settings), band_{kStripPxPerTick, extentPx} {}
+
+  void paintGroup(Canvas& canvas, const StripNoteGroup& group) override {
+    if (group.visible) {
+      drawShinobueGroup(canvas, group.event, group.centre + group.stack, band_, settings_);
+    }
+  }
+
+  // Each group is drawn from its own fields alone: nothing runs on from note to note.
+  bool resumeAt(std::size_t /*end*/) override { return true; }
+
+ private:
+  const AppSettings& settings_;
+  NumeralBand band_;
+};
+
+constexpr NumeralRowForm kShinobueRows{
+    .tuning = true,
+    .tallerWithTempo = false,
+    .half = 15,
+    .commentY = -40,
+    .breathTextY = -32,
+    .drawGroup = drawShinobueGroup,
+};
+
+}  // namespace
+
+ShinobueRenderer::ShinobueRenderer(const StripDecorationStyle& decorations)
+    : decorations_(decorations), page_(kShinobueRows) {}
+
+void ShinobueRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
+                                 const AppSettings& settings, std::optional<Rect> window) const {
+  if (!score.hasTrack(track)) return;
+  ShinobuePainter painter(settings, stripX(drawExtent(score)));
+  drawDecoratedStrip(canvas, score, track, size, window, decorations_, &painter);
+}
+
+std::unique_ptr<const NotationRenderer> makeShinobueRenderer(const NotationFamilyRow& row) {
+  return std::make_unique<ShinobueRenderer>(row.decorations);
+}
+
+}  // namespace kanata
