@@ -36,10 +36,10 @@ class NotationRenderer {
   // The Ticks of track's strip whose drawing may differ when the events of changedTrack (−1:
   // any track) lying over changed are replaced, read from score as it was before or as it is
   // after the change: the caller asks of both and redraws the union. Changes of the lists and
-  // of the draw extent are the caller's to handle. The default: the shared decorations' ink of
-  // the events there.
+  // of the draw extent are the caller's to handle. Every family states it with its own
+  // decorations (decoratedRedrawRange), widened where its notes carry state to later ones.
   virtual TickRange redrawRange(const Score& score, int track, int changedTrack,
-                                TickRange changed) const;
+                                TickRange changed) const = 0;
 
   // The page form track is printed in (a family may have several, by the track's style); none
   // for the families that are not printed. track must be a track of score.

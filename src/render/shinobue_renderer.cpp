@@ -2,6 +2,7 @@
 
 #include "render/notation_families.h"
 #include "render/shinobue_items.h"
+#include "render/strip_redraw.h"
 
 namespace kanata {
 namespace {
@@ -44,6 +45,11 @@ void ShinobueRenderer::drawStrip(Canvas& canvas, const Score& score, int track, 
   if (!score.hasTrack(track)) return;
   ShinobuePainter painter(settings, stripX(drawExtent(score)));
   drawDecoratedStrip(canvas, score, track, size, window, decorations_, &painter);
+}
+
+TickRange ShinobueRenderer::redrawRange(const Score& score, int track, int changedTrack,
+                                        TickRange changed) const {
+  return decoratedRedrawRange(score, track, changedTrack, changed, decorations_);
 }
 
 std::unique_ptr<const NotationRenderer> makeShinobueRenderer(const NotationFamilyRow& row) {

@@ -22,6 +22,10 @@ class ShinobueRenderer final : public NotationRenderer {
                  const AppSettings& settings,
                  std::optional<Rect> window = std::nullopt) const override;
 
+  // Nothing carries from one group to the next: the shared reach covers an edit.
+  TickRange redrawRange(const Score& score, int track, int changedTrack,
+                        TickRange changed) const override;
+
   // Rows of 150 px; the kanji and fingering settings act as on screen.
   const PageContent* pageContent(const Score& /*score*/, int /*track*/) const override {
     return &page_;

@@ -32,9 +32,4 @@ TickRange decoratedRedrawRange(const Score& score, int track, int changedTrack, 
   return reach;
 }
 
-TickRange NotationRenderer::redrawRange(const Score& score, int track, int changedTrack,
-                                        TickRange changed) const {
-  return decoratedRedrawRange(score, track, changedTrack, changed, StripDecorationStyle{});
-}
-
 }  // namespace kanata

@@ -1,6 +1,7 @@
 #include "render/taishogoto_renderer.h"
 
 #include "render/notation_families.h"
+#include "render/strip_redraw.h"
 #include "render/taishogoto_items.h"
 
 namespace kanata {
@@ -46,6 +47,11 @@ void TaishogotoRenderer::drawStrip(Canvas& canvas, const Score& score, int track
   if (!score.hasTrack(track)) return;
   TaishogotoPainter painter(stripX(drawExtent(score)));
   drawDecoratedStrip(canvas, score, track, size, window, decorations_, &painter);
+}
+
+TickRange TaishogotoRenderer::redrawRange(const Score& score, int track, int changedTrack,
+                                          TickRange changed) const {
+  return decoratedRedrawRange(score, track, changedTrack, changed, decorations_);
 }
 
 std::unique_ptr<const NotationRenderer> makeTaishogotoRenderer(const NotationFamilyRow& row) {

@@ -22,6 +22,10 @@ class TaishogotoRenderer final : public NotationRenderer {
                  const AppSettings& settings,
                  std::optional<Rect> window = std::nullopt) const override;
 
+  // Nothing carries from one group to the next: the shared reach covers an edit.
+  TickRange redrawRange(const Score& score, int track, int changedTrack,
+                        TickRange changed) const override;
+
   // Rows of 150 px, 170 with tempo texts; no tuning labels.
   const PageContent* pageContent(const Score& /*score*/, int /*track*/) const override {
     return &page_;
