@@ -1,25 +1,33 @@
-// Drawing the shakuhachi: (a) one 1600-px window of the screen strip of a 10-minute and of a
-// 60-minute track, which must cost about the same however long the piece; (b) exporting a
-// 40-page track to PNG against only encoding the same 40 page images. Peak memory is reported
-// as the counter "peak_MB" (the process's maximum resident set so far).
+// Drawing the shakuhachi (both schools) and the wind families (shinobue, taishogoto,
+// hichiriki, ryuteki, sho): (a) one 1600-px window of the screen strip of a 10-minute and of a
+// 60-minute track, which must cost about the same however long the piece; (b) exporting a track
+// of about 40 pages to PNG against only encoding the same page images. The shakuhachi keeps its
+// own hand-written melody and the names BM_StripWindow/minutes/style, BM_ExportPng and
+// BM_EncodeOnly; the other families take a plausible generated melody and add their name after
+// the benchmark's. Peak memory is reported as the counter "peak_MB" (the process's maximum
+// resident set so far).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <random>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/score.h"
+#include "render/notation_renderer.h"
 #include "render/page_export.h"
 #include "render/page_plan.h"
 #include "render/qt_canvas.h"
 #include "render/renderer_set.h"
-#include "render/shakuhachi_page.h"
+#include "score_generator.h"
 
 namespace {
 
@@ -27,7 +35,18 @@ using namespace kanata;
 
 constexpr Tick kTicksPerMinute = 960;  // at 120 quarters a minute
 constexpr int kWindowWidth = 1600;
-constexpr int kStripHeight = 220;
+
+struct WindFamily {
+  std::string_view name;
+  InstrumentKind kind;
+};
+constexpr std::array<WindFamily, 5> kWindFamilies{{
+    {"shinobue", kKindShinobue},
+    {"taishogoto", kKindTaishogoto},
+    {"hichiriki", kKindHichiriki},
+    {"ryuteki", kKindRyuteki},
+    {"sho", kKindSho},
+}};
 
 double peakMegabytes() {
   rusage usage{};
@@ -41,7 +60,7 @@ Score shakuhachiPiece(Tick length, int style) {
   Score score;
   score.info.title = "試奏曲";
   score.info.author = "彼方";
-  score.tracks = {Track{.kind = 0, .style = style}};
+  score.tracks = {Track{.kind = kKindShakuhachi, .style = style}};
   score.trackNames = {"尺八"};
   score.tunings = {TuningEntry{}};
   std::mt19937 rng(11);
@@ -91,17 +110,32 @@ Score shakuhachiPiece(Tick length, int style) {
   return score;
 }
 
+// A melody of the given length for a wind family, as the editor writes one: rests, notes in
+// every item layout's ranges, chords, tuplets, comments, breath marks and ties. In 4/4 at 120
+// so that a minute is kTicksPerMinute.
+Score windPiece(InstrumentKind kind, Tick length) {
+  testing::GeneratorOptions options;
+  options.tracks = {Track{.kind = kind}};
+  // Events move on about 12 Ticks each on average; the tail past length is cut.
+  options.eventsPerTrack = length / 4 + 16;
+  options.multiLineTexts = false;
+  options.plausibleNotes = true;
+  Score score = testing::generateScore(static_cast<uint32_t>(kind) + 11, options);
+  score.beats = {BeatEntry{}};
+  score.tempos = {TempoEntry{}};
+  std::erase_if(score.events, [&](const ScoreEvent& e) { return e.pos >= length; });
+  return score;
+}
+
 const RendererSet& renderers() {
   static const RendererSet set(true);
   return set;
 }
 
 // (a) The window in the middle of the piece, drawn into a pane-sized image.
-void BM_StripWindow(benchmark::State& state) {
-  const Score score = shakuhachiPiece(static_cast<Tick>(state.range(0)) * kTicksPerMinute,
-                                      static_cast<int>(state.range(1)));
+void stripWindow(benchmark::State& state, const Score& score, Tick length) {
   const NotationRenderer* renderer = renderers().forTrack(score, 0);
-  const int left = static_cast<int>(state.range(0)) * kTicksPerMinute * 6 / 2;
+  const int left = length * 6 / 2;
   QImage image(kWindowWidth, kStripHeight, QImage::Format_RGB32);
   const AppSettings settings;
   for (auto _ : state) {
@@ -113,6 +147,11 @@ void BM_StripWindow(benchmark::State& state) {
   }
   state.counters["peak_MB"] = peakMegabytes();
 }
+
+void BM_StripWindow(benchmark::State& state) {
+  const Tick length = static_cast<Tick>(state.range(0)) * kTicksPerMinute;
+  stripWindow(state, shakuhachiPiece(length, static_cast<int>(state.range(1))), length);
+}
 BENCHMARK(BM_StripWindow)
     ->ArgNames({"minutes", "style"})
     ->Args({10, 0})
@@ -121,8 +160,28 @@ BENCHMARK(BM_StripWindow)
     ->Args({60, 1})
     ->Unit(benchmark::kMillisecond);
 
-// About 40 pages: five columns on page 1, six on every other, 192 Ticks each.
+void windStripWindow(benchmark::State& state, InstrumentKind kind) {
+  const Tick length = static_cast<Tick>(state.range(0)) * kTicksPerMinute;
+  stripWindow(state, windPiece(kind, length), length);
+}
+
+// About 40 shakuhachi pages: five columns on page 1, six on every other, 192 Ticks each.
 constexpr Tick kFortyPages = (5 + 39 * 6) * 192 - 128;
+constexpr int kPagesWanted = 40;
+
+int pageCount(const Score& score) {
+  const AppSettings settings;
+  const PageContent* content = renderers().forTrack(score, 0)->pageContent(score, 0);
+  return planPages(content->frame(score, 0, settings), score, 0, settings).pageCount();
+}
+
+// The other families lay out more or less per page: their piece is stretched to about 40 pages.
+Score fortyPagePiece(InstrumentKind kind) {
+  if (kind == kKindShakuhachi) return shakuhachiPiece(kFortyPages, 0);
+  const Score trial = windPiece(kind, kFortyPages);
+  const int pages = std::max(1, pageCount(trial));
+  return windPiece(kind, static_cast<Tick>(int64_t{kFortyPages} * kPagesWanted / pages));
+}
 
 std::filesystem::path benchFolder() {
   auto folder = std::filesystem::temp_directory_path() / "kanata-bench-render";
@@ -131,8 +190,8 @@ std::filesystem::path benchFolder() {
 }
 
 // (b) The whole export: layout, drawing and PNG files.
-void BM_ExportPng(benchmark::State& state) {
-  const Score score = shakuhachiPiece(kFortyPages, 0);
+void exportPng(benchmark::State& state, InstrumentKind kind) {
+  const Score score = fortyPagePiece(kind);
   const PageContent* content = renderers().forTrack(score, 0)->pageContent(score, 0);
   const AppSettings settings;
   int pages = 0;
@@ -145,11 +204,10 @@ void BM_ExportPng(benchmark::State& state) {
   state.counters["pages"] = pages;
   state.counters["peak_MB"] = peakMegabytes();
 }
-BENCHMARK(BM_ExportPng)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // (b) The same pages drawn once beforehand; only the PNG encoding and writing is timed.
-void BM_EncodeOnly(benchmark::State& state) {
-  const Score score = shakuhachiPiece(kFortyPages, 0);
+void encodeOnly(benchmark::State& state, InstrumentKind kind) {
+  const Score score = fortyPagePiece(kind);
   const PageContent* content = renderers().forTrack(score, 0)->pageContent(score, 0);
   const AppSettings settings;
   const PagePlan plan = planPages(content->frame(score, 0, settings), score, 0, settings);
@@ -173,13 +231,45 @@ void BM_EncodeOnly(benchmark::State& state) {
   }
   state.counters["pages"] = static_cast<double>(images.size());
 }
+
+void BM_ExportPng(benchmark::State& state) {
+  exportPng(state, kKindShakuhachi);
+}
+BENCHMARK(BM_ExportPng)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_EncodeOnly(benchmark::State& state) {
+  encodeOnly(state, kKindShakuhachi);
+}
 BENCHMARK(BM_EncodeOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The wind families under the same names followed by the family's.
+void registerWindFamilies() {
+  for (const WindFamily& family : kWindFamilies) {
+    const std::string suffix = "/" + std::string(family.name);
+    const InstrumentKind kind = family.kind;
+    benchmark::RegisterBenchmark(("BM_StripWindow" + suffix).c_str(),
+                                 [kind](benchmark::State& s) { windStripWindow(s, kind); })
+        ->ArgNames({"minutes"})
+        ->Arg(10)
+        ->Arg(60)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_ExportPng" + suffix).c_str(),
+                                 [kind](benchmark::State& s) { exportPng(s, kind); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::RegisterBenchmark(("BM_EncodeOnly" + suffix).c_str(),
+                                 [kind](benchmark::State& s) { encodeOnly(s, kind); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+  }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  registerWindFamilies();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
