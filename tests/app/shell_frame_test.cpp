@@ -19,6 +19,8 @@
 #include "app/grid/view_edit_head.h"
 #include "app/panels/pane_placeholders.h"
 #include "app/panels/view_ch_info.h"
+#include "app/strips/head_column.h"
+#include "app/strips/ruler_layout.h"
 #include "app/strips/view_full_score.h"
 #include "app/strips/view_scale.h"
 #include "app/strips/view_scale_head.h"
@@ -63,10 +65,10 @@ TEST(ShellFrame, EditLayoutHasTheNinePanesAtTheirSizes) {
   EXPECT_EQ(layout->chInfo->height(), kChInfoHeight);
   EXPECT_EQ(layout->inst->height(), kInstHeight);
   EXPECT_EQ(layout->scoreHead->size(), QSize(kHeadColumnWidth, kStripHeight));
-  EXPECT_EQ(layout->scaleHead->size(), QSize(kHeadColumnWidth, kScaleRowHeight));
+  EXPECT_EQ(layout->scaleHead->size(), QSize(kHeadColumnWidth, kRulerHeight));
   EXPECT_EQ(layout->editHead->width(), kHeadColumnWidth);
   EXPECT_EQ(layout->score->height(), kStripHeight);
-  EXPECT_EQ(layout->scale->height(), kScaleRowHeight);
+  EXPECT_EQ(layout->scale->height(), kRulerHeight);
   EXPECT_GT(layout->edit->width(), 1000);
   EXPECT_GT(layout->edit->height(), 400);
   // Only the outer bar moves.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/grid/grid_geometry.h"
+#include "app/strips/head_column.h"
 #include "document/kanata_doc.h"
 #include "instruments/pitch.h"
 #include "instruments/pitch_names.h"
@@ -15,7 +16,7 @@ namespace {
 
 // The grid's rows, so that header and grid line up.
 constexpr int kRowHeight = static_cast<int>(kGridRowHeight);
-constexpr QSize kEditHeadSize{200, 1000};
+constexpr QSize kEditHeadSize{kHeadColumnWidth, 1000};
 // The line between the pitch column and the label column; continuation rows draw their top
 // line from here only, so a band's rows stand grouped under its first row.
 constexpr int kColumnLine = 40;

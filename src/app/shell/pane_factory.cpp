@@ -21,7 +21,9 @@
 #include "app/shell/kanata_app.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/playback_controller.h"
+#include "app/strips/head_column.h"
 #include "app/strips/play_cursor.h"
+#include "app/strips/ruler_layout.h"
 #include "app/strips/view_full_score.h"
 #include "app/strips/view_scale.h"
 #include "app/strips/view_scale_head.h"
@@ -282,10 +284,10 @@ EditLayout buildEditLayout(const PaneContext& context) {
   layout.right->addWidget(makeRow(layout.right, layout.scoreHead,
                                   withBarMargin(layout.right, layout.score), kStripHeight));
   layout.right->addWidget(makeRow(layout.right, layout.scaleHead,
-                                  withBarMargin(layout.right, layout.scale), kScaleRowHeight));
+                                  withBarMargin(layout.right, layout.scale), kRulerHeight));
   layout.right->addWidget(makeRow(layout.right, layout.editHead, gridBox, 0));
   layout.horizontalBar = makeHorizontalBar(layout.right);
-  layout.right->setSizes({kStripHeight, kScaleRowHeight, 1, layout.horizontalBar->height()});
+  layout.right->setSizes({kStripHeight, kRulerHeight, 1, layout.horizontalBar->height()});
   for (int i = 0; i < layout.right->count(); ++i)
     layout.right->setStretchFactor(i, i == 2 ? 1 : 0);  // the grid row takes the rest
   layout.right->setChildrenCollapsible(false);

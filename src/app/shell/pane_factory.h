@@ -75,9 +75,8 @@ struct EditLayout {
 };
 
 // Sizes the layout creates its panes and splitters with.
-// The left column's sizes are in panels/left_column.h, the preview row's height is kStripHeight.
-inline constexpr int kHeadColumnWidth = 200;
-inline constexpr int kScaleRowHeight = 35;
+// The left column's sizes are in panels/left_column.h, the head column's width in
+// strips/head_column.h, the preview row's height is kStripHeight and the ruler's kRulerHeight.
 
 // The nine panes in their splitters; `outer` has no parent yet.
 EditLayout buildEditLayout(const PaneContext& context);

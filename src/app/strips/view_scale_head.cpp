@@ -3,13 +3,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "app/strips/head_column.h"
 #include "app/strips/ruler_layout.h"
 #include "render/font_faces.h"
 
 namespace kanata {
 namespace {
 
-constexpr QSize kScaleHeadSize{200, kRulerHeight};
+constexpr QSize kScaleHeadSize{kHeadColumnWidth, kRulerHeight};
 // Both texts end here, just left of the ruler.
 constexpr int kTextRight = 195;
 

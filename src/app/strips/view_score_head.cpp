@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "app/strips/head_column.h"
 #include "app/strips/pane_icons.h"
 #include "document/kanata_doc.h"
 #include "render/notation_renderer.h"
@@ -11,7 +12,7 @@
 namespace kanata {
 namespace {
 
-constexpr QSize kScoreHeadSize{200, kStripHeight};
+constexpr QSize kScoreHeadSize{kHeadColumnWidth, kStripHeight};
 constexpr QRect kSettingsButton{QPoint(10, 10), QPoint(99, 39)};
 constexpr QRect kMuteButton{QPoint(10, 50), QPoint(99, 89)};
 constexpr QSize kMuteIconSize{32, 32};
