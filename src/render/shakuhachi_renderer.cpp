@@ -4,6 +4,7 @@
 
 #include "core/timeline.h"
 #include "document/document_change.h"
+#include "render/fingering_hole.h"
 #include "render/notation_families.h"
 #include "render/shakuhachi_note_walk.h"
 #include "render/strip_redraw.h"
@@ -101,27 +102,8 @@ class StripPlacement final : public StripNoteGroupPainter {
   // Five circles down the centre line, top hole first.
   static void chart(Canvas& canvas, int32_t code, int x, int y) {
     for (int hole = 0; hole < 5; ++hole) {
-      const int top = y - 25 + 10 * hole;
-      const Rect box{x - 5, top, x + 5, top + 10};
-      switch (shakuhachiFingeringDigit(code, hole)) {
-        case 1:
-          canvas.ellipse(box, kBlackPen, kWhiteBrush);
-          break;
-        case 2:
-          canvas.ellipse(box, kBlackPen, kBlackBrush);
-          break;
-        case 3:
-          // Half-closed: the upper half black, cut off counter-clockwise from the right point.
-          canvas.ellipse(box, kBlackPen, kWhiteBrush);
-          canvas.chord(box, {x + 5, top + 5}, {x - 5, top + 5}, kBlackPen, kBlackBrush);
-          break;
-        case 4:
-          canvas.ellipse(box, kBlackPen, kGreyBrush);
-          break;
-        default:
-          // No such hole state: the circle is left out rather than guessed.
-          break;
-      }
+      drawFingeringHole(canvas, x, y - 25 + 10 * hole, shakuhachiFingeringDigit(code, hole),
+                        GreyHole::Drawn);
     }
   }
 

@@ -1,6 +1,7 @@
 #include "render/shinobue_items.h"
 
 #include "instruments/pitch_names.h"
+#include "render/fingering_hole.h"
 #include "render/shinobue_fingering.h"
 
 namespace kanata {
@@ -63,24 +64,9 @@ class GroupDrawer {
   void chart(Canvas& canvas, const ShinobueItem& item, int x, int y) const {
     const int32_t code = item.fingering != 0 ? item.fingering : shinobueFingeringCode(item.note);
     for (int hole = 0; hole < kShinobueHoles; ++hole) {
-      const int top = y - 35 + 10 * hole;
-      const Rect box{x - 5, top, x + 5, top + 10};
-      switch (shinobueFingeringDigit(code, hole)) {
-        case 1:
-          canvas.ellipse(box, kBlackPen, kWhiteBrush);
-          break;
-        case 2:
-          canvas.ellipse(box, kBlackPen, kBlackBrush);
-          break;
-        case 3:
-          // Half-closed: the upper half black, cut off counter-clockwise from the right point.
-          canvas.ellipse(box, kBlackPen, kWhiteBrush);
-          canvas.chord(box, {x + 5, top + 5}, {x - 5, top + 5}, kBlackPen, kBlackBrush);
-          break;
-        default:
-          // No such hole state: the circle is left out rather than guessed.
-          break;
-      }
+      // The shinobue has no grey hole.
+      drawFingeringHole(canvas, x, y - 35 + 10 * hole, shinobueFingeringDigit(code, hole),
+                        GreyHole::LeftOut);
     }
     drawRegisterDots(canvas, registerDots(item.note, kanji_), x, int64_t{y} - 45);
   }

@@ -29,10 +29,7 @@ constexpr int kWindMarkY = c - 54 - 15;
 constexpr int kShoMarkY = c - 36 - 15;
 
 ScoreEvent groupOf(Tick pos, Tick len, std::vector<NoteItem> items, int32_t track = 0) {
-  ScoreEvent e = eventOf(EventType::Note, track, pos, len);
-  e.count = static_cast<int32_t>(items.size());
-  e.items = std::move(items);
-  return e;
+  return testing::group(track, pos, len, std::move(items));
 }
 
 GagakuWindItem sounding(int32_t note, int32_t flag = 0) {

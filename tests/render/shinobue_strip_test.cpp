@@ -25,11 +25,7 @@ using testing::trackOfKind;
 constexpr int c = kCentre;
 
 ScoreEvent flute(Tick pos, Tick len, std::vector<ShinobueItem> items) {
-  ScoreEvent e = eventOf(EventType::Note, 0, pos, len);
-  e.count = static_cast<int32_t>(items.size());
-  for (const ShinobueItem& item : items)
-    e.items.emplace_back(item);
-  return e;
+  return testing::group(0, pos, len, std::move(items));
 }
 
 struct Options {

@@ -21,15 +21,17 @@ inline Track trackOfKind(InstrumentKind kind, int32_t style = 0) {
   return track;
 }
 
-inline ScoreEvent group(int32_t track, Tick pos, Tick len, std::vector<ShakuhachiItem> items) {
+// A note group of any family's items; a braced list of fields is read as shakuhachi items.
+template <typename Item = ShakuhachiItem>
+ScoreEvent group(int32_t track, Tick pos, Tick len, std::vector<Item> items) {
   ScoreEvent e;
   e.track = track;
   e.pos = pos;
   e.len = len;
   e.type = EventType::Note;
   e.count = static_cast<int32_t>(items.size());
-  for (const ShakuhachiItem& item : items)
-    e.items.emplace_back(item);
+  for (Item& item : items)
+    e.items.emplace_back(std::move(item));
   return e;
 }
 

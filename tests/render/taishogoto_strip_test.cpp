@@ -24,11 +24,7 @@ using testing::trackOfKind;
 constexpr int c = kCentre;
 
 ScoreEvent strings(Tick pos, Tick len, std::vector<TaishogotoItem> items) {
-  ScoreEvent e = eventOf(EventType::Note, 0, pos, len);
-  e.count = static_cast<int32_t>(items.size());
-  for (const TaishogotoItem& item : items)
-    e.items.emplace_back(item);
-  return e;
+  return testing::group(0, pos, len, std::move(items));
 }
 
 std::vector<DrawCall> strip(std::vector<ScoreEvent> events) {
