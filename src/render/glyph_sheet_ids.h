@@ -14,6 +14,7 @@ struct GlyphSheetSpec {
   int screenCell;  // px, square
   int columns;
   int rows;
+  int screenCellHeight = 0;  // px; 0: square cells
 
   constexpr int pageCell() const { return 2 * screenCell; }
 };
@@ -29,5 +30,10 @@ inline constexpr GlyphSheetSpec kShakuhachiMarkSheet{324, 325, 30, 4, 2};
 inline constexpr GlyphSheetSpec kHichirikiSheet{380, 379, 30, 47, 5};
 inline constexpr GlyphSheetSpec kRyutekiSheet{382, 381, 30, 47, 5};
 inline constexpr GlyphSheetSpec kShoSheet{384, 383, 30, 18, 5};
+
+// The note values of the wadaiko and the Western staff, narrow cells 20 × 30: six columns from
+// the whole note to the thirty-second; row 0 notes with stems up, row 1 the same with cross
+// heads, row 2 rests.
+inline constexpr GlyphSheetSpec kNoteValueSheet{362, 361, 20, 6, 3, 30};
 
 }  // namespace kanata
