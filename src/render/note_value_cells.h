@@ -20,7 +20,7 @@ inline constexpr int kNoteValueThirtySecond = 5;
 
 // The screen cell, narrower than tall; page cells are twice the size.
 inline constexpr int kNoteValueCellWidth = kNoteValueSheet.screenCell;
-inline constexpr int kNoteValueCellHeight = kNoteValueSheet.screenCellHeight;
+inline constexpr int kNoteValueCellHeight = kNoteValueSheet.screenHeight();
 
 // w, the length of one item: the group's length for a single item, else the length shared out
 // between the items, length / (count − 1).

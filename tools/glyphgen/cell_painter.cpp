@@ -170,8 +170,7 @@ void paintCell(QPainter& painter, const CellSpec& cell) {
 QImage paintSheet(const SheetTable& table, int cellPixels) {
   // A sheet of narrow cells is as many times taller as its screen cells are.
   const GlyphSheetSpec& spec = table.sheet;
-  const int screenHeight = spec.screenCellHeight > 0 ? spec.screenCellHeight : spec.screenCell;
-  const int cellHeight = cellPixels * screenHeight / spec.screenCell;
+  const int cellHeight = cellPixels * spec.screenHeight() / spec.screenCell;
   QImage sheet(spec.columns * cellPixels, spec.rows * cellHeight,
                QImage::Format_ARGB32_Premultiplied);
   sheet.fill(Qt::transparent);
