@@ -22,12 +22,13 @@ void drawRowGroup(Canvas& canvas, const ScoreEvent& group, int y, const NumeralB
 
 // The screen's heights doubled around the line at 115 (135 with tempo texts): measure lines
 // 40 px either side, the right hand's notes from 80 above it, the bracket numbers up to 94
-// above, ties below the line; comments along the row's top edge.
+// above, ties below the line. The signature and tempo texts fill the row's top, so comments go
+// under the line, below the first lyric line.
 constexpr NumeralRowForm kWadaikoRows{
     .tuning = false,
     .tallerWithTempo = true,
     .half = 30,
-    .commentY = -115,
+    .commentY = 45,
     .breathTextY = std::nullopt,
     .thickness = 190,
     .linesTop = 75,
