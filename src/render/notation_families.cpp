@@ -4,9 +4,12 @@
 
 #include "render/decorations_only_renderer.h"
 #include "render/gagaku_renderer.h"
+#include "render/lyrics_renderer.h"
 #include "render/shakuhachi_renderer.h"
 #include "render/shinobue_renderer.h"
 #include "render/taishogoto_renderer.h"
+#include "render/wadaiko_renderer.h"
+#include "render/western_staff_renderer.h"
 
 namespace kanata {
 namespace {
@@ -20,6 +23,7 @@ constexpr GlyphSheetSpec kShakuhachiSheets[] = {kShakuhachiNoteSheet, kShakuhach
 constexpr GlyphSheetSpec kHichirikiSheets[] = {kHichirikiSheet};
 constexpr GlyphSheetSpec kRyutekiSheets[] = {kRyutekiSheet};
 constexpr GlyphSheetSpec kShoSheets[] = {kShoSheet};
+constexpr GlyphSheetSpec kNoteValueSheets[] = {kNoteValueSheet};
 
 // Kinko's decorations; the renderer adds the Tozan measure lines per track.
 constexpr StripDecorationStyle kShakuhachiDecorations{
@@ -52,6 +56,35 @@ constexpr StripDecorationStyle kGagakuDecorations{
     .tupletBrackets = false,
     .commentY = -90,
     .lyricY = 50,
+};
+
+// The wadaiko's one line: measure lines always, ties below the line, the bracket over each
+// group's last item (drawn with the group), no chord stacking, no breath marks.
+constexpr StripDecorationStyle kWadaikoDecorations{
+    .screenGlyph = kLargeCells.screen,
+    .measureLines = true,
+    .breathMarks = false,
+    .tieArc = TieArc{15, 25},
+    .tupletBrackets = false,
+    .commentY = -70,
+};
+// Two staves: repeat signs over each, no tuning boxes, lyric lines below the lower staff.
+constexpr StripDecorationStyle kWesternStaffDecorations{
+    .screenGlyph = kLargeCells.screen,
+    .tuningBoxes = false,
+    .repeatForm = {.staves = {{{-50, -10}, {10, 50}}},
+                   .staffCount = 2,
+                   .dotTops = {25, 33, -35, -27},
+                   .dotCount = 4,
+                   .countY = 65},
+    .tupletBrackets = false,
+    .commentY = -90,
+    .lyricY = 40,
+};
+// The lyrics track's own strip: beat lines, tall repeat signs and its syllables.
+constexpr StripDecorationStyle kLyricsDecorations{
+    .screenGlyph = kSmallCells.screen,
+    .repeatForm = {.staves = {{{-36, 36}}}, .countY = -37},
 };
 
 constexpr auto kDecorationsOnly = makeDecorationsOnlyRenderer;
@@ -93,13 +126,8 @@ constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
      kLargeCells,
      kLargeCellDecorations,
      {}},
-    {F::Wadaiko,
-     "wadaiko",
-     kDecorationsOnly,
-     PageForm::Wadaiko,
-     kLargeCells,
-     kLargeCellDecorations,
-     {}},
+    {F::Wadaiko, "wadaiko", makeWadaikoRenderer, PageForm::Wadaiko, kLargeCells,
+     kWadaikoDecorations, kNoteValueSheets},
     {F::Narimono,
      "narimono",
      kDecorationsOnly,
@@ -113,14 +141,9 @@ constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
     {F::Ryuteki, "ryuteki", makeRyutekiRenderer, PageForm::Ryuteki, kLargeCells, kGagakuDecorations,
      kRyutekiSheets},
     {F::Sho, "sho", makeShoRenderer, PageForm::Sho, kLargeCells, kGagakuDecorations, kShoSheets},
-    {F::Lyrics, "lyrics", kDecorationsOnly, std::nullopt, kSmallCells, kSmallCellDecorations, {}},
-    {F::WesternStaff,
-     "western_staff",
-     kDecorationsOnly,
-     std::nullopt,
-     kLargeCells,
-     kLargeCellDecorations,
-     {}},
+    {F::Lyrics, "lyrics", makeLyricsRenderer, std::nullopt, kSmallCells, kLyricsDecorations, {}},
+    {F::WesternStaff, "western_staff", makeWesternStaffRenderer, std::nullopt, kLargeCells,
+     kWesternStaffDecorations, kNoteValueSheets},
 }};
 
 constexpr bool rowsAreConsistent() {
