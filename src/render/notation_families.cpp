@@ -4,6 +4,7 @@
 
 #include "render/decorations_only_renderer.h"
 #include "render/gagaku_renderer.h"
+#include "render/sanshin_renderer.h"
 #include "render/shakuhachi_renderer.h"
 #include "render/shinobue_renderer.h"
 #include "render/taishogoto_renderer.h"
@@ -20,6 +21,7 @@ constexpr GlyphSheetSpec kShakuhachiSheets[] = {kShakuhachiNoteSheet, kShakuhach
 constexpr GlyphSheetSpec kHichirikiSheets[] = {kHichirikiSheet};
 constexpr GlyphSheetSpec kRyutekiSheets[] = {kRyutekiSheet};
 constexpr GlyphSheetSpec kShoSheets[] = {kShoSheet};
+constexpr GlyphSheetSpec kSanshinSheets[] = {kSanshinSheet};
 
 // Kinko's decorations; the renderer adds the Tozan measure lines per track.
 constexpr StripDecorationStyle kShakuhachiDecorations{
@@ -54,6 +56,16 @@ constexpr StripDecorationStyle kGagakuDecorations{
     .lyricY = 50,
 };
 
+// The sanshin draws its own grid, wide tuning boxes, bracket repeats and ties between strings.
+constexpr StripDecorationStyle kSanshinDecorations{
+    .screenGlyph = kLargeCells.screen,
+    .tuningBoxes = false,
+    .repeatSigns = false,
+    .breathMarks = false,
+    .ties = false,
+    .commentY = -45,
+};
+
 constexpr auto kDecorationsOnly = makeDecorationsOnlyRenderer;
 
 constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
@@ -86,13 +98,8 @@ constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
      kSmallCells,
      kTaishogotoDecorations,
      {}},
-    {F::Sanshin,
-     "sanshin",
-     kDecorationsOnly,
-     PageForm::Sanshin,
-     kLargeCells,
-     kLargeCellDecorations,
-     {}},
+    {F::Sanshin, "sanshin", makeSanshinRenderer, PageForm::Sanshin, kLargeCells,
+     kSanshinDecorations, kSanshinSheets},
     {F::Wadaiko,
      "wadaiko",
      kDecorationsOnly,
