@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "render/biwa_renderer.h"
 #include "render/decorations_only_renderer.h"
 #include "render/gagaku_renderer.h"
 #include "render/sanshin_renderer.h"
@@ -22,6 +23,7 @@ constexpr GlyphSheetSpec kHichirikiSheets[] = {kHichirikiSheet};
 constexpr GlyphSheetSpec kRyutekiSheets[] = {kRyutekiSheet};
 constexpr GlyphSheetSpec kShoSheets[] = {kShoSheet};
 constexpr GlyphSheetSpec kSanshinSheets[] = {kSanshinSheet};
+constexpr GlyphSheetSpec kBiwaSheets[] = {kBiwaSheet};
 
 // Kinko's decorations; the renderer adds the Tozan measure lines per track.
 constexpr StripDecorationStyle kShakuhachiDecorations{
@@ -64,6 +66,16 @@ constexpr StripDecorationStyle kSanshinDecorations{
     .breathMarks = false,
     .ties = false,
     .commentY = -45,
+};
+
+// The biwa draws its own group lines, wide tuning boxes, tall repeats and ties between lines.
+constexpr StripDecorationStyle kBiwaDecorations{
+    .screenGlyph = kLargeCells.screen,
+    .tuningBoxes = false,
+    .repeatSigns = false,
+    .ties = false,
+    .commentY = -90,
+    .lyricY = 50,
 };
 
 constexpr auto kDecorationsOnly = makeDecorationsOnlyRenderer;
@@ -114,7 +126,7 @@ constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
      kLargeCells,
      kLargeCellDecorations,
      {}},
-    {F::Biwa, "biwa", kDecorationsOnly, PageForm::Biwa, kLargeCells, kLargeCellDecorations, {}},
+    {F::Biwa, "biwa", makeBiwaRenderer, PageForm::Biwa, kLargeCells, kBiwaDecorations, kBiwaSheets},
     {F::Hichiriki, "hichiriki", makeHichirikiRenderer, PageForm::Hichiriki, kLargeCells,
      kGagakuDecorations, kHichirikiSheets},
     {F::Ryuteki, "ryuteki", makeRyutekiRenderer, PageForm::Ryuteki, kLargeCells, kGagakuDecorations,

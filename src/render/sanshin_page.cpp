@@ -12,6 +12,7 @@
 #include "render/glyph_sheet_ids.h"
 #include "render/page_plan.h"
 #include "render/sanshin_cells.h"
+#include "render/signature_marks.h"
 #include "render/strip_decorations.h"
 #include "render/windowed_canvas.h"
 
@@ -97,20 +98,12 @@ class SanshinBand {
   }
 
   void signatures() {
-    int64_t start = 0;
-    for (std::size_t i = 0; i < score_.beats.size(); ++i) {
-      const BeatEntry& beat = score_.beats[i];
-      if (near(pageY(start), pageY(start) + 200)) {
-        canvas_.verticalText(
-            {kSideTextX, clampPx(pageY(start))},
-            std::to_string(beat.denominator) + "分の" + std::to_string(beat.numerator) + "拍子",
-            kSideFont);
-      }
-      if (i + 1 == score_.beats.size()) break;
-      start += int64_t{std::max(score_.beats[i + 1].measure - beat.measure, 0)} *
-               measureLength(beat.numerator, beat.denominator);
-      if (pageY(start) > last_) break;
-    }
+    forEachSignatureStart(score_.beats, last_ / kPxPerTick,
+                          [&](int64_t start, const BeatEntry& beat) {
+                            if (near(pageY(start), pageY(start) + 200))
+                              canvas_.verticalText({kSideTextX, clampPx(pageY(start))},
+                                                   signatureText(beat), kSideFont);
+                          });
   }
 
   void tempos() {
@@ -241,9 +234,14 @@ class SanshinBand {
     canvas_.blitGlyph(sheet_, {column, row, size, size}, {left, top});
   }
 
-  void blitLower(int column, int row, int left, int top, int /*width*/) {
-    canvas_.blitGlyph(sheet_, {column, row + kSanshinLowerRowOffset, kLowerCell, kLowerCell},
-                      {left, top});
+  // A lower cell width px wide: 50, or squeezed to 40 in a run of three.
+  void blitLower(int column, int row, int left, int top, int width) {
+    const GlyphCell cell{column, row + kSanshinLowerRowOffset, kLowerCell, kLowerCell};
+    if (width == kLowerCell) {
+      canvas_.blitGlyph(sheet_, cell, {left, top});
+    } else {
+      canvas_.blitGlyphScaled(sheet_, cell, {left, top, left + width, top + kLowerCell});
+    }
   }
 
   WindowedCanvas windowed_;

@@ -109,9 +109,13 @@ class SanshinPainter final : public StripNoteGroupPainter {
     }
   }
 
-  // A lower cell drawn width px wide (25, or 20 in a run of three).
-  void blitNarrow(Canvas& canvas, const GlyphCell& cell, Point at, int /*width*/) const {
-    canvas.blitGlyph(sheet_, cell, at);
+  // A lower cell drawn width px wide: 25, or squeezed to 20 in a run of three.
+  void blitNarrow(Canvas& canvas, const GlyphCell& cell, Point at, int width) const {
+    if (width == cell.width) {
+      canvas.blitGlyph(sheet_, cell, at);
+    } else {
+      canvas.blitGlyphScaled(sheet_, cell, {at.x, at.y, at.x + width, at.y + cell.height});
+    }
   }
 
   SanshinRuns runs_;

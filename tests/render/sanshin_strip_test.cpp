@@ -39,6 +39,11 @@ DrawCall upper(int column, int row, int x, int y = c - 15) {
 DrawCall lower(int column, int row, int x, int y = c - 13) {
   return BlitCall{kSheet, {column, row + kSanshinLowerRowOffset, 25, 25}, {x, y}};
 }
+// A lower cell squeezed to 20 px in a run of three.
+DrawCall narrow(int column, int row, int x, int y = c - 13) {
+  return ScaledBlitCall{
+      kSheet, {column, row + kSanshinLowerRowOffset, 25, 25}, {x, y, x + 20, y + 25}};
+}
 // The double line over a character of a chord run written at x′ = x.
 std::vector<DrawCall> runLines(int x, int width) {
   return {lineCall(x + 4, c - 15, x + 2 + width, c - 15),
@@ -98,11 +103,11 @@ TEST(SanshinStrip, UpperAndLowerCellsRunsAndMarks) {
        joined({{lower(0, 6, 66 + 2)}, runLines(66, 25), {lower(0, 0, 51 + 2)}, runLines(51, 25)})},
       {"a run of three: x + 16, x + 1 and x − 14",
        {groupOf(0, 8, {on(1, 0)}), groupOf(0, 8, {on(2, 0)}), groupOf(0, 8, {on(3, 0)})},
-       joined({{lower(0, 6, 26 + 2)},
+       joined({{narrow(0, 6, 26 + 2)},
                runLines(26, 20),
-               {lower(0, 3, 11 + 2)},
+               {narrow(0, 3, 11 + 2)},
                runLines(11, 20),
-               {lower(0, 0, -4 + 2)},
+               {narrow(0, 0, -4 + 2)},
                runLines(-4, 20)})},
       {"a rest is ○ with its technique corner over it",
        {groupOf(0, 8, {kRest}), groupOf(8, 8, {SanshinItem{.note = -1, .technique = 1}})},
@@ -140,10 +145,10 @@ TEST(SanshinStrip, AFourthGroupAtOnePositionStartsANewRun) {
                                             groupOf(0, 8, {on(1, 2)}), groupOf(0, 8, {on(1, 3)})});
   std::vector<DrawCall> blits;
   for (const DrawCall& call : itemCalls(score)) {
-    if (std::holds_alternative<BlitCall>(call)) blits.push_back(call);
+    if (!std::holds_alternative<LineCall>(call)) blits.push_back(call);
   }
   EXPECT_EQ(listing(blits),
-            listing({lower(0, 6, 28), lower(1, 6, 13), lower(2, 6, -2), upper(3, 6, 10)}));
+            listing({narrow(0, 6, 28), narrow(1, 6, 13), narrow(2, 6, -2), upper(3, 6, 10)}));
 }
 
 TEST(SanshinStrip, GridTuningBoxRepeatsAndTies) {
