@@ -40,13 +40,15 @@ struct WindFamily {
   std::string_view name;
   InstrumentKind kind;
 };
-constexpr std::array<WindFamily, 6> kWindFamilies{{
+constexpr std::array<WindFamily, 8> kWindFamilies{{
     {"shinobue", kKindShinobue},
     {"taishogoto", kKindTaishogoto},
     {"hichiriki", kKindHichiriki},
     {"ryuteki", kKindRyuteki},
     {"sho", kKindSho},
     {"wadaiko", kKindWadaiko},
+    {"sanshin", kKindSanshin},
+    {"biwa", kKindBiwa},
 }};
 
 double peakMegabytes() {

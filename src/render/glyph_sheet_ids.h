@@ -38,5 +38,26 @@ inline constexpr GlyphSheetSpec kShoSheet{384, 383, 30, 18, 5};
 // the whole note to the thirty-second; row 0 notes with stems up, row 1 the same with cross
 // heads, row 2 rests.
 inline constexpr GlyphSheetSpec kNoteValueSheet{362, 361, 20, 6, 3, 30};
+// Sanshin: two parts in one picture. The upper part is this grid of 30-px cells, column the
+// note, row variant − 3 × string + 9 (女絃 rows 0–2, 中絃 3–5, 男絃 6–8) and row 9 the marks; the
+// lower part, from kSanshinLowerTop down, holds the same ten rows again as narrow cells.
+inline constexpr GlyphSheetSpec kSanshinSheet{360, 359, 30, 25, 10};
+inline constexpr int kSanshinMarkRow = 9;
+// The lower part on screen (pages double every number): its top, its cells of 25 × 25, 30
+// columns of which the first 25 are used, and the whole picture's size.
+inline constexpr int kSanshinLowerTop = 300;
+inline constexpr int kSanshinLowerCell = 25;
+inline constexpr int kSanshinLowerColumns = 30;
+inline constexpr int kSanshinSheetWidth = 750;
+inline constexpr int kSanshinSheetHeight = 550;
+// A lower cell blitted as a GlyphCell of kSanshinLowerCell counts its rows from the sheet's
+// top: the lower part starts this many cell rows down.
+inline constexpr int kSanshinLowerRowOffset = kSanshinLowerTop / kSanshinLowerCell;
+static_assert(kSanshinLowerRowOffset * kSanshinLowerCell == kSanshinLowerTop);
+static_assert(kSanshinLowerTop + kSanshinSheet.rows * kSanshinLowerCell == kSanshinSheetHeight);
+static_assert(kSanshinLowerColumns * kSanshinLowerCell == kSanshinSheetWidth);
+
+// Biwa signs, five circled cells of 30: ⊗ (ハタキ), ス (カラ撥), マ (rest), 上, 下.
+inline constexpr GlyphSheetSpec kBiwaSheet{377, 376, 30, 5, 1};
 
 }  // namespace kanata

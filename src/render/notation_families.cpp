@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "render/biwa_renderer.h"
 #include "render/decorations_only_renderer.h"
 #include "render/gagaku_renderer.h"
 #include "render/lyrics_renderer.h"
+#include "render/sanshin_renderer.h"
 #include "render/shakuhachi_renderer.h"
 #include "render/shinobue_renderer.h"
 #include "render/taishogoto_renderer.h"
@@ -24,6 +26,8 @@ constexpr GlyphSheetSpec kHichirikiSheets[] = {kHichirikiSheet};
 constexpr GlyphSheetSpec kRyutekiSheets[] = {kRyutekiSheet};
 constexpr GlyphSheetSpec kShoSheets[] = {kShoSheet};
 constexpr GlyphSheetSpec kNoteValueSheets[] = {kNoteValueSheet};
+constexpr GlyphSheetSpec kSanshinSheets[] = {kSanshinSheet};
+constexpr GlyphSheetSpec kBiwaSheets[] = {kBiwaSheet};
 
 // Kinko's decorations; the renderer adds the Tozan measure lines per track.
 constexpr StripDecorationStyle kShakuhachiDecorations{
@@ -87,6 +91,26 @@ constexpr StripDecorationStyle kLyricsDecorations{
     .repeatForm = {.staves = {{{-36, 36}}}, .countY = -37},
 };
 
+// The sanshin draws its own grid, wide tuning boxes, bracket repeats and ties between strings.
+constexpr StripDecorationStyle kSanshinDecorations{
+    .screenGlyph = kLargeCells.screen,
+    .tuningBoxes = false,
+    .repeatSigns = false,
+    .breathMarks = false,
+    .ties = false,
+    .commentY = -45,
+};
+
+// The biwa draws its own group lines, wide tuning boxes, tall repeats and ties between lines.
+constexpr StripDecorationStyle kBiwaDecorations{
+    .screenGlyph = kLargeCells.screen,
+    .tuningBoxes = false,
+    .repeatSigns = false,
+    .ties = false,
+    .commentY = -90,
+    .lyricY = 50,
+};
+
 constexpr auto kDecorationsOnly = makeDecorationsOnlyRenderer;
 
 constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
@@ -119,13 +143,8 @@ constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
      kSmallCells,
      kTaishogotoDecorations,
      {}},
-    {F::Sanshin,
-     "sanshin",
-     kDecorationsOnly,
-     PageForm::Sanshin,
-     kLargeCells,
-     kLargeCellDecorations,
-     {}},
+    {F::Sanshin, "sanshin", makeSanshinRenderer, PageForm::Sanshin, kLargeCells,
+     kSanshinDecorations, kSanshinSheets},
     {F::Wadaiko, "wadaiko", makeWadaikoRenderer, PageForm::Wadaiko, kLargeCells,
      kWadaikoDecorations, kNoteValueSheets},
     {F::Narimono,
@@ -135,7 +154,7 @@ constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
      kLargeCells,
      kLargeCellDecorations,
      {}},
-    {F::Biwa, "biwa", kDecorationsOnly, PageForm::Biwa, kLargeCells, kLargeCellDecorations, {}},
+    {F::Biwa, "biwa", makeBiwaRenderer, PageForm::Biwa, kLargeCells, kBiwaDecorations, kBiwaSheets},
     {F::Hichiriki, "hichiriki", makeHichirikiRenderer, PageForm::Hichiriki, kLargeCells,
      kGagakuDecorations, kHichirikiSheets},
     {F::Ryuteki, "ryuteki", makeRyutekiRenderer, PageForm::Ryuteki, kLargeCells, kGagakuDecorations,

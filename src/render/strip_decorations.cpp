@@ -80,16 +80,17 @@ void drawMeasureLines(Canvas& canvas, const BeatSpans& spans, int centre, const 
   });
 }
 
-void drawTuningBoxes(Canvas& canvas, const Score& score, int track, const StripCull& cull) {
+void drawTuningBoxes(Canvas& canvas, const Score& score, int track, const StripCull& cull,
+                     int width) {
   const NotationKind kind = notationKind(score.tracks.at(static_cast<std::size_t>(track)));
   for (const TuningEntry& entry : score.tunings) {
     if (entry.track != track) continue;
     const int64_t x = stripX(entry.pos);
-    const Rect box{clampPx(x), 0, clampPx(x + 100), 25};
+    const Rect box{clampPx(x), 0, clampPx(x + width), 25};
     canvas.fillRect(box, kTuningBoxBrush);
     // Tunings are few; the label is worked out only where its box is anywhere near the window
     // (a centred label overflows its box by far less than this).
-    if (!cull.mayTouch(x - 1000, x + 1100)) continue;
+    if (!cull.mayTouch(x - 1000, x + width + 1000)) continue;
     const std::string label = tuningLabel(kind, entry, true);
     if (!label.empty()) canvas.textCentred(box, label, kTextFont);
   }

@@ -160,7 +160,9 @@ class StripNoteGroupPainter {
 // strip centre (stripHeight / 2).
 void drawBeatLines(Canvas& canvas, const BeatSpans& spans, int stripHeight, const StripCull& cull);
 void drawMeasureLines(Canvas& canvas, const BeatSpans& spans, int centre, const StripCull& cull);
-void drawTuningBoxes(Canvas& canvas, const Score& score, int track, const StripCull& cull);
+// Boxes width px wide (the sanshin and the biwa draw them 200 px wide).
+void drawTuningBoxes(Canvas& canvas, const Score& score, int track, const StripCull& cull,
+                     int width = 100);
 void drawRepeatSigns(Canvas& canvas, const Score& score, int centre, int screenGlyph,
                      const StripCull& cull, const RepeatSignForm& form = {});
 // The bracket over a group of more than one item, spread over its length; lineY is c + k.

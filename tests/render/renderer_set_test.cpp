@@ -71,7 +71,11 @@ TEST(RendererSet, FamiliesWithoutNotesDrawTheDecorationsOnly) {
 TEST(NotationFamilies, EverySheetOfAFamilyIsCompiledInWithItsGrid) {
   for (const NotationFamilyRow& row : notationFamilies()) {
     for (const GlyphSheetSpec& sheet : row.sheets) {
-      const QSize screen(sheet.columns * sheet.screenCell, sheet.rows * sheet.screenHeight());
+      QSize screen(sheet.columns * sheet.screenCell, sheet.rows * sheet.screenHeight());
+      // The sanshin's picture holds its narrow lower part under the grid.
+      if (sheet.screenId == kSanshinSheet.screenId) {
+        screen = QSize(kSanshinSheetWidth, kSanshinSheetHeight);
+      }
       EXPECT_EQ(GlyphSheet::load(sheet.screenId).image().size(), screen)
           << row.name << ", sheet " << sheet.screenId;
       EXPECT_EQ(GlyphSheet::load(sheet.pageId).image().size(), screen * 2)

@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <functional>
 
+#include "biwa_sheets.h"
 #include "cell_painter.h"
 #include "gagaku_sheets.h"
 #include "note_value_sheets.h"
+#include "sanshin_sheets.h"
 #include "shakuhachi_sheets.h"
 
 namespace {
@@ -28,14 +30,19 @@ const std::array<std::reference_wrapper<const SheetTable>, 6> kTables = {
     kanata::glyphgen::noteValueSheet(),
 };
 
-bool writeSheet(const QDir& outDir, const SheetTable& table, int id, int cellPixels) {
-  const QImage sheet = kanata::glyphgen::paintSheet(table, cellPixels);
+// Sheets painted whole, not cell by cell from a table.
+const std::array<std::reference_wrapper<const kanata::glyphgen::PaintedSheet>, 2> kPainted = {
+    kanata::glyphgen::sanshinSheet(),
+    kanata::glyphgen::biwaSheet(),
+};
+
+bool writeSheet(const QDir& outDir, const char* name, int id, const QImage& sheet) {
   const QString path = outDir.filePath(QStringLiteral("%1.png").arg(id));
   if (!sheet.save(path, "PNG")) {
     std::fprintf(stderr, "glyphgen: cannot write %s\n", qPrintable(path));
     return false;
   }
-  std::printf("%s: %s (%dx%d)\n", table.name, qPrintable(path), sheet.width(), sheet.height());
+  std::printf("%s: %s (%dx%d)\n", name, qPrintable(path), sheet.width(), sheet.height());
   return true;
 }
 
@@ -56,8 +63,20 @@ int main(int argc, char* argv[]) {
   }
   bool written = true;
   for (const SheetTable& table : kTables) {
-    written = writeSheet(outDir, table, table.sheet.screenId, table.sheet.screenCell) && written;
-    written = writeSheet(outDir, table, table.sheet.pageId, table.sheet.pageCell()) && written;
+    written = writeSheet(outDir, table.name, table.sheet.screenId,
+                         kanata::glyphgen::paintSheet(table, table.sheet.screenCell)) &&
+              written;
+    written = writeSheet(outDir, table.name, table.sheet.pageId,
+                         kanata::glyphgen::paintSheet(table, table.sheet.pageCell())) &&
+              written;
+  }
+  for (const kanata::glyphgen::PaintedSheet& painted : kPainted) {
+    written = writeSheet(outDir, painted.name, painted.screenId,
+                         kanata::glyphgen::paintSheet(painted, 1)) &&
+              written;
+    written = writeSheet(outDir, painted.name, painted.pageId,
+                         kanata::glyphgen::paintSheet(painted, 2)) &&
+              written;
   }
   return written ? 0 : 1;
 }

@@ -1,0 +1,9 @@
+#include "render/signature_marks.h"
+
+namespace kanata {
+
+std::string signatureText(const BeatEntry& beat) {
+  return std::to_string(beat.denominator) + "分の" + std::to_string(beat.numerator) + "拍子";
+}
+
+}  // namespace kanata
