@@ -30,4 +30,8 @@ inline constexpr GlyphSheetSpec kHichirikiSheet{380, 379, 30, 47, 5};
 inline constexpr GlyphSheetSpec kRyutekiSheet{382, 381, 30, 47, 5};
 inline constexpr GlyphSheetSpec kShoSheet{384, 383, 30, 18, 5};
 
+// The koto and 17-string koto: columns 0 to 12 the string names 一 … 巾, 13 to 19 the 17-string
+// koto's digits 1 … 7; row = the press (0 none, 1 ヲ, 2 オ, 3 オ with a stroke); row 4 the marks.
+inline constexpr GlyphSheetSpec kKotoSheet{358, 357, 24, 22, 5};
+
 }  // namespace kanata
