@@ -4,6 +4,7 @@
 
 #include "render/decorations_only_renderer.h"
 #include "render/gagaku_renderer.h"
+#include "render/koto_renderer.h"
 #include "render/shakuhachi_renderer.h"
 #include "render/shinobue_renderer.h"
 #include "render/taishogoto_renderer.h"
@@ -40,6 +41,24 @@ constexpr StripDecorationStyle kTaishogotoDecorations{
     .commentY = -70,
     .tuplet = {.top = -24, .number = {-3, -6}},
 };
+// The koto's box grid is 72 px tall: measure lines and repeats span it; its own walk stacks
+// groups and draws their tuplet brackets.
+constexpr StripDecorationStyle kKotoDecorations{
+    .screenGlyph = kSmallCells.screen,
+    .measureLines = true,
+    .measureHalf = 36,
+    .tuningBoxWidth = 200,
+    .repeatHalf = 36,
+    .repeatCountY = -43,
+    .tie = {.ends = 5, .inner = 15},
+    .breathMarks = false,
+    .tupletBrackets = false,
+    .commentY = -70,
+    .lyricY = 30,
+    .groupReachLeft = 64,
+    .groupReachRight = 400,
+};
+constexpr GlyphSheetSpec kKotoSheets[] = {kKotoSheet};
 constexpr StripDecorationStyle kLargeCellDecorations{.screenGlyph = kLargeCells.screen};
 constexpr StripDecorationStyle kSmallCellDecorations{.screenGlyph = kSmallCells.screen};
 // The gagaku strips have beat lines and no other fixed decorations.
@@ -78,7 +97,7 @@ constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
      kSmallCells,
      kSmallCellDecorations,
      {}},
-    {F::Koto, "koto", kDecorationsOnly, PageForm::Koto, kSmallCells, kSmallCellDecorations, {}},
+    {F::Koto, "koto", makeKotoRenderer, PageForm::Koto, kSmallCells, kKotoDecorations, kKotoSheets},
     {F::Taishogoto,
      "taishogoto",
      makeTaishogotoRenderer,

@@ -72,19 +72,21 @@ void drawBeatLines(Canvas& canvas, const BeatSpans& spans, int stripHeight, cons
   });
 }
 
-void drawMeasureLines(Canvas& canvas, const BeatSpans& spans, int centre, const StripCull& cull) {
+void drawMeasureLines(Canvas& canvas, const BeatSpans& spans, int centre, const StripCull& cull,
+                      int half) {
   spans.forEachMeasureStart(cull.firstTick(), cull.lastTick(), [&](Tick tick) {
     const int x = clampPx(stripX(tick));
-    canvas.line({x, centre - 20}, {x, centre + 20}, kBlackPen);
+    canvas.line({x, centre - half}, {x, centre + half}, kBlackPen);
   });
 }
 
-void drawTuningBoxes(Canvas& canvas, const Score& score, int track, const StripCull& cull) {
+void drawTuningBoxes(Canvas& canvas, const Score& score, int track, const StripCull& cull,
+                     int width) {
   const NotationKind kind = notationKind(score.tracks.at(static_cast<std::size_t>(track)));
   for (const TuningEntry& entry : score.tunings) {
     if (entry.track != track) continue;
     const int64_t x = stripX(entry.pos);
-    const Rect box{clampPx(x), 0, clampPx(x + 100), 25};
+    const Rect box{clampPx(x), 0, clampPx(x + width), 25};
     canvas.fillRect(box, kTuningBoxBrush);
     // Tunings are few; the label is worked out only where its box is anywhere near the window
     // (a centred label overflows its box by far less than this).
@@ -95,8 +97,9 @@ void drawTuningBoxes(Canvas& canvas, const Score& score, int track, const StripC
 }
 
 void drawRepeatSigns(Canvas& canvas, const Score& score, int centre, int screenGlyph,
-                     const StripCull& cull) {
+                     const StripCull& cull, int half, int countY) {
   const int c = centre;
+  const int h = half;
   // The count text is the string-table text with a number in place of "%d".
   const int64_t textReach =
       static_cast<int64_t>(appString(kStrRepeatCount).size() + 11) * kSmallFont.height;
@@ -109,16 +112,16 @@ void drawRepeatSigns(Canvas& canvas, const Score& score, int centre, int screenG
     }
     const int x0 = clampPx(wideX0);
     const int x1 = clampPx(wideX1);
-    canvas.line({x0, c - 20}, {x0, c + 20}, kBlackPen);
-    canvas.fillRect({x0 - 5, c - 20, x0 - 2, c + 20}, kBlackBrush);
-    canvas.line({x1, c - 20}, {x1, c + 20}, kBlackPen);
-    canvas.fillRect({x1 + 3, c - 20, x1 + 6, c + 20}, kBlackBrush);
+    canvas.line({x0, c - h}, {x0, c + h}, kBlackPen);
+    canvas.fillRect({x0 - 5, c - h, x0 - 2, c + h}, kBlackBrush);
+    canvas.line({x1, c - h}, {x1, c + h}, kBlackPen);
+    canvas.fillRect({x1 + 3, c - h, x1 + 6, c + h}, kBlackBrush);
     canvas.ellipse({x0 + 4, c - 5, x0 + 6, c - 3}, kBlackPen, kBlackBrush);
     canvas.ellipse({x0 + 4, c + 3, x0 + 6, c + 5}, kBlackPen, kBlackBrush);
     canvas.ellipse({x1 - 4, c - 5, x1 - 2, c - 3}, kBlackPen, kBlackBrush);
     canvas.ellipse({x1 - 4, c + 3, x1 - 2, c + 5}, kBlackPen, kBlackBrush);
-    canvas.text({x0, c - screenGlyph / 2 - 25}, formatAppString(kStrRepeatCount, {repeat.count}),
-                kSmallFont);
+    canvas.text({x0, c - screenGlyph / 2 + countY},
+                formatAppString(kStrRepeatCount, {repeat.count}), kSmallFont);
   }
 }
 
@@ -282,8 +285,10 @@ class EventWalk {
       case EventType::Tie:
         if (shows) {
           const int64_t w = stripX(e.len);
-          canvas_.bezier({Point{clampPx(x), top - 5}, Point{clampPx(x + w / 4), top - 15},
-                          Point{clampPx(x + 3 * w / 4), top - 15}, Point{clampPx(x + w), top - 5}},
+          const int ends = top + style_.tie.ends;
+          const int inner = top + style_.tie.inner;
+          canvas_.bezier({Point{clampPx(x), ends}, Point{clampPx(x + w / 4), inner},
+                          Point{clampPx(x + 3 * w / 4), inner}, Point{clampPx(x + w), ends}},
                          kBlackPen);
         }
         break;
@@ -326,9 +331,12 @@ void drawDecoratedStrip(Canvas& canvas, const Score& score, int track, StripSize
 
   const BeatSpans spans(score.beats, drawExtent(score));
   drawBeatLines(out, spans, size.stripHeight, cull);
-  if (style.measureLines) drawMeasureLines(out, spans, centre, cull);
-  if (style.tuningBoxes) drawTuningBoxes(out, score, track, cull);
-  if (style.repeatSigns) drawRepeatSigns(out, score, centre, style.screenGlyph, cull);
+  if (style.measureLines) drawMeasureLines(out, spans, centre, cull, style.measureHalf);
+  if (style.tuningBoxes) drawTuningBoxes(out, score, track, cull, style.tuningBoxWidth);
+  if (style.repeatSigns) {
+    drawRepeatSigns(out, score, centre, style.screenGlyph, cull, style.repeatHalf,
+                    style.repeatCountY);
+  }
   EventWalk(out, score, track, centre, style, cull, painter).run();
 }
 

@@ -55,12 +55,24 @@ struct TupletBracketPlacement {
   Point number{-2, -5};
 };
 
+// A tie's arc: the y of its two ends and of its two inner points, relative to the top of the
+// glyph row (c − screenGlyph / 2).
+struct TieArc {
+  int ends = -5;
+  int inner = -15;
+};
+
 // The numbers a family gives the shared decorations. The defaults are the common ones.
 struct StripDecorationStyle {
   int screenGlyph = 30;
   bool measureLines = false;
+  int measureHalf = 20;  // measure lines from c − measureHalf to c + measureHalf
   bool tuningBoxes = true;
+  int tuningBoxWidth = 100;
   bool repeatSigns = true;
+  int repeatHalf = 20;     // repeat lines and bars from c − repeatHalf to c + repeatHalf
+  int repeatCountY = -25;  // the count text, relative to the top of the glyph row
+  TieArc tie{};
   bool breathMarks = true;
   // Set: a breath mark is the text "Ｖ" (small font) at (x, c + breathTextY), not a stroke.
   std::optional<int> breathTextY = std::nullopt;
@@ -128,10 +140,12 @@ class StripNoteGroupPainter {
 // The steps of the strip, each on its own for a family that composes them differently. c is the
 // strip centre (stripHeight / 2).
 void drawBeatLines(Canvas& canvas, const BeatSpans& spans, int stripHeight, const StripCull& cull);
-void drawMeasureLines(Canvas& canvas, const BeatSpans& spans, int centre, const StripCull& cull);
-void drawTuningBoxes(Canvas& canvas, const Score& score, int track, const StripCull& cull);
+void drawMeasureLines(Canvas& canvas, const BeatSpans& spans, int centre, const StripCull& cull,
+                      int half = 20);
+void drawTuningBoxes(Canvas& canvas, const Score& score, int track, const StripCull& cull,
+                     int width = 100);
 void drawRepeatSigns(Canvas& canvas, const Score& score, int centre, int screenGlyph,
-                     const StripCull& cull);
+                     const StripCull& cull, int half = 20, int countY = -25);
 // The bracket over a group of more than one item, spread over its length; lineY is c + k.
 void drawTupletBracket(Canvas& canvas, const ScoreEvent& group, int lineY,
                        const TupletBracketPlacement& placement);
