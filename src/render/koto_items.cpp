@@ -42,7 +42,12 @@ class GroupDrawing {
       string(item, box, previous);
     }
     if (!item.shoga.empty()) {
-      canvas_.text(shift(frame_.shoga0, along, 0), shogaText(item.shoga), frame_.shogaFont);
+      const Point at = shift(frame_.shoga0, along, 0);
+      if (frame_.verticalShoga) {
+        canvas_.verticalText(at, shogaText(item.shoga), frame_.shogaFont);
+      } else {
+        canvas_.text(at, shogaText(item.shoga), frame_.shogaFont);
+      }
     }
     previous = {item.string, item.raise};
   }

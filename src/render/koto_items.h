@@ -4,6 +4,7 @@
 // the wavy line, the rest and continuation marks, and the shoga. Along the time axis a 4-Tick
 // box is one cell; "higher" on the strip is to the right in a page column.
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -23,6 +24,34 @@ struct KotoPrevious {
   int32_t raise = 0;
 };
 
+// What carries from group to group along a track: the stacking of groups at one position and
+// the item drawn just before.
+struct KotoWalkState {
+  std::optional<Tick> position;
+  int stacked = 0;
+  KotoPrevious previous{};
+
+  // Takes the next group's position; returns how many groups stand under it there.
+  int stackFor(Tick pos) {
+    stacked = position == pos ? std::min(stacked + 1, 1 << 16) : 0;
+    position = pos;
+    return stacked;
+  }
+};
+
+// The box grid marks quarters whatever the time signature: a line every quarter, doubled every
+// whole note, and a short one at each half quarter. Calls draw(tick, line) for the Ticks of the
+// lines in from .. to (from 0 on).
+enum class KotoGridLine : uint8_t { HalfQuarter, Quarter, Whole };
+template <typename Draw>
+void forEachKotoGridLine(int64_t from, int64_t to, Draw draw) {
+  for (int64_t t = std::max<int64_t>(0, from) / 4 * 4; t < to; t += 4) {
+    draw(t, t % 8 != 0    ? KotoGridLine::HalfQuarter
+            : t % 32 != 0 ? KotoGridLine::Quarter
+                          : KotoGridLine::Whole);
+  }
+}
+
 struct KotoGroupFrame {
   const GlyphSheet& sheet;
   int box = 24;  // a cell's px; a Tick is box / 4 px along the axis
@@ -36,6 +65,7 @@ struct KotoGroupFrame {
   Point box0;                // the first item's box (top-left), stacking applied
   Point shoga0;              // where the first item's shoga starts
   Font shogaFont{};
+  bool verticalShoga = false;  // down a page column
 };
 
 // Draws the group's items in order, reading and updating previous.

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kBox = kKotoSheet.screenCell;
 constexpr int kGridHalf = 36;  // the box grid from c − 36 to c + 36
-constexpr Tick kQuarter = kTicksPerQuarter;
-constexpr Tick kWholeNote = 4 * kTicksPerQuarter;
 
 bool isLyricsPitch(const Track& track) {
   return track.kind == kKindLyricsPitch;
@@ -36,15 +34,14 @@ class KotoPainter final : public StripNoteGroupPainter {
 
   void paintGroup(Canvas& canvas, const StripNoteGroup& group) override {
     const ScoreEvent& e = group.event;
-    stacked_ = previousPos_ == e.pos ? stacked_ + 1 : 0;
-    previousPos_ = e.pos;
+    const int stacked = state_.stackFor(e.pos);
     if (!group.visible) {
-      previous_ = kotoPreviousAfter(e, previous_);
+      state_.previous = kotoPreviousAfter(e, state_.previous);
       return;
     }
     const int c = group.centre;
     // Each further group at one position stands a box higher; kind 15 starts three boxes up.
-    const int k = (lyricsPitch_ ? -24 : 12) - kBox * std::min(stacked_, 1 << 20);
+    const int k = (lyricsPitch_ ? -24 : 12) - kBox * stacked;
     const KotoGroupFrame frame{
         .sheet = sheet_,
         .box = kBox,
@@ -57,7 +54,7 @@ class KotoPainter final : public StripNoteGroupPainter {
         .shoga0 = {clampPx(stripX(e.pos)), c + 40},
         .shogaFont = kTextFont,
     };
-    drawKotoGroup(canvas, frame, e, previous_);
+    drawKotoGroup(canvas, frame, e, state_.previous);
     drawTupletBracket(canvas, e, c + k, {lyricsPitch_ ? -22 : -34, {-3, -6}});
   }
 
@@ -70,9 +67,9 @@ class KotoPainter final : public StripNoteGroupPainter {
       if (e.track != track_ || !isNoteGroup(e.type)) continue;
       if (!last) {
         last = i - 1;
-        previousPos_ = e.pos;
-      } else if (e.pos == *previousPos_) {
-        ++stacked_;
+        state_.position = e.pos;
+      } else if (e.pos == *state_.position) {
+        state_.stacked = std::min(state_.stacked + 1, 1 << 16);
       } else {
         break;
       }
@@ -82,7 +79,7 @@ class KotoPainter final : public StripNoteGroupPainter {
       if (e.track != track_ || !isNoteGroup(e.type)) continue;
       const KotoPrevious after = kotoPreviousAfter(e, {-2, -2});
       if (after.string != -2) {
-        previous_ = after;
+        state_.previous = after;
         break;
       }
     }
@@ -96,34 +93,31 @@ class KotoPainter final : public StripNoteGroupPainter {
   int64_t extentPx_;
   KotoInstrument koto_;
   bool lyricsPitch_;
-  std::optional<Tick> previousPos_;
-  int stacked_ = 0;
-  KotoPrevious previous_{};
+  KotoWalkState state_;
 };
 
-// The boxes mark quarters whatever the time signature: full lines every quarter (doubled every
-// whole note), short lines at the half quarters.
 void drawBoxGrid(Canvas& canvas, int c, Tick extent, const StripCull& cull) {
   const int right = clampPx(stripX(extent));
   canvas.line({0, c - kGridHalf}, {right, c - kGridHalf}, kBlackPen);
   canvas.line({0, c + kGridHalf}, {right, c + kGridHalf}, kBlackPen);
-  const Tick first = std::max<Tick>(0, cull.firstTick() / 4 * 4);
-  const Tick last = std::min(extent, cull.lastTick());
-  for (int64_t t = first; t < last; t += 4) {
-    const int x = clampPx(stripX(t));
-    if (t % kQuarter != 0) {
-      canvas.line({x, c - 6}, {x, c + kGridHalf}, kBlackPen);
-      continue;
-    }
-    canvas.line({x, c - kGridHalf}, {x, c + kGridHalf}, kBlackPen);
-    if (t % kWholeNote == 0) canvas.line({x + 1, c - kGridHalf}, {x + 1, c + kGridHalf}, kBlackPen);
-  }
+  forEachKotoGridLine(cull.firstTick(), std::min(extent, cull.lastTick()),
+                      [&](int64_t t, KotoGridLine line) {
+                        const int x = clampPx(stripX(t));
+                        const int top = line == KotoGridLine::HalfQuarter ? c - 6 : c - kGridHalf;
+                        canvas.line({x, top}, {x, c + kGridHalf}, kBlackPen);
+                        if (line == KotoGridLine::Whole) {
+                          canvas.line({x + 1, top}, {x + 1, c + kGridHalf}, kBlackPen);
+                        }
+                      });
 }
 
 }  // namespace
 
 KotoRenderer::KotoRenderer(const StripDecorationStyle& decorations)
-    : decorations_(decorations), sheet_(GlyphSheet::load(kKotoSheet.screenId)) {}
+    : decorations_(decorations),
+      sheet_(GlyphSheet::load(kKotoSheet.screenId)),
+      pageSheet_(GlyphSheet::load(kKotoSheet.pageId)),
+      page_(pageSheet_) {}
 
 void KotoRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                              const AppSettings& /*settings*/, std::optional<Rect> window) const {

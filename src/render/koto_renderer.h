@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "render/glyph_sheet.h"
+#include "render/koto_page.h"
 #include "render/notation_renderer.h"
 #include "render/strip_decorations.h"
 
@@ -26,9 +27,16 @@ class KotoRenderer final : public NotationRenderer {
   TickRange redrawRange(const Score& score, int track, int changedTrack,
                         TickRange changed) const override;
 
+  // Columns of 120 px at 12 px a Tick, with the tuning blocks and KotoRepeat.
+  const PageContent* pageContent(const Score& /*score*/, int /*track*/) const override {
+    return &page_;
+  }
+
  private:
   StripDecorationStyle decorations_;
   GlyphSheet sheet_;
+  GlyphSheet pageSheet_;
+  KotoPageContent page_;
 };
 
 std::unique_ptr<const NotationRenderer> makeKotoRenderer(const NotationFamilyRow& row);
