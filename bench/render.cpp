@@ -40,12 +40,14 @@ struct WindFamily {
   std::string_view name;
   InstrumentKind kind;
 };
-constexpr std::array<WindFamily, 5> kWindFamilies{{
+constexpr std::array<WindFamily, 7> kWindFamilies{{
     {"shinobue", kKindShinobue},
     {"taishogoto", kKindTaishogoto},
     {"hichiriki", kKindHichiriki},
     {"ryuteki", kKindRyuteki},
     {"sho", kKindSho},
+    {"koto", kKindKoto},
+    {"koto17", kKindKoto17},
 }};
 
 double peakMegabytes() {

@@ -101,9 +101,15 @@ bool kotoItemsSqueezed(const KotoGroupSpan& group) {
 void blitKotoCell(Canvas& canvas, const KotoMarkStyle& style, Point cell, Point box,
                   bool squeezed) {
   const GlyphCell glyph{cell.x, cell.y, style.box, style.box};
-  (void)squeezed;
-  // Until the canvas can scale a blit, a squeezed cell keeps its full size.
-  canvas.blitGlyph(style.sheet, glyph, box);
+  if (!squeezed) {
+    canvas.blitGlyph(style.sheet, glyph, box);
+    return;
+  }
+  // Half a box along the time axis, full size across it.
+  const Point far = along(style, box, style.box / 2);
+  const Rect dest = style.axis == TimeAxis::Across ? Rect{box.x, box.y, far.x, box.y + style.box}
+                                                   : Rect{box.x, box.y, box.x + style.box, far.y};
+  canvas.blitGlyphScaled(style.sheet, glyph, dest);
 }
 
 void drawKotoRestAndMarks(Canvas& canvas, const KotoMarkStyle& style, const KotoGroupSpan& group,

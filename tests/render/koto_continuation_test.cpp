@@ -101,6 +101,23 @@ TEST(KotoContinuation, MarksByLengthAndGrid) {
   }
 }
 
+TEST(KotoContinuation, SqueezedRestTriangle) {
+  const GlyphSheet sheet = GlyphSheet::fromImage(QImage(), kSheet);
+  RecordingCanvas canvas;
+  // A sixteenth rest is 12 px wide; a triplet of quarter-long rests keeps its full circle.
+  drawKotoRestAndMarks(canvas, {sheet, kCells}, {0, 2, 1}, {{x, top}, true, false});
+  drawKotoRestAndMarks(canvas, {sheet, kCells}, {0, 8, 3}, {{x, top}, true, false});
+  // On a page the squeeze is along the column.
+  drawKotoRestAndMarks(canvas, {sheet, kCells, 48, TimeAxis::Down}, {0, 3, 1},
+                       {{x, top}, true, false});
+  const std::vector<DrawCall> expected{
+      ScaledBlitCall{kSheet, {1, 4, 24, 24}, {x, top, x + 12, top + 24}},
+      circle(x),
+      ScaledBlitCall{kSheet, {1, 4, 48, 48}, {x, top, x + 48, top + 24}},
+  };
+  EXPECT_EQ(listing(canvas.calls()), listing(expected));
+}
+
 TEST(KotoContinuation, LyricsPitchLine) {
   const int mid = top + 12;
   const std::vector<Case> cases{

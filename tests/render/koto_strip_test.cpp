@@ -37,6 +37,10 @@ DrawCall cell(int column, int row, int x, int y = top) {
 DrawCall mark(int column, int x, int y = top) {
   return cell(column, 4, x, y);
 }
+// A cell squeezed to half width: its group has less than 4 Ticks an item.
+DrawCall narrow(int column, int row, int x, int y = top) {
+  return ScaledBlitCall{kSheet, {column, row, 24, 24}, {x, y, x + 12, y + 24}};
+}
 
 Track lyricsPitch(int32_t subKind) {
   Track track = trackOfKind(kKindLyricsPitch);
@@ -147,8 +151,14 @@ TEST(KotoStrip, StackingShogaAndTuplets) {
        {cell(2, 0, 48), textCall(48, c + 40, "テン", kTextFont)}},
       {"a triplet spreads over its length with its bracket",
        {strings(0, 8, {str(1), str(2), str(3)})},
-       {cell(0, 0, 0), cell(1, 0, 16), cell(2, 0, 32),
+       {narrow(0, 0, 0), narrow(1, 0, 16), narrow(2, 0, 32),
         textCall(24 - 3, c + 12 - 34 - 6, "3", kSmallFont)}},
+      {"a sixteenth is half a box wide, its signs too",
+       {strings(0, 2, {str(5, 1, 1)}), strings(2, 2, {str(-1)}), strings(4, 4, {str(5)})},
+       {narrow(4, 1, 0), narrow(5, 4, 0), narrow(1, 4, 12), cell(4, 0, 24)}},
+      {"a sixteenth glissando squeezes its start, not its end or marks",
+       {strings(0, 2, {str(13, 0, 0, 45)})},
+       {narrow(13, 4, 0), cell(4, 0, -12, top - 24)}},
   };
   for (const Case& test : cases) {
     EXPECT_EQ(listing(strip(test.events, test.track)), listing(test.expected)) << test.name;
