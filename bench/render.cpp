@@ -40,7 +40,7 @@ struct WindFamily {
   std::string_view name;
   InstrumentKind kind;
 };
-constexpr std::array<WindFamily, 8> kWindFamilies{{
+constexpr std::array<WindFamily, 10> kWindFamilies{{
     {"shinobue", kKindShinobue},
     {"taishogoto", kKindTaishogoto},
     {"hichiriki", kKindHichiriki},
@@ -49,6 +49,8 @@ constexpr std::array<WindFamily, 8> kWindFamilies{{
     {"wadaiko", kKindWadaiko},
     {"sanshin", kKindSanshin},
     {"biwa", kKindBiwa},
+    {"koto", kKindKoto},
+    {"koto17", kKindKoto17},
 }};
 
 double peakMegabytes() {

@@ -5,6 +5,7 @@
 #include "render/biwa_renderer.h"
 #include "render/decorations_only_renderer.h"
 #include "render/gagaku_renderer.h"
+#include "render/koto_renderer.h"
 #include "render/lyrics_renderer.h"
 #include "render/sanshin_renderer.h"
 #include "render/shakuhachi_renderer.h"
@@ -48,6 +49,23 @@ constexpr StripDecorationStyle kTaishogotoDecorations{
     .commentY = -70,
     .tuplet = {.top = -24, .number = {-3, -6}},
 };
+// The koto's box grid is 72 px tall: measure lines and repeats span it; its own walk stacks
+// groups and draws their tuplet brackets.
+constexpr StripDecorationStyle kKotoDecorations{
+    .screenGlyph = kSmallCells.screen,
+    .measureLines = true,
+    .measureHalf = 36,
+    .tuningBoxWidth = 200,
+    .breathMarks = false,
+    .tieArc = TieArc{-7, 3},
+    .repeatForm = {.staves = {{{-36, 36}}}, .countY = -55},
+    .tupletBrackets = false,
+    .commentY = -70,
+    .lyricY = 30,
+    .groupReachLeft = 64,
+    .groupReachRight = 400,
+};
+constexpr GlyphSheetSpec kKotoSheets[] = {kKotoSheet};
 constexpr StripDecorationStyle kLargeCellDecorations{.screenGlyph = kLargeCells.screen};
 constexpr StripDecorationStyle kSmallCellDecorations{.screenGlyph = kSmallCells.screen};
 // The gagaku strips have beat lines and no other fixed decorations.
@@ -135,7 +153,7 @@ constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
      kSmallCells,
      kSmallCellDecorations,
      {}},
-    {F::Koto, "koto", kDecorationsOnly, PageForm::Koto, kSmallCells, kSmallCellDecorations, {}},
+    {F::Koto, "koto", makeKotoRenderer, PageForm::Koto, kSmallCells, kKotoDecorations, kKotoSheets},
     {F::Taishogoto,
      "taishogoto",
      makeTaishogotoRenderer,

@@ -3,11 +3,26 @@
 // The frame (page export) cuts bands at measure boundaries, places them, and adds the header,
 // footer and song text; the family draws everything inside the band.
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "core/score.h"
 #include "document/app_settings.h"
 #include "render/canvas.h"
 
 namespace kanata {
+
+// A text written on a page: vertical text runs down from origin with its band to the left of
+// origin.x; horizontal text has its top-left corner at origin.
+struct PageText {
+  enum class Direction : uint8_t { Horizontal, Vertical };
+  Direction direction = Direction::Horizontal;
+  Point origin;
+  std::string text;
+  Font font;
+  bool operator==(const PageText&) const = default;
+};
 
 enum class PageLayout {
   VerticalColumns,  // bands are columns, time runs down, placed right to left
@@ -48,6 +63,13 @@ class PageContent {
   // from the first event whatever the window.
   virtual void drawBand(Canvas& canvas, const Score& score, int track, const AppSettings& settings,
                         const Rect& window) const = 0;
+
+  // Texts the family writes on page 1 outside the bands (the koto's tuning blocks before the
+  // first column), in page coordinates.
+  virtual std::vector<PageText> firstPageTexts(const Score& /*score*/, int /*track*/,
+                                               const AppSettings& /*settings*/) const {
+    return {};
+  }
 };
 
 }  // namespace kanata

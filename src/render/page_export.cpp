@@ -197,6 +197,8 @@ void drawPage(Canvas& canvas, const PagePlan& plan, int pageIndex, const PageCon
   if (pageIndex == 0) {
     for (const PageText& text : plan.headerTexts)
       drawText(canvas, text);
+    for (const PageText& text : content.firstPageTexts(score, track, settings))
+      drawText(canvas, text);
   }
   const PlannedPage& page = plan.pages.at(static_cast<std::size_t>(pageIndex));
   for (const PlacedBand& band : page.bands) {

@@ -18,17 +18,6 @@
 
 namespace kanata {
 
-// A text the frame writes on a page: vertical text runs down from origin with its band to the
-// left of origin.x; horizontal text has its top-left corner at origin.
-struct PageText {
-  enum class Direction : uint8_t { Horizontal, Vertical };
-  Direction direction = Direction::Horizontal;
-  Point origin;
-  std::string text;
-  Font font;
-  bool operator==(const PageText&) const = default;
-};
-
 struct PlacedBand {
   TickRange ticks;
   // On the page: the band's thickness across, span × pxPerTick + 1 along (the extra pixel keeps

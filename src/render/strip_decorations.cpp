@@ -73,10 +73,11 @@ void drawBeatLines(Canvas& canvas, const BeatSpans& spans, int stripHeight, cons
   });
 }
 
-void drawMeasureLines(Canvas& canvas, const BeatSpans& spans, int centre, const StripCull& cull) {
+void drawMeasureLines(Canvas& canvas, const BeatSpans& spans, int centre, const StripCull& cull,
+                      int half) {
   spans.forEachMeasureStart(cull.firstTick(), cull.lastTick(), [&](Tick tick) {
     const int x = clampPx(stripX(tick));
-    canvas.line({x, centre - 20}, {x, centre + 20}, kBlackPen);
+    canvas.line({x, centre - half}, {x, centre + half}, kBlackPen);
   });
 }
 
@@ -338,9 +339,9 @@ void drawDecoratedStrip(Canvas& canvas, const Score& score, int track, StripSize
 
   const BeatSpans spans(score.beats, drawExtent(score));
   drawBeatLines(out, spans, size.stripHeight, cull);
-  if (style.measureLines) drawMeasureLines(out, spans, centre, cull);
+  if (style.measureLines) drawMeasureLines(out, spans, centre, cull, style.measureHalf);
   if (painter != nullptr) painter->paintGround(out, spans, centre, cull);
-  if (style.tuningBoxes) drawTuningBoxes(out, score, track, cull);
+  if (style.tuningBoxes) drawTuningBoxes(out, score, track, cull, style.tuningBoxWidth);
   if (style.repeatSigns) {
     drawRepeatSigns(out, score, centre, style.screenGlyph, cull, style.repeatForm);
   }

@@ -83,7 +83,9 @@ struct RepeatSignForm {
 struct StripDecorationStyle {
   int screenGlyph = 30;
   bool measureLines = false;
+  int measureHalf = 20;  // measure lines from c − measureHalf to c + measureHalf
   bool tuningBoxes = true;
+  int tuningBoxWidth = 100;
   bool repeatSigns = true;
   bool breathMarks = true;
   // Set: a breath mark is the text "Ｖ" (small font) at (x, c + breathTextY), not a stroke.
@@ -159,7 +161,8 @@ class StripNoteGroupPainter {
 // The steps of the strip, each on its own for a family that composes them differently. c is the
 // strip centre (stripHeight / 2).
 void drawBeatLines(Canvas& canvas, const BeatSpans& spans, int stripHeight, const StripCull& cull);
-void drawMeasureLines(Canvas& canvas, const BeatSpans& spans, int centre, const StripCull& cull);
+void drawMeasureLines(Canvas& canvas, const BeatSpans& spans, int centre, const StripCull& cull,
+                      int half = 20);
 // Boxes width px wide (the sanshin and the biwa draw them 200 px wide).
 void drawTuningBoxes(Canvas& canvas, const Score& score, int track, const StripCull& cull,
                      int width = 100);

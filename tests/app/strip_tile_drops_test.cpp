@@ -141,8 +141,8 @@ TEST_F(TileDrops, PlacingOneNoteDropsOnlyTheTilesItsChangeReaches) {
     Keys dropped;
   };
   const Case cases[] = {
-      // Only its own strip, only the tile its ink lies in.
-      {"koto note", test::stripNote(kKoto, 1050, 8, {3}), {{kKoto, 12}}},
+      // Only its own strip, only the tiles its ink may reach (a shoga can run into the next).
+      {"koto note", test::stripNote(kKoto, 1050, 8, {3}), {{kKoto, 12}, {kKoto, 13}}},
       // Its own strip from the note on: every later note may read differently now.
       {"shakuhachi note", test::stripNote(kShakuhachi, 1050, 8, {5}),
        columnsFrom(kShakuhachi, 12, 20)},

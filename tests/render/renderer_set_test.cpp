@@ -59,9 +59,9 @@ TEST(RendererSet, OneRendererPerFamilyAndNoneOutsideTheScore) {
 
 TEST(RendererSet, FamiliesWithoutNotesDrawTheDecorationsOnly) {
   const RendererSet set(false);
-  ScoreEvent koto = testing::eventOf(EventType::Note, 0, 0, 8);
-  koto.items.emplace_back(KotoItem{});
-  Score score = testing::scoreOf({trackOfKind(kKindKoto)}, {testing::comment(0, 8, "c"), koto});
+  ScoreEvent biwa = testing::eventOf(EventType::Note, 0, 0, 8);
+  biwa.items.emplace_back(BiwaItem{});
+  Score score = testing::scoreOf({trackOfKind(kKindBiwa)}, {testing::comment(0, 8, "c"), biwa});
   RecordingCanvas canvas;
   set.forTrack(score, 0)->drawStrip(canvas, score, 0, {960, testing::kStripHeight}, {});
   EXPECT_EQ(testing::listing(testing::eventCalls(canvas)),

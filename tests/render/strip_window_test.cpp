@@ -24,10 +24,13 @@ namespace {
 using testing::kStripHeight;
 using testing::trackOfKind;
 
-// A track of every kind, both shakuhachi schools and two lyrics tracks.
+// A track of every kind, both shakuhachi schools, lyrics-pitch tracks shown as either koto and
+// two lyrics tracks.
 std::vector<Track> tracksOfEveryFamily() {
   std::vector<Track> tracks = testing::tracksOfEveryKind();
   tracks.push_back(trackOfKind(kKindShakuhachi, 0));
+  tracks.push_back({kKindLyricsPitch, 3, 3, 0, 1});
+  tracks.push_back({kKindLyricsPitch, 4, 4, 0, 1});
   tracks.push_back(trackOfKind(kKindLyrics));
   tracks.push_back(trackOfKind(kKindLyrics));
   return tracks;

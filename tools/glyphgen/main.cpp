@@ -12,6 +12,7 @@
 #include "biwa_sheets.h"
 #include "cell_painter.h"
 #include "gagaku_sheets.h"
+#include "koto_sheets.h"
 #include "note_value_sheets.h"
 #include "sanshin_sheets.h"
 #include "shakuhachi_sheets.h"
@@ -21,13 +22,14 @@ namespace {
 using kanata::glyphgen::SheetTable;
 
 // One entry per family table.
-const std::array<std::reference_wrapper<const SheetTable>, 6> kTables = {
+const std::array<std::reference_wrapper<const SheetTable>, 7> kTables = {
     kanata::glyphgen::shakuhachiNoteSheet(),
     kanata::glyphgen::shakuhachiMarkSheet(),
     kanata::glyphgen::hichirikiSheet(),
     kanata::glyphgen::ryutekiSheet(),
     kanata::glyphgen::shoSheet(),
     kanata::glyphgen::noteValueSheet(),
+    kanata::glyphgen::kotoSheet(),
 };
 
 // Sheets painted whole, not cell by cell from a table.

@@ -21,13 +21,28 @@ enum class Role : uint8_t {
   Stroke,       // a mark drawn with the pen (see Stroke)
   NoteValue,    // a note or rest drawn with the pen: its value by the cell's column, its form by
                 // the row (note_value_sheets.h)
+  Name,         // a string name, centred and large
+  PressName,    // a string name with its small press sign before it (the sign in text)
+  CornerMark,   // a small sign in the top-right corner
+  EdgeMark,     // a small sign at the left edge, mid height
 };
 
 enum class Stroke : uint8_t {
   None,
-  Hook,    // the short-rest hook, shaped like "ゝ" so it also serves as the repeat sign
-  Circle,  // "○", a rest
-  Tick,    // "ヽ", a small slanted beat tick in the lower right of the cell
+  Hook,            // the short-rest hook, shaped like "ゝ" so it also serves as the repeat sign
+  Circle,          // "○", a rest
+  Tick,            // "ヽ", a small slanted beat tick in the lower right of the cell
+  Triangle,        // "△", a rest off the beat
+  DottedCircle,    // a circle with a black dot: a note held on
+  DottedTriangle,  // a triangle with a black dot: a note held half a beat on
+  PressSlash,      // the slanted stroke over the press sign of a third press
+  ArrowLeftMid,    // arrows at mid height, at the bottom and at the top of the cell
+  ArrowRightMid,
+  ArrowLeftLow,
+  ArrowRightLow,
+  ArrowLeftHigh,
+  ArrowRightHigh,
+  Wavy,  // a wavy vertical line: a glissando running on
 };
 
 struct Item {
@@ -65,6 +80,19 @@ constexpr Item holes(const char* text) {
 }
 constexpr Item octave(const char* text) {
   return {Role::OctaveMark, text};
+}
+constexpr Item name(const char* text) {
+  return {Role::Name, text};
+}
+// The press sign first, then the name: "ヲ一".
+constexpr Item pressName(const char* text) {
+  return {Role::PressName, text};
+}
+constexpr Item corner(const char* text) {
+  return {Role::CornerMark, text};
+}
+constexpr Item edge(const char* text) {
+  return {Role::EdgeMark, text};
 }
 constexpr Item stroke(Stroke kind) {
   return {Role::Stroke, "", FontFace::Mincho, kind};
