@@ -30,4 +30,8 @@ inline constexpr GlyphSheetSpec kHichirikiSheet{380, 379, 30, 47, 5};
 inline constexpr GlyphSheetSpec kRyutekiSheet{382, 381, 30, 47, 5};
 inline constexpr GlyphSheetSpec kShoSheet{384, 383, 30, 18, 5};
 
+// The narimono strokes, one row per drum line (大鼓, 小鼓, 太鼓右, 太鼓左), column stroke − 1;
+// the one coloured sheet: each row is drawn in its line's colour.
+inline constexpr GlyphSheetSpec kNarimonoSheet{346, 353, 30, 17, 4};
+
 }  // namespace kanata

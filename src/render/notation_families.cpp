@@ -4,6 +4,8 @@
 
 #include "render/decorations_only_renderer.h"
 #include "render/gagaku_renderer.h"
+#include "render/narimono_renderer.h"
+#include "render/narimono_strip.h"
 #include "render/shakuhachi_renderer.h"
 #include "render/shinobue_renderer.h"
 #include "render/taishogoto_renderer.h"
@@ -20,6 +22,7 @@ constexpr GlyphSheetSpec kShakuhachiSheets[] = {kShakuhachiNoteSheet, kShakuhach
 constexpr GlyphSheetSpec kHichirikiSheets[] = {kHichirikiSheet};
 constexpr GlyphSheetSpec kRyutekiSheets[] = {kRyutekiSheet};
 constexpr GlyphSheetSpec kShoSheets[] = {kShoSheet};
+constexpr GlyphSheetSpec kNarimonoSheets[] = {kNarimonoSheet};
 
 // Kinko's decorations; the renderer adds the Tozan measure lines per track.
 constexpr StripDecorationStyle kShakuhachiDecorations{
@@ -100,13 +103,8 @@ constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
      kLargeCells,
      kLargeCellDecorations,
      {}},
-    {F::Narimono,
-     "narimono",
-     kDecorationsOnly,
-     PageForm::Narimono,
-     kLargeCells,
-     kLargeCellDecorations,
-     {}},
+    {F::Narimono, "narimono", makeNarimonoRenderer, PageForm::Narimono, kLargeCells,
+     kNarimonoDecorations, kNarimonoSheets},
     {F::Biwa, "biwa", kDecorationsOnly, PageForm::Biwa, kLargeCells, kLargeCellDecorations, {}},
     {F::Hichiriki, "hichiriki", makeHichirikiRenderer, PageForm::Hichiriki, kLargeCells,
      kGagakuDecorations, kHichirikiSheets},

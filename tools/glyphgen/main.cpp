@@ -11,6 +11,7 @@
 
 #include "cell_painter.h"
 #include "gagaku_sheets.h"
+#include "narimono_sheets.h"
 #include "shakuhachi_sheets.h"
 
 namespace {
@@ -18,12 +19,13 @@ namespace {
 using kanata::glyphgen::SheetTable;
 
 // One entry per family table.
-const std::array<std::reference_wrapper<const SheetTable>, 5> kTables = {
+const std::array<std::reference_wrapper<const SheetTable>, 6> kTables = {
     kanata::glyphgen::shakuhachiNoteSheet(),
     kanata::glyphgen::shakuhachiMarkSheet(),
     kanata::glyphgen::hichirikiSheet(),
     kanata::glyphgen::ryutekiSheet(),
     kanata::glyphgen::shoSheet(),
+    kanata::glyphgen::narimonoSheet(),
 };
 
 bool writeSheet(const QDir& outDir, const SheetTable& table, int id, int cellPixels) {

@@ -23,9 +23,11 @@ enum class Role : uint8_t {
 
 enum class Stroke : uint8_t {
   None,
-  Hook,    // the short-rest hook, shaped like "ゝ" so it also serves as the repeat sign
-  Circle,  // "○", a rest
-  Tick,    // "ヽ", a small slanted beat tick in the lower right of the cell
+  Hook,          // the short-rest hook, shaped like "ゝ" so it also serves as the repeat sign
+  Circle,        // "○", a rest
+  Tick,          // "ヽ", a small slanted beat tick in the lower right of the cell
+  BarredCircle,  // "○" with a horizontal bar through its middle
+  HalfCircle,    // "○" with its left half filled
 };
 
 struct Item {
@@ -47,6 +49,9 @@ struct SheetTable {
   const char* name;
   GlyphSheetSpec sheet;
   std::span<const CellSpec> cells;  // cells not listed stay blank
+  // The ink of row r is drawn in rowColours[r]; rows past the list (every row of most sheets)
+  // are black.
+  std::span<const Color> rowColours = {};
 };
 
 constexpr Item kana(const char* text, FontFace face = FontFace::Mincho) {
