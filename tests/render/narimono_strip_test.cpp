@@ -195,5 +195,20 @@ TEST(NarimonoStrip, GridOfDoubleAndDottedRulesWithARuleEveryEighth) {
   EXPECT_EQ(describe(grid.back()), describe(lineCall(912, c - 90, 912, c + 90)));
 }
 
+TEST(NarimonoStrip, AChangeRedrawsFromTheStrokesItsLinksMayReachToTheEnd) {
+  const Score score =
+      scoreOf({trackOfKind(kKindNarimono, 7), trackOfKind(kKindShakuhachi)},
+              {strokes(40, {{3, 1, 0}}), strokes(64, {{1, 1, 0}}), strokes(96, {{2, 1, 1}})});
+  const NotationFamilyRow& row = familyRow(NotationFamily::Narimono);
+  const auto renderer = row.makeRenderer(row);
+  // Before Tick 96 the latest strokes are at 40 and 64: a link from there may reach back to 40,
+  // and any later link to the changed stroke.
+  EXPECT_EQ(renderer->redrawRange(score, 0, 0, {96, 97}), TickRange::from(38));
+  // Nothing before the change: its own ink, to the end.
+  EXPECT_EQ(renderer->redrawRange(score, 0, 0, {40, 41}).end, TickRange::from(0).end);
+  EXPECT_LE(renderer->redrawRange(score, 0, 0, {40, 41}).start, 40);
+  EXPECT_TRUE(renderer->redrawRange(score, 0, 1, {96, 97}).empty());
+}
+
 }  // namespace
 }  // namespace kanata
