@@ -1,9 +1,7 @@
 #include "render/narimono_page.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
-#include <variant>
 
 #include "core/string_table.h"
 #include "core/timeline.h"
@@ -167,53 +165,37 @@ class NarimonoBand {
 
   void noteGroup(const ScoreEvent& e, int64_t y) {
     const bool visible = near(y - kCell, y + kCell);
-    for (const NoteItem& item : e.items) {
-      const auto* drum = std::get_if<NarimonoItem>(&item);
-      if (drum == nullptr) continue;
-      if (isNarimonoCallLine(drum->line)) {
-        const int row = *narimonoDrum(drum->line);
-        if (!visible) continue;
-        const int centre = across_.of(narimonoCellTop(row) + kHalfCell / kScale);
-        canvas_.verticalText({centre + kCallFont.height / 2, clampPx(y)},
-                             narimonoCallText(drum->line, drum->stroke), kCallFont,
-                             kNarimonoDrumColours[static_cast<std::size_t>(row)]);
-        continue;
-      }
-      const std::optional<int> row = narimonoCellDrum(*drum);
-      if (!row) continue;
-      link(*drum, *row, e.pos);
-      if (visible) {
-        const int left = across_.of(narimonoCellTop(*row) + kCell / kScale);
-        canvas_.blitGlyph(sheet_, {drum->stroke - 1, *row, kCell, kCell},
-                          {left, clampPx(y - kHalfCell)});
-      }
-      links_.drawn(*row, e.pos);
-    }
+    links_.walkGroup(
+        e,
+        [&](const NarimonoCall& call) {
+          if (!visible) return;
+          const int centre = across_.of(narimonoCellTop(call.drum) + kHalfCell / kScale);
+          canvas_.verticalText({centre + kCallFont.height / 2, clampPx(y)}, call.text, kCallFont,
+                               kNarimonoDrumColours[static_cast<std::size_t>(call.drum)]);
+        },
+        [&](const NarimonoCell& cell) {
+          link(cell);
+          if (!visible) return;
+          const int left = across_.of(narimonoCellTop(cell.drum) + kCell / kScale);
+          canvas_.blitGlyph(sheet_, {cell.column, cell.drum, kCell, kCell},
+                            {left, clampPx(y - kHalfCell)});
+        });
   }
 
   static BandPoint cellCentre(int drum, Tick pos) {
     return {pageY(pos), kScale * (narimonoCellTop(drum) + kHalfCell / kScale)};
   }
 
-  Point toPage(const BandPoint& p) const {
-    return {across_.of(0) - static_cast<int>(std::clamp<int64_t>(p.across, -1000, 1000)),
-            clampPx(p.along)};
-  }
-
-  void link(const NarimonoItem& item, int drum, Tick pos) {
-    const std::optional<NarimonoLinkTarget> target = links_.target(drum, item.link);
-    if (!target || !near(pageY(target->pos), pageY(pos))) return;
-    const std::optional<NarimonoLinkShape> shape =
-        narimonoLinkShape(cellCentre(target->drum, target->pos), cellCentre(drum, pos),
-                          isWavyNarimonoLink(item.link), target->drum == drum, kScale);
+  void link(const NarimonoCell& cell) {
+    if (!cell.target || !near(pageY(cell.target->pos), pageY(cell.pos))) return;
+    const std::optional<NarimonoLinkShape> shape = cell.linkShape(cellCentre, kScale);
     if (!shape) return;
-    const Pen pen{kNarimonoDrumColours[static_cast<std::size_t>(drum)], 2};
-    if (const auto* straight = std::get_if<NarimonoStraightLink>(&*shape)) {
-      canvas_.line(toPage(straight->from), toPage(straight->to), pen);
-    } else {
-      const auto& wavy = std::get<NarimonoWavyLink>(*shape);
-      canvas_.bezier({toPage(wavy[0]), toPage(wavy[1]), toPage(wavy[2]), toPage(wavy[3])}, pen);
-    }
+    const Pen pen{kNarimonoDrumColours[static_cast<std::size_t>(cell.drum)], kScale};
+    // Across is kept within the band's reach: only the along coordinate can be far off.
+    drawNarimonoLink(canvas_, *shape, pen, [this](const BandPoint& p) {
+      return Point{across_.of(0) - static_cast<int>(std::clamp<int64_t>(p.across, -1000, 1000)),
+                   clampPx(p.along)};
+    });
   }
 
   WindowedCanvas windowed_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 #include <string>
-#include <variant>
 
 #include "core/string_table.h"
 #include "core/timeline.h"
@@ -28,10 +27,6 @@ constexpr Tick kLinkReachTicks = 4;
 
 Pen drumPen(int drum) {
   return {kNarimonoDrumColours[static_cast<std::size_t>(drum)], 1};
-}
-
-Point toPoint(const BandPoint& p, int centre) {
-  return {clampPx(p.along), clampPx(int64_t{centre} + p.across)};
 }
 
 class NarimonoStripPainter {
@@ -179,46 +174,28 @@ class NarimonoStripPainter {
     canvas_.text({x, y}, e.text, kTextFont, place->colour);
   }
 
-  // Every item stands at the group's position, in its own line's row.
+  // Every item stands at the group's position, in its own line's row; a link is drawn before
+  // the cell it leads to, so the glyph stands over the stroke's end.
   void noteGroup(const ScoreEvent& e, int x) {
-    for (const NoteItem& item : e.items) {
-      const auto* drum = std::get_if<NarimonoItem>(&item);
-      if (drum == nullptr) continue;
-      if (isNarimonoCallLine(drum->line)) {
-        const int y = c_ + narimonoCellTop(*narimonoDrum(drum->line)) + kCallInset;
-        canvas_.text({x, y}, narimonoCallText(drum->line, drum->stroke), kTextFont,
-                     kNarimonoDrumColours[static_cast<std::size_t>(*narimonoDrum(drum->line))]);
-        continue;
-      }
-      const std::optional<int> row = narimonoCellDrum(*drum);
-      if (!row) continue;
-      link(*drum, *row, e.pos);
-      canvas_.blitGlyph(sheet_, {drum->stroke - 1, *row, kCell, kCell},
-                        {x - kHalfCell, c_ + narimonoCellTop(*row)});
-      links_.drawn(*row, e.pos);
-    }
+    links_.walkGroup(
+        e,
+        [&](const NarimonoCall& call) {
+          canvas_.text({x, c_ + narimonoCellTop(call.drum) + kCallInset}, call.text, kTextFont,
+                       kNarimonoDrumColours[static_cast<std::size_t>(call.drum)]);
+        },
+        [&](const NarimonoCell& cell) {
+          if (const std::optional<NarimonoLinkShape> shape = cell.linkShape(cellCentre, 1)) {
+            drawNarimonoLink(canvas_, *shape, drumPen(cell.drum), [this](const BandPoint& p) {
+              return Point{clampPx(p.along), clampPx(int64_t{c_} + p.across)};
+            });
+          }
+          canvas_.blitGlyph(sheet_, {cell.column, cell.drum, kCell, kCell},
+                            {x - kHalfCell, c_ + narimonoCellTop(cell.drum)});
+        });
   }
 
   static BandPoint cellCentre(int drum, Tick pos) {
     return {stripX(pos), narimonoCellTop(drum) + kHalfCell};
-  }
-
-  void link(const NarimonoItem& item, int drum, Tick pos) {
-    const std::optional<NarimonoLinkTarget> target = links_.target(drum, item.link);
-    if (!target) return;
-    const std::optional<NarimonoLinkShape> shape =
-        narimonoLinkShape(cellCentre(target->drum, target->pos), cellCentre(drum, pos),
-                          isWavyNarimonoLink(item.link), target->drum == drum, 1);
-    if (!shape) return;
-    const Pen pen = drumPen(drum);
-    if (const auto* straight = std::get_if<NarimonoStraightLink>(&*shape)) {
-      canvas_.line(toPoint(straight->from, c_), toPoint(straight->to, c_), pen);
-    } else {
-      const auto& wavy = std::get<NarimonoWavyLink>(*shape);
-      canvas_.bezier(
-          {toPoint(wavy[0], c_), toPoint(wavy[1], c_), toPoint(wavy[2], c_), toPoint(wavy[3], c_)},
-          pen);
-    }
   }
 
   Canvas& canvas_;
