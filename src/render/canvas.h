@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,9 +45,13 @@ struct Color {
 inline constexpr Color kBlack{0, 0, 0};
 inline constexpr Color kWhite{255, 255, 255};
 
+// Dotted and dashed pens mark the secondary lines of a grid.
+enum class PenStyle : uint8_t { Solid, Dotted, Dashed };
+
 struct Pen {
   Color color = kBlack;
   int width = 1;
+  PenStyle style = PenStyle::Solid;
   bool operator==(const Pen&) const = default;
 };
 
@@ -116,6 +121,11 @@ class Canvas {
                             const Color& color = kBlack) = 0;
   // Copies one cell of the sheet, blended by its alpha, with its top-left corner at dest.
   virtual void blitGlyph(const GlyphSheet& sheet, const GlyphCell& cell, Point dest) = 0;
+  // The same, stretched or squeezed to fill dest (a glyph drawn narrower than its cell).
+  virtual void blitGlyphScaled(const GlyphSheet& sheet, const GlyphCell& cell,
+                               const Rect& dest) = 0;
+  // A closed polygon through corners: outline with the pen, inside with the brush.
+  virtual void polygon(std::span<const Point> corners, const Pen& pen, const Brush& brush) = 0;
 
   // Later calls are clipped to box (none: no clip), in the coordinates in force when set.
   virtual void setClip(std::optional<Rect> box) = 0;

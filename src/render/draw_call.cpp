@@ -1,6 +1,7 @@
 #include "render/draw_call.h"
 
 #include <algorithm>
+#include <span>
 #include <sstream>
 
 namespace kanata {
@@ -24,8 +25,9 @@ Rect grown(const Rect& box, int by) {
 }
 
 // Pens are centred on the path; one extra pixel covers the GDI end point.
-Rect pathBounds(std::initializer_list<Point> points, const Pen& pen) {
-  Rect box{points.begin()->x, points.begin()->y, points.begin()->x, points.begin()->y};
+Rect pathBounds(std::span<const Point> points, const Pen& pen) {
+  if (points.empty()) return {};
+  Rect box{points.front().x, points.front().y, points.front().x, points.front().y};
   for (const auto& p : points) {
     box.left = std::min(box.left, p.x);
     box.top = std::min(box.top, p.y);
@@ -45,7 +47,8 @@ std::string describe(const Color& c) {
   return cat(int{c.r}, ",", int{c.g}, ",", int{c.b});
 }
 std::string describe(const Pen& p) {
-  return cat("pen ", describe(p.color), " w", p.width);
+  static constexpr const char* kStyles[] = {"", " dotted", " dashed"};
+  return cat("pen ", describe(p.color), " w", p.width, kStyles[static_cast<int>(p.style)]);
 }
 std::string describe(const Brush& b) {
   return b.solid ? cat("brush ", describe(b.color)) : std::string("hollow");
@@ -82,7 +85,7 @@ TextCall verticalTextCall(Point origin, std::string_view utf8, const Font& font,
 std::optional<Rect> inkBounds(const DrawCall& call) {
   struct Visitor {
     std::optional<Rect> operator()(const LineCall& c) const {
-      return pathBounds({c.from, c.to}, c.pen);
+      return pathBounds(std::array{c.from, c.to}, c.pen);
     }
     std::optional<Rect> operator()(const RectangleCall& c) const {
       return grown(c.box, c.pen.width);
@@ -91,7 +94,7 @@ std::optional<Rect> inkBounds(const DrawCall& call) {
     std::optional<Rect> operator()(const EllipseCall& c) const { return grown(c.box, c.pen.width); }
     std::optional<Rect> operator()(const ChordCall& c) const { return grown(c.box, c.pen.width); }
     std::optional<Rect> operator()(const BezierCall& c) const {
-      return pathBounds({c.points[0], c.points[1], c.points[2], c.points[3]}, c.pen);
+      return pathBounds(c.points, c.pen);
     }
     std::optional<Rect> operator()(const TextCall& c) const {
       // Centred text may overflow a small box; bound it by the text's own size too.
@@ -104,6 +107,10 @@ std::optional<Rect> inkBounds(const DrawCall& call) {
     }
     std::optional<Rect> operator()(const BlitCall& c) const {
       return Rect{c.dest.x, c.dest.y, c.dest.x + c.cell.width, c.dest.y + c.cell.height};
+    }
+    std::optional<Rect> operator()(const ScaledBlitCall& c) const { return c.dest; }
+    std::optional<Rect> operator()(const PolygonCall& c) const {
+      return pathBounds(c.corners, c.pen);
     }
     std::optional<Rect> operator()(const ClipCall&) const { return std::nullopt; }
     std::optional<Rect> operator()(const TranslateCall&) const { return std::nullopt; }
@@ -141,6 +148,16 @@ std::string describe(const DrawCall& call) {
     std::string operator()(const BlitCall& c) const {
       return cat("blit ", c.sheet, " cell (", c.cell.column, ",", c.cell.row, ") ", c.cell.width,
                  "x", c.cell.height, " at ", describe(c.dest));
+    }
+    std::string operator()(const ScaledBlitCall& c) const {
+      return cat("blit ", c.sheet, " cell (", c.cell.column, ",", c.cell.row, ") ", c.cell.width,
+                 "x", c.cell.height, " into ", describe(c.dest));
+    }
+    std::string operator()(const PolygonCall& c) const {
+      std::string corners;
+      for (const Point& p : c.corners)
+        corners += describe(p) + " ";
+      return cat("polygon ", corners, describe(c.pen), " ", describe(c.brush));
     }
     std::string operator()(const ClipCall& c) const {
       return c.box ? cat("clip ", describe(*c.box)) : std::string("clip none");

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "render/canvas.h"
 
@@ -62,6 +63,18 @@ struct BlitCall {
   Point dest;
   bool operator==(const BlitCall&) const = default;
 };
+struct ScaledBlitCall {
+  int sheet = 0;
+  GlyphCell cell;
+  Rect dest;
+  bool operator==(const ScaledBlitCall&) const = default;
+};
+struct PolygonCall {
+  std::vector<Point> corners;
+  Pen pen;
+  Brush brush;
+  bool operator==(const PolygonCall&) const = default;
+};
 struct ClipCall {
   std::optional<Rect> box;
   bool operator==(const ClipCall&) const = default;
@@ -72,8 +85,9 @@ struct TranslateCall {
   bool operator==(const TranslateCall&) const = default;
 };
 
-using DrawCall = std::variant<LineCall, RectangleCall, FillRectCall, EllipseCall, ChordCall,
-                              BezierCall, TextCall, BlitCall, ClipCall, TranslateCall>;
+using DrawCall =
+    std::variant<LineCall, RectangleCall, FillRectCall, EllipseCall, ChordCall, BezierCall,
+                 TextCall, BlitCall, ScaledBlitCall, PolygonCall, ClipCall, TranslateCall>;
 
 // The area a drawing call may put ink on, in the call's own coordinates. Text is bounded
 // generously (every character a full square of the font height), so the bound never misses ink.

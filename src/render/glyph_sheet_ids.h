@@ -6,16 +6,20 @@
 
 namespace kanata {
 
-// A sheet of equal square cells, drawn once for the screen and again at twice the cell size
-// for pages.
+// A sheet of equal cells, drawn once for the screen and again at twice the cell size for pages.
 struct GlyphSheetSpec {
   int screenId;    // ":/glyphs/<screenId>.png"
   int pageId;      // ":/glyphs/<pageId>.png"
-  int screenCell;  // px, square
+  int screenCell;  // px wide, and as tall unless screenCellHeight says otherwise
   int columns;
   int rows;
+  int screenCellHeight = 0;  // px, for sheets of narrow cells; 0: square
 
   constexpr int pageCell() const { return 2 * screenCell; }
+  constexpr int screenHeight() const {
+    return screenCellHeight > 0 ? screenCellHeight : screenCell;
+  }
+  constexpr int pageHeight() const { return 2 * screenHeight(); }
 };
 
 // Shakuhachi notes: 32 columns by note, row 3 × school + variant.

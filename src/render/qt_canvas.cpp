@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QPen>
+#include <QPolygon>
 #include <QRectF>
 #include <QString>
 #include <algorithm>
@@ -28,6 +29,8 @@ QPen toQPen(const Pen& pen) {
   QPen qpen(toQColor(pen.color));
   const int width = std::max(1, pen.width);
   qpen.setWidth(width);
+  if (pen.style == PenStyle::Dotted) qpen.setStyle(Qt::DotLine);
+  if (pen.style == PenStyle::Dashed) qpen.setStyle(Qt::DashLine);
   // A thin line stops short of its end point as GDI's does; wide pens end round like GDI's.
   qpen.setCapStyle(width == 1 ? Qt::FlatCap : Qt::RoundCap);
   qpen.setJoinStyle(width == 1 ? Qt::MiterJoin : Qt::RoundJoin);
@@ -187,6 +190,26 @@ void QtCanvas::blitGlyph(const GlyphSheet& sheet, const GlyphCell& cell, Point d
   painter_.drawImage(
       QPoint(dest.x, dest.y), sheet.image(),
       QRect(cell.column * cell.width, cell.row * cell.height, cell.width, cell.height));
+}
+
+void QtCanvas::blitGlyphScaled(const GlyphSheet& sheet, const GlyphCell& cell, const Rect& dest) {
+  if (!active_ || sheet.empty() || cell.width <= 0 || cell.height <= 0 || dest.empty()) return;
+  // A squeezed glyph keeps its strokes legible when the pixels are averaged, not dropped.
+  painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  painter_.drawImage(
+      QRect(dest.left, dest.top, dest.width(), dest.height()), sheet.image(),
+      QRect(cell.column * cell.width, cell.row * cell.height, cell.width, cell.height));
+  painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+void QtCanvas::polygon(std::span<const Point> corners, const Pen& pen, const Brush& brush) {
+  if (!active_ || corners.empty()) return;
+  QPolygon shape;
+  shape.reserve(static_cast<int>(corners.size()));
+  for (const Point& p : corners)
+    shape << QPoint(p.x, p.y);
+  useShapeTools(pen, brush);
+  painter_.drawPolygon(shape);
 }
 
 void QtCanvas::setClip(std::optional<Rect> box) {

@@ -38,6 +38,13 @@ void RecordingCanvas::verticalText(Point origin, std::string_view utf8, const Fo
 void RecordingCanvas::blitGlyph(const GlyphSheet& sheet, const GlyphCell& cell, Point dest) {
   calls_.emplace_back(BlitCall{sheet.resourceId(), cell, dest});
 }
+void RecordingCanvas::blitGlyphScaled(const GlyphSheet& sheet, const GlyphCell& cell,
+                                      const Rect& dest) {
+  calls_.emplace_back(ScaledBlitCall{sheet.resourceId(), cell, dest});
+}
+void RecordingCanvas::polygon(std::span<const Point> corners, const Pen& pen, const Brush& brush) {
+  calls_.emplace_back(PolygonCall{{corners.begin(), corners.end()}, pen, brush});
+}
 void RecordingCanvas::setClip(std::optional<Rect> box) {
   calls_.emplace_back(ClipCall{box});
 }

@@ -45,6 +45,13 @@ void TileRowCanvas::verticalText(Point origin, std::string_view utf8, const Font
 void TileRowCanvas::blitGlyph(const GlyphSheet& sheet, const GlyphCell& cell, Point dest) {
   each([&](Canvas& tile) { tile.blitGlyph(sheet, cell, dest); });
 }
+void TileRowCanvas::blitGlyphScaled(const GlyphSheet& sheet, const GlyphCell& cell,
+                                    const Rect& dest) {
+  each([&](Canvas& tile) { tile.blitGlyphScaled(sheet, cell, dest); });
+}
+void TileRowCanvas::polygon(std::span<const Point> corners, const Pen& pen, const Brush& brush) {
+  each([&](Canvas& tile) { tile.polygon(corners, pen, brush); });
+}
 void TileRowCanvas::setClip(std::optional<Rect> box) {
   each([&](Canvas& tile) { tile.setClip(box); });
 }

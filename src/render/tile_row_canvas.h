@@ -31,6 +31,8 @@ class TileRowCanvas final : public Canvas {
   void verticalText(Point origin, std::string_view utf8, const Font& font,
                     const Color& color) override;
   void blitGlyph(const GlyphSheet& sheet, const GlyphCell& cell, Point dest) override;
+  void blitGlyphScaled(const GlyphSheet& sheet, const GlyphCell& cell, const Rect& dest) override;
+  void polygon(std::span<const Point> corners, const Pen& pen, const Brush& brush) override;
   void setClip(std::optional<Rect> box) override;
   void translate(int dx, int dy) override;
 

@@ -53,4 +53,15 @@ void WindowedCanvas::blitGlyph(const GlyphSheet& sheet, const GlyphCell& cell, P
   }
 }
 
+void WindowedCanvas::blitGlyphScaled(const GlyphSheet& sheet, const GlyphCell& cell,
+                                     const Rect& dest) {
+  if (touches(dest)) target_.blitGlyphScaled(sheet, cell, dest);
+}
+void WindowedCanvas::polygon(std::span<const Point> corners, const Pen& pen, const Brush& brush) {
+  if (corners.empty()) return;
+  if (touches(*inkBounds(PolygonCall{{corners.begin(), corners.end()}, pen, brush}))) {
+    target_.polygon(corners, pen, brush);
+  }
+}
+
 }  // namespace kanata

@@ -22,6 +22,8 @@ class WindowedCanvas final : public Canvas {
   void verticalText(Point origin, std::string_view utf8, const Font& font,
                     const Color& color) override;
   void blitGlyph(const GlyphSheet& sheet, const GlyphCell& cell, Point dest) override;
+  void blitGlyphScaled(const GlyphSheet& sheet, const GlyphCell& cell, const Rect& dest) override;
+  void polygon(std::span<const Point> corners, const Pen& pen, const Brush& brush) override;
   // The window stays in the coordinates it was given in: renderers draw in one system.
   void setClip(std::optional<Rect> box) override { target_.setClip(box); }
   void translate(int dx, int dy) override { target_.translate(dx, dy); }

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <array>
 #include <optional>
 
 #include "render/font_faces.h"
@@ -147,6 +148,42 @@ TEST_F(QtCanvasTest, BlitBlendsOneCellByItsAlpha) {
                          QPoint(40, 30), QPoint(43, 33)}) {
     EXPECT_EQ(at(p.x(), p.y()), qRgb(0, 128, 0)) << p.x() << "," << p.y();
   }
+}
+
+TEST_F(QtCanvasTest, ScaledBlitFillsItsBoxAndPolygonsFillTheirCorners) {
+  QImage cells(8, 8, QImage::Format_ARGB32);
+  cells.fill(qRgba(0, 0, 0, 255));
+  const GlyphSheet sheet = GlyphSheet::fromImage(cells);
+  {
+    QtCanvas canvas(image_);
+    canvas.blitGlyphScaled(sheet, {0, 0, 8, 8}, {10, 10, 14, 18});  // squeezed to half width
+    const std::array<Point, 3> triangle{{{40, 30}, {60, 30}, {50, 10}}};
+    canvas.polygon(triangle, kBlackPen, kGreyBrush);
+  }
+  EXPECT_EQ(inkBounds(image_, QRect(0, 0, 30, 30)), QRect(10, 10, 4, 8));
+  EXPECT_EQ(at(50, 25), qRgb(192, 192, 192));
+  EXPECT_EQ(at(50, 30), qRgb(0, 0, 0));
+  EXPECT_EQ(at(42, 12), kWhiteRgb);
+}
+
+TEST_F(QtCanvasTest, DottedAndDashedPensLeaveGaps) {
+  {
+    QtCanvas canvas(image_);
+    canvas.line({0, 5}, {100, 5}, Pen{kBlack, 1, PenStyle::Dotted});
+    canvas.line({0, 10}, {100, 10}, Pen{kBlack, 1, PenStyle::Dashed});
+    canvas.line({0, 15}, {100, 15}, kBlackPen);
+  }
+  const auto inkedPixels = [&](int y) {
+    int inked = 0;
+    for (int x = 0; x < 100; ++x)
+      inked += at(x, y) != kWhiteRgb ? 1 : 0;
+    return inked;
+  };
+  EXPECT_GT(inkedPixels(5), 20);
+  EXPECT_LT(inkedPixels(5), 70);
+  EXPECT_GT(inkedPixels(10), inkedPixels(5));
+  EXPECT_LT(inkedPixels(10), 95);
+  EXPECT_EQ(inkedPixels(15), 100);
 }
 
 struct CommittedSheet {
