@@ -27,8 +27,8 @@ inline constexpr std::array<Color, kNarimonoDrumLines> kNarimonoDrumColours{
 static_assert(kNarimonoDrumColours.size() == kNarimonoSheet.rows);
 
 // The grid's dotted and dashed rules.
-inline constexpr Pen kNarimonoDottedPen{kBlack, 1};
-inline constexpr Pen kNarimonoDashedPen{kBlack, 1};
+inline constexpr Pen kNarimonoDottedPen{kBlack, 1, PenStyle::Dotted};
+inline constexpr Pen kNarimonoDashedPen{kBlack, 1, PenStyle::Dashed};
 
 inline constexpr std::array<std::string_view, 12> kOdaikoCalls{
     "イヤ", "ヤア",   "ハア",   "ハ",         "ハン", "ヤ",

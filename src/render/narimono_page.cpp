@@ -21,8 +21,15 @@ constexpr int kCell = 60;
 constexpr int kHalfCell = kCell / 2;
 constexpr Tick kRuleStep = 8;
 constexpr int kOverlap = 11;  // neighbouring columns share their double rules
+// A stroke hangs down from its position, as the calls written beside it do: its glyph's ink
+// (the middle 36 px of the cell) starts at the position, so a stroke on a column's first or last
+// eighth stays whole within the column instead of being cut at its end.
+constexpr int kCellHang = 12;
+constexpr int kInkMiddle = kHalfCell - kCellHang;
 
-constexpr Font kCallFont{FontFace::Gothic, 26};
+// A one-character call between two strokes an eighth (32 px) apart clears both glyphs' ink.
+constexpr Font kCallFont{FontFace::Gothic, 22};
+constexpr int kCallDrop = 6;
 constexpr Font kCommentFont{FontFace::Gothic, 24};
 constexpr Font kSmallVerticalFont{FontFace::Gothic, 15};
 constexpr Font kLyricFont{FontFace::Gothic, 20};
@@ -61,7 +68,9 @@ class NarimonoBand {
         settings_(settings),
         across_(band),
         first_(int64_t{window.top} - 2 * kCell),
-        last_(int64_t{window.bottom} + 2 * kCell) {}
+        last_(int64_t{window.bottom} + 2 * kCell),
+        ownTop_(window.top),
+        ownBottom_(window.bottom) {}
 
   void draw() {
     grid();
@@ -73,6 +82,9 @@ class NarimonoBand {
 
  private:
   bool near(int64_t from, int64_t to) const { return to >= first_ && from <= last_; }
+  // Whether a stroke or call at y is written in this band: a column shows the notes whose
+  // Ticks it holds, whole or cut at its end, and no piece of the next column's first.
+  bool holds(int64_t y) const { return y >= ownTop_ && y + kPxPerTick <= ownBottom_; }
 
   void grid() {
     const Tick end = pageStripEnd(songEnd(score_), kPxPerTick);
@@ -164,13 +176,14 @@ class NarimonoBand {
   }
 
   void noteGroup(const ScoreEvent& e, int64_t y) {
-    const bool visible = near(y - kCell, y + kCell);
+    const bool visible = holds(y);
     links_.walkGroup(
         e,
         [&](const NarimonoCall& call) {
           if (!visible) return;
           const int centre = across_.of(narimonoCellTop(call.drum) + kHalfCell / kScale);
-          canvas_.verticalText({centre + kCallFont.height / 2, clampPx(y)}, call.text, kCallFont,
+          canvas_.verticalText({centre + kCallFont.height / 2, clampPx(y + kCallDrop)}, call.text,
+                               kCallFont,
                                kNarimonoDrumColours[static_cast<std::size_t>(call.drum)]);
         },
         [&](const NarimonoCell& cell) {
@@ -178,12 +191,12 @@ class NarimonoBand {
           if (!visible) return;
           const int left = across_.of(narimonoCellTop(cell.drum) + kCell / kScale);
           canvas_.blitGlyph(sheet_, {cell.column, cell.drum, kCell, kCell},
-                            {left, clampPx(y - kHalfCell)});
+                            {left, clampPx(y - kCellHang)});
         });
   }
 
   static BandPoint cellCentre(int drum, Tick pos) {
-    return {pageY(pos), kScale * (narimonoCellTop(drum) + kHalfCell / kScale)};
+    return {pageY(pos) + kInkMiddle, kScale * (narimonoCellTop(drum) + kHalfCell / kScale)};
   }
 
   void link(const NarimonoCell& cell) {
@@ -207,6 +220,8 @@ class NarimonoBand {
   Across across_;
   int64_t first_;
   int64_t last_;
+  int64_t ownTop_;
+  int64_t ownBottom_;
   NarimonoLinkState links_;
 };
 

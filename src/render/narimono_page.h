@@ -1,7 +1,9 @@
 #pragma once
 // The narimono on pages: the strip turned into columns, time running down at 8 px a Tick, the
 // drum lines right to left (大鼓 rightmost) at twice their screen width, then the flute line
-// unless the track leaves it out; columns of at most 128 Ticks hang from y = 350.
+// unless the track leaves it out; strokes and calls hang down from their positions, each in the
+// column that holds its Tick, while links run on across columns. Columns of at most 128 Ticks
+// hang from y = 350.
 
 #include "render/glyph_sheet.h"
 #include "render/page_content.h"

@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kCell = 30;
 constexpr int kHalfCell = kCell / 2;
-// Vertical rules every 8 Ticks: dashed on the beats (Ticks 0, 16, 32, …), solid between.
+// Vertical rules every quarter: dashed on the first of each pair (Ticks 0, 16, 32, …), solid
+// on the second.
 constexpr Tick kRuleStep = 8;
 // The lyric lines stand below the grid, counted from the strip's bottom.
 constexpr int kLyricFromBottom = 35;

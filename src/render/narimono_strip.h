@@ -1,9 +1,9 @@
 #pragma once
 // The narimono screen strip: the four drum lines between double rules, with the dotted rules
-// that part the 大鼓/小鼓 pair, the 太鼓 and the flute line, a vertical rule every eighth of a
-// quarter's pair (solid on the off-beat eighths, dashed on the beats); the drums' strokes as
-// coloured cells, the calls as coloured text in their drum's row, and the strokes that link a
-// stroke to an earlier one.
+// that part the 大鼓/小鼓 pair, the 太鼓 and the flute line, and a vertical rule on every quarter
+// (dashed on the first of each pair, solid on the second); the drums' strokes as coloured cells,
+// the calls as coloured text in their drum's row, and the strokes that link a stroke to an
+// earlier one.
 
 #include <optional>
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "render/narimono_lines.h"
@@ -91,14 +92,32 @@ TEST(NarimonoPage, ColumnsOf380PxOr260WithoutTheFluteLine) {
 }
 
 TEST(NarimonoPage, TheStripTurnedDownTheColumnAtTwiceItsWidth) {
-  // 大鼓 rightmost: a screen offset o from the centre line is x = 190 − 2o across 380 px.
+  // 大鼓 rightmost: a screen offset o from the centre line is x = 190 − 2o across 380 px. A
+  // stroke's cell hangs 12 px above its position, so its ink starts there; the link runs between
+  // the ink's middles.
   const Score score = scoreOf({trackOfKind(kKindNarimono, 7)},
                               {strokes(0, {{1, 4, 0}, {6, 1, 0}}), strokes(16, {{1, 4, 3}})});
   EXPECT_EQ(
       listing(band(score, 380)),
-      listing({blitCall(kPage, 3, 0, 310, -30, 60),
-               verticalTextCall({293, 0}, "ヤア", {FontFace::Gothic, 26}, kNarimonoRed),
-               lineCall(340, 18, 340, 110, Pen{kBlack, 2}), blitCall(kPage, 3, 0, 310, 98, 60)}));
+      listing({blitCall(kPage, 3, 0, 310, -12, 60),
+               verticalTextCall({291, 6}, "ヤア", {FontFace::Gothic, 22}, kNarimonoRed),
+               lineCall(340, 36, 340, 128, Pen{kBlack, 2}), blitCall(kPage, 3, 0, 310, 116, 60)}));
+}
+
+TEST(NarimonoPage, AStrokeIsWrittenInTheColumnHoldingItsTick) {
+  const Score score =
+      scoreOf({trackOfKind(kKindNarimono, 7)}, {strokes(124, {{1, 4, 0}, {6, 1, 0}})});
+  const auto drawn = [&](const Rect& window) {
+    RecordingCanvas canvas;
+    content(score).drawBand(canvas, score, 0, AppSettings{}, window);
+    return std::count_if(canvas.calls().begin(), canvas.calls().end(), [](const DrawCall& call) {
+      return std::holds_alternative<BlitCall>(call) ||
+             (std::holds_alternative<TextCall>(call) && !std::get<TextCall>(call).text.empty());
+    });
+  };
+  // The columns of Ticks 0..128 and 128..256, as the page frame asks for them.
+  EXPECT_EQ(drawn({0, 0, 380, 128 * 8 + 1}), 2);
+  EXPECT_EQ(drawn({0, 128 * 8, 380, 256 * 8 + 1}), 0);
 }
 
 TEST(NarimonoPage, TheFluteLinesCommentsOnlyWhereItIsPrinted) {

@@ -177,7 +177,7 @@ TEST(NarimonoStrip, CommentsByTheirLineRepeatsAcrossTheGridLyricsBelowIt) {
             listing({text(48, kStripHeight - 35 + 20, "は", kBlack)}));
 }
 
-TEST(NarimonoStrip, GridOfDoubleAndDottedRulesWithARuleEveryEighth) {
+TEST(NarimonoStrip, GridOfDoubleAndDottedRulesWithARuleEveryQuarter) {
   const Score empty = scoreOf({trackOfKind(kKindNarimono, 7)}, {});
   std::vector<DrawCall> grid;
   for (const DrawCall& call : stripCalls(empty)) {
