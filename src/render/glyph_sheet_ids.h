@@ -34,6 +34,11 @@ inline constexpr GlyphSheetSpec kHichirikiSheet{380, 379, 30, 47, 5};
 inline constexpr GlyphSheetSpec kRyutekiSheet{382, 381, 30, 47, 5};
 inline constexpr GlyphSheetSpec kShoSheet{384, 383, 30, 18, 5};
 
+// The note values of the wadaiko and the Western staff, narrow cells 20 × 30: six columns from
+// the whole note to the thirty-second; row 0 notes with stems up, row 1 the same with cross
+// heads, row 2 rests.
+inline constexpr GlyphSheetSpec kNoteValueSheet{362, 361, 20, 6, 3, 30};
+
 // The narimono strokes, one row per drum line (大鼓, 小鼓, 太鼓右, 太鼓左), column stroke − 1;
 // the one coloured sheet: each row is drawn in its line's colour.
 inline constexpr GlyphSheetSpec kNarimonoSheet{346, 353, 30, 17, 4};

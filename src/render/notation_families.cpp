@@ -4,11 +4,14 @@
 
 #include "render/decorations_only_renderer.h"
 #include "render/gagaku_renderer.h"
+#include "render/lyrics_renderer.h"
 #include "render/narimono_renderer.h"
 #include "render/narimono_strip.h"
 #include "render/shakuhachi_renderer.h"
 #include "render/shinobue_renderer.h"
 #include "render/taishogoto_renderer.h"
+#include "render/wadaiko_renderer.h"
+#include "render/western_staff_renderer.h"
 
 namespace kanata {
 namespace {
@@ -22,6 +25,7 @@ constexpr GlyphSheetSpec kShakuhachiSheets[] = {kShakuhachiNoteSheet, kShakuhach
 constexpr GlyphSheetSpec kHichirikiSheets[] = {kHichirikiSheet};
 constexpr GlyphSheetSpec kRyutekiSheets[] = {kRyutekiSheet};
 constexpr GlyphSheetSpec kShoSheets[] = {kShoSheet};
+constexpr GlyphSheetSpec kNoteValueSheets[] = {kNoteValueSheet};
 constexpr GlyphSheetSpec kNarimonoSheets[] = {kNarimonoSheet};
 
 // Kinko's decorations; the renderer adds the Tozan measure lines per track.
@@ -55,6 +59,35 @@ constexpr StripDecorationStyle kGagakuDecorations{
     .tupletBrackets = false,
     .commentY = -90,
     .lyricY = 50,
+};
+
+// The wadaiko's one line: measure lines always, ties below the line, the bracket over each
+// group's last item (drawn with the group), no chord stacking, no breath marks.
+constexpr StripDecorationStyle kWadaikoDecorations{
+    .screenGlyph = kLargeCells.screen,
+    .measureLines = true,
+    .breathMarks = false,
+    .tieArc = TieArc{15, 25},
+    .tupletBrackets = false,
+    .commentY = -70,
+};
+// Two staves: repeat signs over each, no tuning boxes, lyric lines below the lower staff.
+constexpr StripDecorationStyle kWesternStaffDecorations{
+    .screenGlyph = kLargeCells.screen,
+    .tuningBoxes = false,
+    .repeatForm = {.staves = {{{-50, -10}, {10, 50}}},
+                   .staffCount = 2,
+                   .dotTops = {25, 33, -35, -27},
+                   .dotCount = 4,
+                   .countY = 65},
+    .tupletBrackets = false,
+    .commentY = -90,
+    .lyricY = 40,
+};
+// The lyrics track's own strip: beat lines, tall repeat signs and its syllables.
+constexpr StripDecorationStyle kLyricsDecorations{
+    .screenGlyph = kSmallCells.screen,
+    .repeatForm = {.staves = {{{-36, 36}}}, .countY = -37},
 };
 
 constexpr auto kDecorationsOnly = makeDecorationsOnlyRenderer;
@@ -96,13 +129,8 @@ constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
      kLargeCells,
      kLargeCellDecorations,
      {}},
-    {F::Wadaiko,
-     "wadaiko",
-     kDecorationsOnly,
-     PageForm::Wadaiko,
-     kLargeCells,
-     kLargeCellDecorations,
-     {}},
+    {F::Wadaiko, "wadaiko", makeWadaikoRenderer, PageForm::Wadaiko, kLargeCells,
+     kWadaikoDecorations, kNoteValueSheets},
     {F::Narimono, "narimono", makeNarimonoRenderer, PageForm::Narimono, kLargeCells,
      kNarimonoDecorations, kNarimonoSheets},
     {F::Biwa, "biwa", kDecorationsOnly, PageForm::Biwa, kLargeCells, kLargeCellDecorations, {}},
@@ -111,14 +139,9 @@ constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
     {F::Ryuteki, "ryuteki", makeRyutekiRenderer, PageForm::Ryuteki, kLargeCells, kGagakuDecorations,
      kRyutekiSheets},
     {F::Sho, "sho", makeShoRenderer, PageForm::Sho, kLargeCells, kGagakuDecorations, kShoSheets},
-    {F::Lyrics, "lyrics", kDecorationsOnly, std::nullopt, kSmallCells, kSmallCellDecorations, {}},
-    {F::WesternStaff,
-     "western_staff",
-     kDecorationsOnly,
-     std::nullopt,
-     kLargeCells,
-     kLargeCellDecorations,
-     {}},
+    {F::Lyrics, "lyrics", makeLyricsRenderer, std::nullopt, kSmallCells, kLyricsDecorations, {}},
+    {F::WesternStaff, "western_staff", makeWesternStaffRenderer, std::nullopt, kLargeCells,
+     kWesternStaffDecorations, kNoteValueSheets},
 }};
 
 constexpr bool rowsAreConsistent() {

@@ -15,12 +15,8 @@ namespace kanata {
 namespace {
 
 constexpr int kPxPerTick = kPagePixelsPerTick;
-constexpr int kRowThickness = 150;
 constexpr int kTempoRoom = 20;
-// Across the row: the texts above, then the lines from 50 to 110 around the notes' line.
-constexpr int kLinesTop = 50;
-constexpr int kLinesBottom = 110;
-constexpr int kNotesLine = (kLinesTop + kLinesBottom) / 2;
+// Across the row: the texts above, then the lines around the notes' line.
 constexpr int kSignatureY = 20;
 constexpr int kTempoY = 40;
 constexpr int kTuningWidth = 200;
@@ -61,6 +57,7 @@ class RowPainter {
 
   void draw() {
     measureLines();
+    if (form_.lineAcross) lineAcross();
     if (form_.tuning && settings_.printTuning) tuningLabels();
     if (settings_.printBeat) signatures();
     if (settings_.printTempo) tempos();
@@ -71,9 +68,9 @@ class RowPainter {
   }
 
  private:
-  int top() const { return kLinesTop + drop_; }
-  int bottom() const { return kLinesBottom + drop_; }
-  int centre() const { return kNotesLine + drop_; }
+  int top() const { return form_.linesTop + drop_; }
+  int bottom() const { return form_.linesBottom + drop_; }
+  int centre() const { return (form_.linesTop + form_.linesBottom) / 2 + drop_; }
   bool mayTouch(int64_t from, int64_t to) const { return to >= left_ && from <= right_; }
 
   void measureLines() {
@@ -83,6 +80,12 @@ class RowPainter {
                                 const int x = clampPx(rowX(t));
                                 canvas_.line({x, top()}, {x, bottom()}, kBlackPen);
                               });
+  }
+
+  // The whole row strip long, whatever the window: one call.
+  void lineAcross() {
+    const int64_t end = rowX(pageStripEnd(songEnd(score_), kPxPerTick));
+    if (mayTouch(0, end)) canvas_.line({0, centre()}, {clampPx(end), centre()}, kBlackPen);
   }
 
   void tuningLabels() {
@@ -172,10 +175,12 @@ class RowPainter {
         break;
       case EventType::Tie: {
         const int64_t w = rowX(e.len);
-        const int y = c - form_.half;
+        const TieArc arc = form_.tie.value_or(TieArc{-form_.half - 5, -form_.half - 15});
+        const int ends = c + arc.ends;
+        const int inner = c + arc.inner;
         if (mayTouch(std::min(x, x + w), std::max(x, x + w))) {
-          canvas_.bezier({Point{clampPx(x), y - 5}, Point{clampPx(x + w / 4), y - 15},
-                          Point{clampPx(x + 3 * w / 4), y - 15}, Point{clampPx(x + w), y - 5}},
+          canvas_.bezier({Point{clampPx(x), ends}, Point{clampPx(x + w / 4), inner},
+                          Point{clampPx(x + 3 * w / 4), inner}, Point{clampPx(x + w), ends}},
                          kBlackPen);
         }
         break;
@@ -189,7 +194,7 @@ class RowPainter {
 
   void noteGroup(const ScoreEvent& e) {
     // A group at the position of the one before stands half a cell higher.
-    const int y = centre() - (previousGroup_ == e.pos ? form_.half : 0);
+    const int y = centre() - (form_.stackChords && previousGroup_ == e.pos ? form_.half : 0);
     previousGroup_ = e.pos;
     const int64_t x = rowX(e.pos);
     const int64_t length = rowX(e.len);
@@ -198,7 +203,7 @@ class RowPainter {
       return;
     }
     if (form_.drawGroup != nullptr) form_.drawGroup(canvas_, e, y, band_, settings_);
-    if (e.items.size() > 1) tupletBracket(e, y);
+    if (form_.tupletBrackets && e.items.size() > 1) tupletBracket(e, y);
   }
 
   // Ticks at the ends, a gap for the number in the middle.
@@ -237,7 +242,7 @@ PageFrame NumeralRowPage::frame(const Score&, int, const AppSettings& settings) 
       .layout = PageLayout::HorizontalRows,
       .pageWidth = 1200,
       .pageHeight = 1696,
-      .bandThickness = kRowThickness + (taller ? kTempoRoom : 0),
+      .bandThickness = form_.thickness + (taller ? kTempoRoom : 0),
       .pxPerTick = kPxPerTick,
       .longestBand = 128,
   };

@@ -8,6 +8,7 @@
 
 #include "render/numeral_marks.h"
 #include "render/page_content.h"
+#include "render/strip_decorations.h"
 
 namespace kanata {
 
@@ -18,6 +19,14 @@ struct NumeralRowForm {
   int half = 15;                     // half a cell: the chord step and the tie's height
   int commentY = -40;                // comments at (x, centre + commentY)
   std::optional<int> breathTextY{};  // breath marks as "Ｖ" at (x, centre + y); none: not drawn
+  // The row's height and where its measure lines run; the notes' line is midway.
+  int thickness = 150;
+  int linesTop = 50;
+  int linesBottom = 110;
+  bool lineAcross = false;      // one line along the notes' line, the whole row long
+  bool stackChords = true;      // a group at the position of the one before stands half higher
+  bool tupletBrackets = true;   // false: the family's group draws its own
+  std::optional<TieArc> tie{};  // relative to the notes' line; none: above, by half
   // The family's note group on the line y.
   void (*drawGroup)(Canvas&, const ScoreEvent&, int y, const NumeralBand&,
                     const AppSettings&) = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <span>
 #include <string>
 
 #include "core/string_table.h"
@@ -95,11 +96,15 @@ void drawTuningBoxes(Canvas& canvas, const Score& score, int track, const StripC
 }
 
 void drawRepeatSigns(Canvas& canvas, const Score& score, int centre, int screenGlyph,
-                     const StripCull& cull) {
+                     const StripCull& cull, const RepeatSignForm& form) {
   const int c = centre;
+  const int countY = c + form.countY.value_or(-(screenGlyph / 2) - 25);
   // The count text is the string-table text with a number in place of "%d".
   const int64_t textReach =
       static_cast<int64_t>(appString(kStrRepeatCount).size() + 11) * kSmallFont.height;
+  const std::span<const StripSpan> staves(form.staves.data(),
+                                          static_cast<std::size_t>(form.staffCount));
+  const std::span<const int> dotTops(form.dotTops.data(), static_cast<std::size_t>(form.dotCount));
   for (const RepeatEntry& repeat : score.repeats) {
     const int64_t wideX0 = stripX(repeat.pos);
     const int64_t wideX1 = stripX(int64_t{repeat.pos} + repeat.span);
@@ -109,16 +114,19 @@ void drawRepeatSigns(Canvas& canvas, const Score& score, int centre, int screenG
     }
     const int x0 = clampPx(wideX0);
     const int x1 = clampPx(wideX1);
-    canvas.line({x0, c - 20}, {x0, c + 20}, kBlackPen);
-    canvas.fillRect({x0 - 5, c - 20, x0 - 2, c + 20}, kBlackBrush);
-    canvas.line({x1, c - 20}, {x1, c + 20}, kBlackPen);
-    canvas.fillRect({x1 + 3, c - 20, x1 + 6, c + 20}, kBlackBrush);
-    canvas.ellipse({x0 + 4, c - 5, x0 + 6, c - 3}, kBlackPen, kBlackBrush);
-    canvas.ellipse({x0 + 4, c + 3, x0 + 6, c + 5}, kBlackPen, kBlackBrush);
-    canvas.ellipse({x1 - 4, c - 5, x1 - 2, c - 3}, kBlackPen, kBlackBrush);
-    canvas.ellipse({x1 - 4, c + 3, x1 - 2, c + 5}, kBlackPen, kBlackBrush);
-    canvas.text({x0, c - screenGlyph / 2 - 25}, formatAppString(kStrRepeatCount, {repeat.count}),
-                kSmallFont);
+    for (const StripSpan& staff : staves) {
+      const int top = c + staff.top;
+      const int bottom = c + staff.bottom;
+      canvas.line({x0, top}, {x0, bottom}, kBlackPen);
+      canvas.fillRect({x0 - 5, top, x0 - 2, bottom}, kBlackBrush);
+      canvas.line({x1, top}, {x1, bottom}, kBlackPen);
+      canvas.fillRect({x1 + 3, top, x1 + 6, bottom}, kBlackBrush);
+    }
+    for (const int dot : dotTops)
+      canvas.ellipse({x0 + 4, c + dot, x0 + 6, c + dot + 2}, kBlackPen, kBlackBrush);
+    for (const int dot : dotTops)
+      canvas.ellipse({x1 - 4, c + dot, x1 - 2, c + dot + 2}, kBlackPen, kBlackBrush);
+    canvas.text({x0, countY}, formatAppString(kStrRepeatCount, {repeat.count}), kSmallFont);
   }
 }
 
@@ -282,8 +290,11 @@ class EventWalk {
       case EventType::Tie:
         if (shows) {
           const int64_t w = stripX(e.len);
-          canvas_.bezier({Point{clampPx(x), top - 5}, Point{clampPx(x + w / 4), top - 15},
-                          Point{clampPx(x + 3 * w / 4), top - 15}, Point{clampPx(x + w), top - 5}},
+          const TieArc arc = style_.tieArc.value_or(TieArc{top - c_ - 5, top - c_ - 15});
+          const int ends = c_ + arc.ends;
+          const int inner = c_ + arc.inner;
+          canvas_.bezier({Point{clampPx(x), ends}, Point{clampPx(x + w / 4), inner},
+                          Point{clampPx(x + 3 * w / 4), inner}, Point{clampPx(x + w), ends}},
                          kBlackPen);
         }
         break;
@@ -327,8 +338,11 @@ void drawDecoratedStrip(Canvas& canvas, const Score& score, int track, StripSize
   const BeatSpans spans(score.beats, drawExtent(score));
   drawBeatLines(out, spans, size.stripHeight, cull);
   if (style.measureLines) drawMeasureLines(out, spans, centre, cull);
+  if (painter != nullptr) painter->paintGround(out, spans, centre, cull);
   if (style.tuningBoxes) drawTuningBoxes(out, score, track, cull);
-  if (style.repeatSigns) drawRepeatSigns(out, score, centre, style.screenGlyph, cull);
+  if (style.repeatSigns) {
+    drawRepeatSigns(out, score, centre, style.screenGlyph, cull, style.repeatForm);
+  }
   EventWalk(out, score, track, centre, style, cull, painter).run();
 }
 

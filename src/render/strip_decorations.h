@@ -5,6 +5,7 @@
 // note group of the track to its family in between. A family gives its numbers and its note
 // group painter; everything else here is shared.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -55,6 +56,29 @@ struct TupletBracketPlacement {
   Point number{-2, -5};
 };
 
+// A tie's Bézier across the glyphs: its ends and its inner points relative to c.
+struct TieArc {
+  int ends = 0;
+  int inner = 0;
+};
+
+// A stretch across the strip relative to c, top to bottom.
+struct StripSpan {
+  int top = -20;
+  int bottom = 20;
+};
+
+// Where a family's repeat signs stand: the lines and 3-px bars span each staff, the dots (2 × 2)
+// have their tops at the given heights inside both lines, the count is written at c + countY
+// (none: c − screenGlyph / 2 − 25). All heights relative to c.
+struct RepeatSignForm {
+  std::array<StripSpan, 2> staves{{{-20, 20}}};
+  int staffCount = 1;
+  std::array<int, 4> dotTops{-5, 3};
+  int dotCount = 2;
+  std::optional<int> countY = std::nullopt;
+};
+
 // The numbers a family gives the shared decorations. The defaults are the common ones.
 struct StripDecorationStyle {
   int screenGlyph = 30;
@@ -65,6 +89,9 @@ struct StripDecorationStyle {
   // Set: a breath mark is the text "Ｖ" (small font) at (x, c + breathTextY), not a stroke.
   std::optional<int> breathTextY = std::nullopt;
   bool ties = true;
+  // Set: the tie's arc at these heights; none: above the glyphs (c − screenGlyph / 2 − 5 and − 15).
+  std::optional<TieArc> tieArc = std::nullopt;
+  RepeatSignForm repeatForm{};
   bool tupletBrackets = true;
   int commentY = -50;  // comments at (x, c + commentY)
   int lyricY = 10;     // the nearest-to-bottom lyric line at c + lyricY + 20 × (L − r)
@@ -123,6 +150,10 @@ class StripNoteGroupPainter {
   // returns true. By default the walk hands it each group before end with visible false, so a
   // family whose paintGroup carries its state draws windows right without more.
   virtual bool resumeAt(std::size_t /*end*/) { return false; }
+  // The family's own fixed lines (a staff, a line across), drawn once after the beat and
+  // measure lines and before the tuning boxes.
+  virtual void paintGround(Canvas& /*canvas*/, const BeatSpans& /*spans*/, int /*centre*/,
+                           const StripCull& /*cull*/) {}
 };
 
 // The steps of the strip, each on its own for a family that composes them differently. c is the
@@ -131,7 +162,7 @@ void drawBeatLines(Canvas& canvas, const BeatSpans& spans, int stripHeight, cons
 void drawMeasureLines(Canvas& canvas, const BeatSpans& spans, int centre, const StripCull& cull);
 void drawTuningBoxes(Canvas& canvas, const Score& score, int track, const StripCull& cull);
 void drawRepeatSigns(Canvas& canvas, const Score& score, int centre, int screenGlyph,
-                     const StripCull& cull);
+                     const StripCull& cull, const RepeatSignForm& form = {});
 // The bracket over a group of more than one item, spread over its length; lineY is c + k.
 void drawTupletBracket(Canvas& canvas, const ScoreEvent& group, int lineY,
                        const TupletBracketPlacement& placement);

@@ -71,7 +71,7 @@ TEST(RendererSet, FamiliesWithoutNotesDrawTheDecorationsOnly) {
 TEST(NotationFamilies, EverySheetOfAFamilyIsCompiledInWithItsGrid) {
   for (const NotationFamilyRow& row : notationFamilies()) {
     for (const GlyphSheetSpec& sheet : row.sheets) {
-      const QSize screen(sheet.columns * sheet.screenCell, sheet.rows * sheet.screenCell);
+      const QSize screen(sheet.columns * sheet.screenCell, sheet.rows * sheet.screenHeight());
       EXPECT_EQ(GlyphSheet::load(sheet.screenId).image().size(), screen)
           << row.name << ", sheet " << sheet.screenId;
       EXPECT_EQ(GlyphSheet::load(sheet.pageId).image().size(), screen * 2)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <algorithm>
 
+#include "note_value_sheets.h"
 #include "render/font_faces.h"
 
 namespace kanata::glyphgen {
@@ -177,6 +178,9 @@ void paintCell(QPainter& painter, const CellSpec& cell) {
       case Role::Stroke:
         paintStroke(painter, item.stroke);
         break;
+      case Role::NoteValue:
+        paintNoteValue(painter, cell.column, cell.row);
+        break;
       case Role::None:
         break;
     }
@@ -184,14 +188,20 @@ void paintCell(QPainter& painter, const CellSpec& cell) {
 }
 
 QImage paintSheet(const SheetTable& table, int cellPixels) {
-  QImage sheet(table.sheet.columns * cellPixels, table.sheet.rows * cellPixels,
+  // A sheet of narrow cells is as many times taller as its screen cells are.
+  const GlyphSheetSpec& spec = table.sheet;
+  const int cellHeight = cellPixels * spec.screenHeight() / spec.screenCell;
+  QImage sheet(spec.columns * cellPixels, spec.rows * cellHeight,
                QImage::Format_ARGB32_Premultiplied);
   sheet.fill(Qt::transparent);
   QPainter painter(&sheet);
   painter.setRenderHint(QPainter::Antialiasing, true);
-  const double scale = cellPixels / kCellUnits;
+  // Cells are laid out in units of kCellUnits across a square cell, and in screen px (one unit
+  // a screen px) across a narrow one.
+  const double scale = spec.screenCellHeight > 0 ? cellPixels / static_cast<double>(spec.screenCell)
+                                                 : cellPixels / kCellUnits;
   for (const CellSpec& cell : table.cells) {
-    const QRect box(cell.column * cellPixels, cell.row * cellPixels, cellPixels, cellPixels);
+    const QRect box(cell.column * cellPixels, cell.row * cellHeight, cellPixels, cellHeight);
     painter.save();
     // Ink stays in its own cell: a blit takes exactly one cell.
     painter.setClipRect(box);
@@ -204,7 +214,7 @@ QImage paintSheet(const SheetTable& table, int cellPixels) {
   painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
   for (std::size_t row = 0; row < table.rowColours.size(); ++row) {
     const Color& colour = table.rowColours[row];
-    painter.fillRect(QRect(0, static_cast<int>(row) * cellPixels, sheet.width(), cellPixels),
+    painter.fillRect(QRect(0, static_cast<int>(row) * cellHeight, sheet.width(), cellHeight),
                      QColor(colour.r, colour.g, colour.b));
   }
   painter.end();

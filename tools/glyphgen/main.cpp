@@ -12,6 +12,7 @@
 #include "cell_painter.h"
 #include "gagaku_sheets.h"
 #include "narimono_sheets.h"
+#include "note_value_sheets.h"
 #include "shakuhachi_sheets.h"
 
 namespace {
@@ -19,12 +20,13 @@ namespace {
 using kanata::glyphgen::SheetTable;
 
 // One entry per family table.
-const std::array<std::reference_wrapper<const SheetTable>, 6> kTables = {
+const std::array<std::reference_wrapper<const SheetTable>, 7> kTables = {
     kanata::glyphgen::shakuhachiNoteSheet(),
     kanata::glyphgen::shakuhachiMarkSheet(),
     kanata::glyphgen::hichirikiSheet(),
     kanata::glyphgen::ryutekiSheet(),
     kanata::glyphgen::shoSheet(),
+    kanata::glyphgen::noteValueSheet(),
     kanata::glyphgen::narimonoSheet(),
 };
 

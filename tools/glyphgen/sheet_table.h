@@ -19,6 +19,8 @@ enum class Role : uint8_t {
   HoleNumbers,  // hole numerals right of the note, one under another from the top
   OctaveMark,   // register marks: small, in the top-right corner
   Stroke,       // a mark drawn with the pen (see Stroke)
+  NoteValue,    // a note or rest drawn with the pen: its value by the cell's column, its form by
+                // the row (note_value_sheets.h)
 };
 
 enum class Stroke : uint8_t {

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
@@ -161,6 +162,9 @@ int main(int argc, char** argv) {
   const bool timing = qEnvironmentVariable("KANATA_TIMING") == QStringLiteral("1");
 
   QApplication app(argc, argv);
+  // Ties the windows to the installed menu entry and icon (task bars, window switchers).
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kanata.Kanata"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kanata")));
   // The program speaks Japanese; Qt's own buttons and file dialogs should too (はい / いいえ).
   // Without the translation package they stay in English, which is all that is lost.
   QTranslator qtTexts;

@@ -1,0 +1,49 @@
+#include "render/wadaiko_page.h"
+
+#include "render/glyph_sheet.h"
+#include "render/glyph_sheet_ids.h"
+#include "render/note_value_group.h"
+#include "render/numeral_row_page.h"
+#include "render/wadaiko_renderer.h"
+
+namespace kanata {
+namespace {
+
+// The page sheet, loaded on the first page drawn and never changed.
+const GlyphSheet& pageSheet() {
+  static const GlyphSheet sheet = GlyphSheet::load(kNoteValueSheet.pageId);
+  return sheet;
+}
+
+void drawRowGroup(Canvas& canvas, const ScoreEvent& group, int y, const NumeralBand& band,
+                  const AppSettings& /*settings*/) {
+  drawNoteValueGroup(canvas, group, y, {&pageSheet(), band.pxPerTick, 2}, wadaikoMark);
+}
+
+// The screen's heights doubled around the line at 115 (135 with tempo texts): measure lines
+// 40 px either side, the right hand's notes from 80 above it, the bracket numbers up to 94
+// above, ties below the line. The signature and tempo texts fill the row's top, so comments go
+// under the line, below the first lyric line.
+constexpr NumeralRowForm kWadaikoRows{
+    .tuning = false,
+    .tallerWithTempo = true,
+    .half = 30,
+    .commentY = 45,
+    .breathTextY = std::nullopt,
+    .thickness = 190,
+    .linesTop = 75,
+    .linesBottom = 155,
+    .lineAcross = true,
+    .stackChords = false,
+    .tupletBrackets = false,
+    .tie = TieArc{30, 50},
+    .drawGroup = drawRowGroup,
+};
+
+}  // namespace
+
+std::unique_ptr<const PageContent> makeWadaikoPage() {
+  return std::make_unique<NumeralRowPage>(kWadaikoRows);
+}
+
+}  // namespace kanata
