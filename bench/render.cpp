@@ -40,7 +40,7 @@ struct WindFamily {
   std::string_view name;
   InstrumentKind kind;
 };
-constexpr std::array<WindFamily, 10> kWindFamilies{{
+constexpr std::array<WindFamily, 11> kWindFamilies{{
     {"shinobue", kKindShinobue},
     {"taishogoto", kKindTaishogoto},
     {"hichiriki", kKindHichiriki},
@@ -51,6 +51,7 @@ constexpr std::array<WindFamily, 10> kWindFamilies{{
     {"biwa", kKindBiwa},
     {"koto", kKindKoto},
     {"koto17", kKindKoto17},
+    {"narimono", kKindNarimono},
 }};
 
 double peakMegabytes() {

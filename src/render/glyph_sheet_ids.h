@@ -63,4 +63,8 @@ inline constexpr GlyphSheetSpec kBiwaSheet{377, 376, 30, 5, 1};
 // koto's digits 1 … 7; row = the press (0 none, 1 ヲ, 2 オ, 3 オ with a stroke); row 4 the marks.
 inline constexpr GlyphSheetSpec kKotoSheet{358, 357, 24, 22, 5};
 
+// The narimono strokes, one row per drum line (大鼓, 小鼓, 太鼓右, 太鼓左), column stroke − 1;
+// the one coloured sheet: each row is drawn in its line's colour.
+inline constexpr GlyphSheetSpec kNarimonoSheet{346, 353, 30, 17, 4};
+
 }  // namespace kanata

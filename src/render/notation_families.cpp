@@ -7,6 +7,8 @@
 #include "render/gagaku_renderer.h"
 #include "render/koto_renderer.h"
 #include "render/lyrics_renderer.h"
+#include "render/narimono_renderer.h"
+#include "render/narimono_strip.h"
 #include "render/sanshin_renderer.h"
 #include "render/shakuhachi_renderer.h"
 #include "render/shinobue_renderer.h"
@@ -29,6 +31,7 @@ constexpr GlyphSheetSpec kShoSheets[] = {kShoSheet};
 constexpr GlyphSheetSpec kNoteValueSheets[] = {kNoteValueSheet};
 constexpr GlyphSheetSpec kSanshinSheets[] = {kSanshinSheet};
 constexpr GlyphSheetSpec kBiwaSheets[] = {kBiwaSheet};
+constexpr GlyphSheetSpec kNarimonoSheets[] = {kNarimonoSheet};
 
 // Kinko's decorations; the renderer adds the Tozan measure lines per track.
 constexpr StripDecorationStyle kShakuhachiDecorations{
@@ -165,13 +168,8 @@ constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
      kSanshinDecorations, kSanshinSheets},
     {F::Wadaiko, "wadaiko", makeWadaikoRenderer, PageForm::Wadaiko, kLargeCells,
      kWadaikoDecorations, kNoteValueSheets},
-    {F::Narimono,
-     "narimono",
-     kDecorationsOnly,
-     PageForm::Narimono,
-     kLargeCells,
-     kLargeCellDecorations,
-     {}},
+    {F::Narimono, "narimono", makeNarimonoRenderer, PageForm::Narimono, kLargeCells,
+     kNarimonoDecorations, kNarimonoSheets},
     {F::Biwa, "biwa", makeBiwaRenderer, PageForm::Biwa, kLargeCells, kBiwaDecorations, kBiwaSheets},
     {F::Hichiriki, "hichiriki", makeHichirikiRenderer, PageForm::Hichiriki, kLargeCells,
      kGagakuDecorations, kHichirikiSheets},

@@ -36,7 +36,7 @@ constexpr std::array<PlausibleLayout, std::variant_size_v<NoteItem>> kPlausibleL
     {0, {{{0, 30}, {0, 4}, {0, 3}}}},                          // taishogoto
     {0, {{{0, 24}, {0, 2}, {1, 3}, {0, 5}, {0, 4}, {0, 1}}}},  // sanshin
     {0, {{{0, 1}, {0, 1}}}},                                   // wadaiko
-    {1, {{{0, 6}, {0, 5}, {0, 1}}}},                           // narimono
+    {1, {{{1, 8}, {1, 17}, {0, 4}}}},                          // narimono
     {0, {{{0, 5}, {1, 4}, {0, 7}, {0, 1}, {0, 12}, {1, 4}}}},  // biwa
     {1, {{{1, 2}, {0, 9}, {0, 3}, {0, 1}}}},                   // hichiriki and ryuteki
     {1, {{{1, 3}, {0, 15}, {0, 0}}}},                          // sho

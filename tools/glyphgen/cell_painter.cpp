@@ -1,5 +1,6 @@
 #include "cell_painter.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -58,6 +59,8 @@ constexpr double kTextSpread = 0.5;
 constexpr double kStrokeWidth = 1.7;
 constexpr double kRestRadius = 9.0;  // 60 % of the cell across
 constexpr double kHeldDotRadius = 2.6;
+// The drawn circles of the narimono match the size of the gothic face's "○" beside them.
+constexpr double kDrumCircleRadius = 7.5;
 
 // Outlines are taken at this size and scaled down, so every size comes from the same curves.
 constexpr double kOutlinePixels = 1000.0;
@@ -168,6 +171,23 @@ void paintStroke(QPainter& painter, Stroke kind) {
         path.cubicTo(10.5, y + 7.5, 10.5, y + 7.5, 15.0, y + 10.0);
       }
       break;
+    case Stroke::BarredCircle:
+      path.addEllipse(QPointF(kCellUnits / 2.0, kCellUnits / 2.0), kDrumCircleRadius,
+                      kDrumCircleRadius);
+      path.moveTo(kCellUnits / 2.0 - kDrumCircleRadius, kCellUnits / 2.0);
+      path.lineTo(kCellUnits / 2.0 + kDrumCircleRadius, kCellUnits / 2.0);
+      break;
+    case Stroke::HalfCircle: {
+      const QRectF box(kCellUnits / 2.0 - kDrumCircleRadius, kCellUnits / 2.0 - kDrumCircleRadius,
+                       2.0 * kDrumCircleRadius, 2.0 * kDrumCircleRadius);
+      QPainterPath half;
+      half.moveTo(box.center());
+      half.arcTo(box, 90.0, 180.0);
+      half.closeSubpath();
+      painter.fillPath(half, Qt::black);
+      path.addEllipse(box);
+      break;
+    }
     case Stroke::None:
       return;
   }
@@ -268,6 +288,13 @@ QImage paintSheet(const SheetTable& table, int cellPixels) {
     painter.scale(scale, scale);
     paintCell(painter, cell);
     painter.restore();
+  }
+  // Coloured rows keep the ink's coverage and take the row's colour.
+  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  for (std::size_t row = 0; row < table.rowColours.size(); ++row) {
+    const Color& colour = table.rowColours[row];
+    painter.fillRect(QRect(0, static_cast<int>(row) * cellHeight, sheet.width(), cellHeight),
+                     QColor(colour.r, colour.g, colour.b));
   }
   painter.end();
   return sheet.convertToFormat(QImage::Format_ARGB32);

@@ -16,7 +16,8 @@ inline constexpr double kCellUnits = 30.0;
 // Paints one cell's content into the square (0, 0) .. (kCellUnits, kCellUnits) of painter.
 void paintCell(QPainter& painter, const CellSpec& cell);
 
-// The whole sheet with cells of cellPixels: black ink on a transparent background, ARGB32.
+// The whole sheet with cells of cellPixels: ink in its row's colour (black unless the table
+// colours the row) on a transparent background, ARGB32.
 QImage paintSheet(const SheetTable& table, int cellPixels);
 
 }  // namespace kanata::glyphgen

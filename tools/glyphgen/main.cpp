@@ -13,6 +13,7 @@
 #include "cell_painter.h"
 #include "gagaku_sheets.h"
 #include "koto_sheets.h"
+#include "narimono_sheets.h"
 #include "note_value_sheets.h"
 #include "sanshin_sheets.h"
 #include "shakuhachi_sheets.h"
@@ -22,7 +23,7 @@ namespace {
 using kanata::glyphgen::SheetTable;
 
 // One entry per family table.
-const std::array<std::reference_wrapper<const SheetTable>, 7> kTables = {
+const std::array<std::reference_wrapper<const SheetTable>, 8> kTables = {
     kanata::glyphgen::shakuhachiNoteSheet(),
     kanata::glyphgen::shakuhachiMarkSheet(),
     kanata::glyphgen::hichirikiSheet(),
@@ -30,6 +31,7 @@ const std::array<std::reference_wrapper<const SheetTable>, 7> kTables = {
     kanata::glyphgen::shoSheet(),
     kanata::glyphgen::noteValueSheet(),
     kanata::glyphgen::kotoSheet(),
+    kanata::glyphgen::narimonoSheet(),
 };
 
 // Sheets painted whole, not cell by cell from a table.

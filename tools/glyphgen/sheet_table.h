@@ -42,7 +42,9 @@ enum class Stroke : uint8_t {
   ArrowRightLow,
   ArrowLeftHigh,
   ArrowRightHigh,
-  Wavy,  // a wavy vertical line: a glissando running on
+  Wavy,          // a wavy vertical line: a glissando running on
+  BarredCircle,  // "○" with a horizontal bar through its middle
+  HalfCircle,    // "○" with its left half filled
 };
 
 struct Item {
@@ -64,6 +66,9 @@ struct SheetTable {
   const char* name;
   GlyphSheetSpec sheet;
   std::span<const CellSpec> cells;  // cells not listed stay blank
+  // The ink of row r is drawn in rowColours[r]; rows past the list (every row of most sheets)
+  // are black.
+  std::span<const Color> rowColours = {};
 };
 
 constexpr Item kana(const char* text, FontFace face = FontFace::Mincho) {
