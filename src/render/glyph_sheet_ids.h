@@ -30,4 +30,8 @@ inline constexpr GlyphSheetSpec kHichirikiSheet{380, 379, 30, 47, 5};
 inline constexpr GlyphSheetSpec kRyutekiSheet{382, 381, 30, 47, 5};
 inline constexpr GlyphSheetSpec kShoSheet{384, 383, 30, 18, 5};
 
+// The shamisen's 家庭式譜, 25 columns by position: rows 0 to 2 the positions of 三の糸 (Arabic
+// numerals), 二の糸 (kanji) and 一の糸 (kanji with 亻), row 3 the marks.
+inline constexpr GlyphSheetSpec kShamisenSheet{356, 355, 24, 25, 4};
+
 }  // namespace kanata

@@ -5,6 +5,7 @@
 #include "render/decorations_only_renderer.h"
 #include "render/gagaku_renderer.h"
 #include "render/shakuhachi_renderer.h"
+#include "render/shamisen_renderer.h"
 #include "render/shinobue_renderer.h"
 #include "render/taishogoto_renderer.h"
 
@@ -20,6 +21,7 @@ constexpr GlyphSheetSpec kShakuhachiSheets[] = {kShakuhachiNoteSheet, kShakuhach
 constexpr GlyphSheetSpec kHichirikiSheets[] = {kHichirikiSheet};
 constexpr GlyphSheetSpec kRyutekiSheets[] = {kRyutekiSheet};
 constexpr GlyphSheetSpec kShoSheets[] = {kShoSheet};
+constexpr GlyphSheetSpec kShamisenSheets[] = {kShamisenSheet};
 
 // Kinko's decorations; the renderer adds the Tozan measure lines per track.
 constexpr StripDecorationStyle kShakuhachiDecorations{
@@ -39,6 +41,17 @@ constexpr StripDecorationStyle kTaishogotoDecorations{
     .breathMarks = false,
     .commentY = -70,
     .tuplet = {.top = -24, .number = {-3, -6}},
+};
+// The shamisen's lines span three strings 24 px apart; its fingers and comments stand above
+// them, techniques and lyric lines below. The 家庭式譜 changes these per track.
+constexpr StripDecorationStyle kShamisenDecorations{
+    .screenGlyph = kSmallCells.screen,
+    .measureLines = true,
+    .measureLineReach = 24,
+    .breathMarks = false,
+    .commentY = -70,
+    .lyricY = 30,
+    .tuplet = {.top = -42, .number = {-3, -6}},
 };
 constexpr StripDecorationStyle kLargeCellDecorations{.screenGlyph = kLargeCells.screen};
 constexpr StripDecorationStyle kSmallCellDecorations{.screenGlyph = kSmallCells.screen};
@@ -71,13 +84,8 @@ constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
      kLargeCells,
      kShinobueDecorations,
      {}},
-    {F::Shamisen,
-     "shamisen",
-     kDecorationsOnly,
-     PageForm::ShamisenBunka,
-     kSmallCells,
-     kSmallCellDecorations,
-     {}},
+    {F::Shamisen, "shamisen", makeShamisenRenderer, PageForm::ShamisenBunka, kSmallCells,
+     kShamisenDecorations, kShamisenSheets},
     {F::Koto, "koto", kDecorationsOnly, PageForm::Koto, kSmallCells, kSmallCellDecorations, {}},
     {F::Taishogoto,
      "taishogoto",

@@ -15,12 +15,8 @@ namespace kanata {
 namespace {
 
 constexpr int kPxPerTick = kPagePixelsPerTick;
-constexpr int kRowThickness = 150;
 constexpr int kTempoRoom = 20;
-// Across the row: the texts above, then the lines from 50 to 110 around the notes' line.
-constexpr int kLinesTop = 50;
-constexpr int kLinesBottom = 110;
-constexpr int kNotesLine = (kLinesTop + kLinesBottom) / 2;
+// Across the row: the texts above, then the lines around the notes' line (the form's).
 constexpr int kSignatureY = 20;
 constexpr int kTempoY = 40;
 constexpr int kTuningWidth = 200;
@@ -60,6 +56,10 @@ class RowPainter {
         band_{kPxPerTick, std::min(rowX(pageStripEnd(songEnd(score), kPxPerTick)), right_)} {}
 
   void draw() {
+    if (form_.drawLines != nullptr) {
+      form_.drawLines(canvas_, centre(), 0,
+                      clampPx(rowX(pageStripEnd(songEnd(score_), kPxPerTick))));
+    }
     measureLines();
     if (form_.tuning && settings_.printTuning) tuningLabels();
     if (settings_.printBeat) signatures();
@@ -71,9 +71,9 @@ class RowPainter {
   }
 
  private:
-  int top() const { return kLinesTop + drop_; }
-  int bottom() const { return kLinesBottom + drop_; }
-  int centre() const { return kNotesLine + drop_; }
+  int top() const { return centre() - form_.lineReach; }
+  int bottom() const { return centre() + form_.lineReach; }
+  int centre() const { return form_.centre + drop_; }
   bool mayTouch(int64_t from, int64_t to) const { return to >= left_ && from <= right_; }
 
   void measureLines() {
@@ -154,7 +154,7 @@ class RowPainter {
     const int c = centre();
     if (e.track != track_) {
       if (census.isLyricsTrack(e.track) && !e.lyric.empty() && mayTouch(x, x)) {
-        const int y = c + 10 + 20 * (census.total() - census.before(e.track));
+        const int y = c + form_.lyricY + 20 * (census.total() - census.before(e.track));
         canvas_.text({clampPx(x), y}, e.lyric, kTextFont);
       }
       return;
@@ -173,7 +173,10 @@ class RowPainter {
       case EventType::Tie: {
         const int64_t w = rowX(e.len);
         const int y = c - form_.half;
-        if (mayTouch(std::min(x, x + w), std::max(x, x + w))) {
+        if (!mayTouch(std::min(x, x + w), std::max(x, x + w))) break;
+        if (form_.drawTie != nullptr) {
+          form_.drawTie(canvas_, e, x, w, c);
+        } else {
           canvas_.bezier({Point{clampPx(x), y - 5}, Point{clampPx(x + w / 4), y - 15},
                           Point{clampPx(x + 3 * w / 4), y - 15}, Point{clampPx(x + w), y - 5}},
                          kBlackPen);
@@ -237,7 +240,7 @@ PageFrame NumeralRowPage::frame(const Score&, int, const AppSettings& settings) 
       .layout = PageLayout::HorizontalRows,
       .pageWidth = 1200,
       .pageHeight = 1696,
-      .bandThickness = kRowThickness + (taller ? kTempoRoom : 0),
+      .bandThickness = form_.thickness + (taller ? kTempoRoom : 0),
       .pxPerTick = kPxPerTick,
       .longestBand = 128,
   };

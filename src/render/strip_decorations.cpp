@@ -72,10 +72,11 @@ void drawBeatLines(Canvas& canvas, const BeatSpans& spans, int stripHeight, cons
   });
 }
 
-void drawMeasureLines(Canvas& canvas, const BeatSpans& spans, int centre, const StripCull& cull) {
+void drawMeasureLines(Canvas& canvas, const BeatSpans& spans, int centre, const StripCull& cull,
+                      int reach) {
   spans.forEachMeasureStart(cull.firstTick(), cull.lastTick(), [&](Tick tick) {
     const int x = clampPx(stripX(tick));
-    canvas.line({x, centre - 20}, {x, centre + 20}, kBlackPen);
+    canvas.line({x, centre - reach}, {x, centre + reach}, kBlackPen);
   });
 }
 
@@ -280,7 +281,7 @@ class EventWalk {
         }
         break;
       case EventType::Tie:
-        if (shows) {
+        if (shows && (painter_ == nullptr || !painter_->paintTie(canvas_, e, c_))) {
           const int64_t w = stripX(e.len);
           canvas_.bezier({Point{clampPx(x), top - 5}, Point{clampPx(x + w / 4), top - 15},
                           Point{clampPx(x + 3 * w / 4), top - 15}, Point{clampPx(x + w), top - 5}},
@@ -326,7 +327,8 @@ void drawDecoratedStrip(Canvas& canvas, const Score& score, int track, StripSize
 
   const BeatSpans spans(score.beats, drawExtent(score));
   drawBeatLines(out, spans, size.stripHeight, cull);
-  if (style.measureLines) drawMeasureLines(out, spans, centre, cull);
+  if (style.measureLines) drawMeasureLines(out, spans, centre, cull, style.measureLineReach);
+  if (painter != nullptr) painter->paintUnderlay(out, centre, cull);
   if (style.tuningBoxes) drawTuningBoxes(out, score, track, cull);
   if (style.repeatSigns) drawRepeatSigns(out, score, centre, style.screenGlyph, cull);
   EventWalk(out, score, track, centre, style, cull, painter).run();

@@ -59,6 +59,7 @@ struct TupletBracketPlacement {
 struct StripDecorationStyle {
   int screenGlyph = 30;
   bool measureLines = false;
+  int measureLineReach = 20;  // measure lines run from c − reach to c + reach
   bool tuningBoxes = true;
   bool repeatSigns = true;
   bool breathMarks = true;
@@ -123,12 +124,20 @@ class StripNoteGroupPainter {
   // returns true. By default the walk hands it each group before end with visible false, so a
   // family whose paintGroup carries its state draws windows right without more.
   virtual bool resumeAt(std::size_t /*end*/) { return false; }
+  // The family's own lines across the whole strip (string lines, a box grid), drawn after the
+  // beat and measure lines and before everything else.
+  virtual void paintUnderlay(Canvas& /*canvas*/, int /*centre*/, const StripCull& /*cull*/) {}
+  // A tie of the track drawn the family's way; false leaves it to the shared arc.
+  virtual bool paintTie(Canvas& /*canvas*/, const ScoreEvent& /*tie*/, int /*centre*/) {
+    return false;
+  }
 };
 
 // The steps of the strip, each on its own for a family that composes them differently. c is the
 // strip centre (stripHeight / 2).
 void drawBeatLines(Canvas& canvas, const BeatSpans& spans, int stripHeight, const StripCull& cull);
-void drawMeasureLines(Canvas& canvas, const BeatSpans& spans, int centre, const StripCull& cull);
+void drawMeasureLines(Canvas& canvas, const BeatSpans& spans, int centre, const StripCull& cull,
+                      int reach = 20);
 void drawTuningBoxes(Canvas& canvas, const Score& score, int track, const StripCull& cull);
 void drawRepeatSigns(Canvas& canvas, const Score& score, int centre, int screenGlyph,
                      const StripCull& cull);

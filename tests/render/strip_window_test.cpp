@@ -24,10 +24,12 @@ namespace {
 using testing::kStripHeight;
 using testing::trackOfKind;
 
-// A track of every kind, both shakuhachi schools and two lyrics tracks.
+// A track of every kind, both shakuhachi schools, every shamisen style and two lyrics tracks.
 std::vector<Track> tracksOfEveryFamily() {
   std::vector<Track> tracks = testing::tracksOfEveryKind();
   tracks.push_back(trackOfKind(kKindShakuhachi, 0));
+  for (int32_t style = 1; style <= 3; ++style)
+    tracks.push_back(trackOfKind(kKindShamisen, style));
   tracks.push_back(trackOfKind(kKindLyrics));
   tracks.push_back(trackOfKind(kKindLyrics));
   return tracks;

@@ -38,6 +38,8 @@ constexpr Spot kSideSpot{25.5, 23.0, 8.5, true, Anchor::Centre, 14.0};
 constexpr Spot kHoleSpot{30.0, 10.5, 7.5, true, Anchor::TopRight, 19.5};
 // Register marks stack down the top-left corner ("大甲" in two lines).
 constexpr Spot kOctaveSpot{4.0, 4.0, 7.5, true, Anchor::Centre, 15.0};
+// A technique laid over a note hangs from the top-right corner, clear of the note's middle.
+constexpr Spot kCornerSpot{30.0, 0.5, 11.0, false, Anchor::TopRight, 12.0};
 
 // Mincho is a light face: text outlines are also stroked with a pen this wide, which thickens
 // every stroke by the same amount, keeps the small marks legible at 30 px and gives the sheet
@@ -46,7 +48,17 @@ constexpr double kTextSpread = 0.5;
 
 // Pen-drawn marks.
 constexpr double kStrokeWidth = 1.7;
-constexpr double kRestRadius = 9.0;  // 60 % of the cell across
+constexpr double kRestRadius = 9.0;     // 60 % of the cell across
+constexpr double kMarkDotRadius = 2.6;  // the black dot inside a continuation mark
+
+// The triangle of the off-beat marks, as wide as the rest circle.
+void addTriangle(QPainterPath& path) {
+  const double c = kCellUnits / 2.0;
+  path.moveTo(c, c - kRestRadius);
+  path.lineTo(c + kRestRadius, c + kRestRadius * 0.75);
+  path.lineTo(c - kRestRadius, c + kRestRadius * 0.75);
+  path.closeSubpath();
+}
 
 // Outlines are taken at this size and scaled down, so every size comes from the same curves.
 constexpr double kOutlinePixels = 1000.0;
@@ -108,6 +120,49 @@ void paintStroke(QPainter& painter, Stroke kind) {
       path.moveTo(20.5, 18.5);
       path.quadTo(23.0, 20.5, 24.5, 24.5);
       break;
+    case Stroke::Triangle:
+      addTriangle(path);
+      break;
+    case Stroke::DottedCircle:
+    case Stroke::DottedTriangle: {
+      if (kind == Stroke::DottedCircle) {
+        path.addEllipse(QPointF(kCellUnits / 2.0, kCellUnits / 2.0), kRestRadius, kRestRadius);
+      } else {
+        addTriangle(path);
+      }
+      painter.drawPath(path);
+      // The dot sits where the eye expects the shape's middle (lower in the triangle).
+      const double dotY = kCellUnits / 2.0 + (kind == Stroke::DottedTriangle ? 2.5 : 0.0);
+      painter.setBrush(Qt::black);
+      painter.drawEllipse(QPointF(kCellUnits / 2.0, dotY), kMarkDotRadius, kMarkDotRadius);
+      return;
+    }
+    case Stroke::InvertedV:
+      path.moveTo(7.0, 25.0);
+      path.lineTo(15.0, 6.0);
+      path.lineTo(23.0, 25.0);
+      break;
+    case Stroke::SmallInvertedV:
+      path.moveTo(21.0, 10.0);
+      path.lineTo(25.0, 2.5);
+      path.lineTo(29.0, 10.0);
+      break;
+    case Stroke::SlideUp:
+      path.moveTo(6.0, 24.0);
+      path.cubicTo(14.0, 24.0, 20.0, 16.0, 24.0, 6.0);
+      break;
+    case Stroke::SlideDown:
+      path.moveTo(6.0, 6.0);
+      path.cubicTo(10.0, 16.0, 16.0, 24.0, 24.0, 24.0);
+      break;
+    case Stroke::Cup:
+      path.moveTo(6.0, 12.0);
+      path.quadTo(15.0, 28.0, 24.0, 12.0);
+      break;
+    case Stroke::Cap:
+      path.moveTo(6.0, 18.0);
+      path.quadTo(15.0, 2.0, 24.0, 18.0);
+      break;
     case Stroke::None:
       return;
   }
@@ -153,6 +208,9 @@ void paintCell(QPainter& painter, const CellSpec& cell) {
         break;
       case Role::OctaveMark:
         paintRun(painter, text, item.face, kOctaveSpot);
+        break;
+      case Role::CornerMark:
+        paintRun(painter, text, item.face, kCornerSpot);
         break;
       case Role::Stroke:
         paintStroke(painter, item.stroke);

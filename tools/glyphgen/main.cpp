@@ -12,18 +12,20 @@
 #include "cell_painter.h"
 #include "gagaku_sheets.h"
 #include "shakuhachi_sheets.h"
+#include "shamisen_sheets.h"
 
 namespace {
 
 using kanata::glyphgen::SheetTable;
 
 // One entry per family table.
-const std::array<std::reference_wrapper<const SheetTable>, 5> kTables = {
+const std::array<std::reference_wrapper<const SheetTable>, 6> kTables = {
     kanata::glyphgen::shakuhachiNoteSheet(),
     kanata::glyphgen::shakuhachiMarkSheet(),
     kanata::glyphgen::hichirikiSheet(),
     kanata::glyphgen::ryutekiSheet(),
     kanata::glyphgen::shoSheet(),
+    kanata::glyphgen::shamisenSheet(),
 };
 
 bool writeSheet(const QDir& outDir, const SheetTable& table, int id, int cellPixels) {

@@ -18,6 +18,7 @@ enum class Role : uint8_t {
   SideMark,     // meri marks and small kana beside the note: right of it, lower half
   HoleNumbers,  // hole numerals right of the note, one under another from the top
   OctaveMark,   // register marks: small, in the top-right corner
+  CornerMark,   // a technique laid over a note: small, in the top-right corner
   Stroke,       // a mark drawn with the pen (see Stroke)
 };
 
@@ -26,6 +27,16 @@ enum class Stroke : uint8_t {
   Hook,    // the short-rest hook, shaped like "ゝ" so it also serves as the repeat sign
   Circle,  // "○", a rest
   Tick,    // "ヽ", a small slanted beat tick in the lower right of the cell
+  // The shamisen's rests and continuation marks, and its technique strokes.
+  Triangle,        // "△", a rest off the beat
+  DottedCircle,    // a circle with a black dot: a held note's further quarter
+  DottedTriangle,  // a triangle with a black dot: a held note's further half quarter
+  InvertedV,       // a large "∧" standing for a plucked repeat (ハジキ)
+  SmallInvertedV,  // a small "∧" in the top-right corner, laid over a numeral
+  SlideUp,         // a curved stroke rising to the right (スリ, コキ upwards)
+  SlideDown,       // a curved stroke falling to the right
+  Cup,             // an arc open upwards
+  Cap,             // an arc open downwards
 };
 
 struct Item {
@@ -63,6 +74,9 @@ constexpr Item holes(const char* text) {
 }
 constexpr Item octave(const char* text) {
   return {Role::OctaveMark, text};
+}
+constexpr Item corner(const char* text) {
+  return {Role::CornerMark, text};
 }
 constexpr Item stroke(Stroke kind) {
   return {Role::Stroke, "", FontFace::Mincho, kind};
