@@ -38,8 +38,15 @@ constexpr Spot kSideSpot{25.5, 23.0, 8.5, true, Anchor::Centre, 14.0};
 constexpr Spot kHoleSpot{30.0, 10.5, 7.5, true, Anchor::TopRight, 19.5};
 // Register marks stack down the top-left corner ("大甲" in two lines).
 constexpr Spot kOctaveSpot{4.0, 4.0, 7.5, true, Anchor::Centre, 15.0};
-// A technique laid over a note hangs from the top-right corner, clear of the note's middle.
-constexpr Spot kCornerSpot{30.0, 0.5, 11.0, false, Anchor::TopRight, 12.0};
+
+// The koto's cells: string names fill the cell; a press sign sits small in the top-left corner
+// before the name, which moves down and right to make room; technique signs are small, in the
+// top-right corner or at the left edge.
+constexpr Spot kNameSpot{15.0, 15.5, 21.0, false, Anchor::Centre, 28.0};
+constexpr Spot kPressSignSpot{6.5, 7.5, 11.5, false, Anchor::Centre, 11.5};
+constexpr Spot kPressedNameSpot{18.0, 18.5, 18.0, false, Anchor::Centre, 22.0};
+constexpr Spot kCornerSpot{24.0, 6.0, 11.0, false, Anchor::Centre, 11.0};
+constexpr Spot kEdgeSpot{5.5, 15.0, 10.0, false, Anchor::Centre, 10.0};
 
 // Mincho is a light face: text outlines are also stroked with a pen this wide, which thickens
 // every stroke by the same amount, keeps the small marks legible at 30 px and gives the sheet
@@ -48,17 +55,8 @@ constexpr double kTextSpread = 0.5;
 
 // Pen-drawn marks.
 constexpr double kStrokeWidth = 1.7;
-constexpr double kRestRadius = 9.0;     // 60 % of the cell across
-constexpr double kMarkDotRadius = 2.6;  // the black dot inside a continuation mark
-
-// The triangle of the off-beat marks, as wide as the rest circle.
-void addTriangle(QPainterPath& path) {
-  const double c = kCellUnits / 2.0;
-  path.moveTo(c, c - kRestRadius);
-  path.lineTo(c + kRestRadius, c + kRestRadius * 0.75);
-  path.lineTo(c - kRestRadius, c + kRestRadius * 0.75);
-  path.closeSubpath();
-}
+constexpr double kRestRadius = 9.0;  // 60 % of the cell across
+constexpr double kHeldDotRadius = 2.6;
 
 // Outlines are taken at this size and scaled down, so every size comes from the same curves.
 constexpr double kOutlinePixels = 1000.0;
@@ -98,6 +96,25 @@ void paintRun(QPainter& painter, const QString& text, FontFace face, const Spot&
   painter.strokePath(run, QPen(Qt::black, kTextSpread, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
+// A short horizontal arrow pointing left or right, at the mid height, the bottom or the top.
+QPainterPath arrowPath(Stroke kind) {
+  const bool left =
+      kind == Stroke::ArrowLeftMid || kind == Stroke::ArrowLeftLow || kind == Stroke::ArrowLeftHigh;
+  double y = 15.0;
+  if (kind == Stroke::ArrowLeftLow || kind == Stroke::ArrowRightLow) y = 26.0;
+  if (kind == Stroke::ArrowLeftHigh || kind == Stroke::ArrowRightHigh) y = 4.0;
+  const double tail = left ? 25.0 : 5.0;
+  const double head = left ? 5.0 : 25.0;
+  const double back = left ? 4.5 : -4.5;
+  QPainterPath path;
+  path.moveTo(tail, y);
+  path.lineTo(head, y);
+  path.moveTo(head + back, y - 3.5);
+  path.lineTo(head, y);
+  path.lineTo(head + back, y + 3.5);
+  return path;
+}
+
 void paintStroke(QPainter& painter, Stroke kind) {
   QPen pen(Qt::black, kStrokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   painter.setPen(pen);
@@ -121,22 +138,27 @@ void paintStroke(QPainter& painter, Stroke kind) {
       path.quadTo(23.0, 20.5, 24.5, 24.5);
       break;
     case Stroke::Triangle:
-      addTriangle(path);
+    case Stroke::DottedTriangle:
+      path.moveTo(15.0, 6.0);
+      path.lineTo(24.0, 23.0);
+      path.lineTo(6.0, 23.0);
+      path.closeSubpath();
       break;
     case Stroke::DottedCircle:
-    case Stroke::DottedTriangle: {
-      if (kind == Stroke::DottedCircle) {
-        path.addEllipse(QPointF(kCellUnits / 2.0, kCellUnits / 2.0), kRestRadius, kRestRadius);
-      } else {
-        addTriangle(path);
-      }
-      painter.drawPath(path);
-      // The dot sits where the eye expects the shape's middle (lower in the triangle).
-      const double dotY = kCellUnits / 2.0 + (kind == Stroke::DottedTriangle ? 2.5 : 0.0);
-      painter.setBrush(Qt::black);
-      painter.drawEllipse(QPointF(kCellUnits / 2.0, dotY), kMarkDotRadius, kMarkDotRadius);
-      return;
-    }
+      path.addEllipse(QPointF(kCellUnits / 2.0, kCellUnits / 2.0), kRestRadius, kRestRadius);
+      break;
+    case Stroke::PressSlash:
+      path.moveTo(2.5, 3.5);
+      path.lineTo(10.5, 0.8);
+      break;
+    case Stroke::ArrowLeftMid:
+    case Stroke::ArrowRightMid:
+    case Stroke::ArrowLeftLow:
+    case Stroke::ArrowRightLow:
+    case Stroke::ArrowLeftHigh:
+    case Stroke::ArrowRightHigh:
+      path = arrowPath(kind);
+      break;
     case Stroke::InvertedV:
       path.moveTo(7.0, 25.0);
       path.lineTo(15.0, 6.0);
@@ -163,10 +185,25 @@ void paintStroke(QPainter& painter, Stroke kind) {
       path.moveTo(6.0, 18.0);
       path.quadTo(15.0, 2.0, 24.0, 18.0);
       break;
+    case Stroke::Wavy:
+      path.moveTo(15.0, 0.0);
+      for (int i = 0; i < 3; ++i) {
+        const double y = 10.0 * i;
+        path.cubicTo(19.5, y + 2.5, 19.5, y + 2.5, 15.0, y + 5.0);
+        path.cubicTo(10.5, y + 7.5, 10.5, y + 7.5, 15.0, y + 10.0);
+      }
+      break;
     case Stroke::None:
       return;
   }
   painter.drawPath(path);
+  // The held-note marks carry a black dot in their middle.
+  if (kind == Stroke::DottedCircle || kind == Stroke::DottedTriangle) {
+    painter.setBrush(Qt::black);
+    painter.setPen(Qt::NoPen);
+    const double y = kind == Stroke::DottedCircle ? kCellUnits / 2.0 : 17.5;
+    painter.drawEllipse(QPointF(kCellUnits / 2.0, y), kHeldDotRadius, kHeldDotRadius);
+  }
 }
 
 bool hasRole(const CellSpec& cell, Role role) {
@@ -209,11 +246,21 @@ void paintCell(QPainter& painter, const CellSpec& cell) {
       case Role::OctaveMark:
         paintRun(painter, text, item.face, kOctaveSpot);
         break;
+      case Role::Stroke:
+        paintStroke(painter, item.stroke);
+        break;
+      case Role::Name:
+        paintRun(painter, text, item.face, kNameSpot);
+        break;
+      case Role::PressName:
+        paintRun(painter, text.left(1), item.face, kPressSignSpot);
+        paintRun(painter, text.mid(1), item.face, kPressedNameSpot);
+        break;
       case Role::CornerMark:
         paintRun(painter, text, item.face, kCornerSpot);
         break;
-      case Role::Stroke:
-        paintStroke(painter, item.stroke);
+      case Role::EdgeMark:
+        paintRun(painter, text, item.face, kEdgeSpot);
         break;
       case Role::None:
         break;

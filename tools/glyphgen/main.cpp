@@ -11,6 +11,7 @@
 
 #include "cell_painter.h"
 #include "gagaku_sheets.h"
+#include "koto_sheets.h"
 #include "shakuhachi_sheets.h"
 #include "shamisen_sheets.h"
 
@@ -19,13 +20,14 @@ namespace {
 using kanata::glyphgen::SheetTable;
 
 // One entry per family table.
-const std::array<std::reference_wrapper<const SheetTable>, 6> kTables = {
+const std::array<std::reference_wrapper<const SheetTable>, 7> kTables = {
     kanata::glyphgen::shakuhachiNoteSheet(),
     kanata::glyphgen::shakuhachiMarkSheet(),
     kanata::glyphgen::hichirikiSheet(),
     kanata::glyphgen::ryutekiSheet(),
     kanata::glyphgen::shoSheet(),
     kanata::glyphgen::shamisenSheet(),
+    kanata::glyphgen::kotoSheet(),
 };
 
 bool writeSheet(const QDir& outDir, const SheetTable& table, int id, int cellPixels) {

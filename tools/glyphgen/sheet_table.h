@@ -18,19 +18,30 @@ enum class Role : uint8_t {
   SideMark,     // meri marks and small kana beside the note: right of it, lower half
   HoleNumbers,  // hole numerals right of the note, one under another from the top
   OctaveMark,   // register marks: small, in the top-right corner
-  CornerMark,   // a technique laid over a note: small, in the top-right corner
   Stroke,       // a mark drawn with the pen (see Stroke)
+  Name,         // a string name, centred and large
+  PressName,    // a string name with its small press sign before it (the sign in text)
+  CornerMark,   // a small sign in the top-right corner
+  EdgeMark,     // a small sign at the left edge, mid height
 };
 
 enum class Stroke : uint8_t {
   None,
-  Hook,    // the short-rest hook, shaped like "ゝ" so it also serves as the repeat sign
-  Circle,  // "○", a rest
-  Tick,    // "ヽ", a small slanted beat tick in the lower right of the cell
-  // The shamisen's rests and continuation marks, and its technique strokes.
+  Hook,            // the short-rest hook, shaped like "ゝ" so it also serves as the repeat sign
+  Circle,          // "○", a rest
+  Tick,            // "ヽ", a small slanted beat tick in the lower right of the cell
   Triangle,        // "△", a rest off the beat
-  DottedCircle,    // a circle with a black dot: a held note's further quarter
-  DottedTriangle,  // a triangle with a black dot: a held note's further half quarter
+  DottedCircle,    // a circle with a black dot: a note held on
+  DottedTriangle,  // a triangle with a black dot: a note held half a beat on
+  PressSlash,      // the slanted stroke over the press sign of a third press
+  ArrowLeftMid,    // arrows at mid height, at the bottom and at the top of the cell
+  ArrowRightMid,
+  ArrowLeftLow,
+  ArrowRightLow,
+  ArrowLeftHigh,
+  ArrowRightHigh,
+  Wavy,  // a wavy vertical line: a glissando running on
+  // The shamisen's 家庭式譜 technique strokes.
   InvertedV,       // a large "∧" standing for a plucked repeat (ハジキ)
   SmallInvertedV,  // a small "∧" in the top-right corner, laid over a numeral
   SlideUp,         // a curved stroke rising to the right (スリ, コキ upwards)
@@ -75,8 +86,18 @@ constexpr Item holes(const char* text) {
 constexpr Item octave(const char* text) {
   return {Role::OctaveMark, text};
 }
+constexpr Item name(const char* text) {
+  return {Role::Name, text};
+}
+// The press sign first, then the name: "ヲ一".
+constexpr Item pressName(const char* text) {
+  return {Role::PressName, text};
+}
 constexpr Item corner(const char* text) {
   return {Role::CornerMark, text};
+}
+constexpr Item edge(const char* text) {
+  return {Role::EdgeMark, text};
 }
 constexpr Item stroke(Stroke kind) {
   return {Role::Stroke, "", FontFace::Mincho, kind};
