@@ -1,8 +1,12 @@
 #include "render/shamisen_renderer.h"
 
+#include <algorithm>
+
 #include "core/timeline.h"
+#include "document/document_change.h"
 #include "render/notation_families.h"
 #include "render/shamisen_bunka.h"
+#include "render/shamisen_kateishiki_strip.h"
 #include "render/shamisen_lines.h"
 #include "render/shamisen_numerals.h"
 #include "render/strip_redraw.h"
@@ -129,18 +133,37 @@ void ShamisenRenderer::drawStrip(Canvas& canvas, const Score& score, int track, 
       drawDecoratedStrip(canvas, score, track, size, window, bunka_, &painter);
       break;
     }
-    case ShamisenDrawing::Kateishiki:
-      drawDecoratedStrip(canvas, score, track, size, window, kateishiki_, nullptr);
+    case ShamisenDrawing::Kateishiki: {
+      KateishikiPainter painter(score, track, sheet_, kateishiki_.groupReachRight);
+      drawDecoratedStrip(canvas, score, track, size, window, kateishiki_, &painter);
       break;
+    }
   }
 }
 
 TickRange ShamisenRenderer::redrawRange(const Score& score, int track, int changedTrack,
                                         TickRange changed) const {
-  const ShamisenDrawing drawing =
-      score.hasTrack(track) ? shamisenDrawing(score.tracks[static_cast<std::size_t>(track)])
-                            : ShamisenDrawing::Bunka;
-  return decoratedRedrawRange(score, track, changedTrack, changed, decorationsOf(drawing));
+  if (!score.hasTrack(track)) return changed;
+  const ShamisenDrawing drawing = shamisenDrawing(score.tracks[static_cast<std::size_t>(track)]);
+  const StripDecorationStyle& style = decorationsOf(drawing);
+  TickRange range = decoratedRedrawRange(score, track, changedTrack, changed, style);
+  if (drawing != ShamisenDrawing::Kateishiki || range.empty() || range.isEverything()) {
+    return range;
+  }
+  if (changedTrack != kAllTracks && changedTrack != track) return range;
+  // The first group of the track after the change reads the item before it: its substitute may
+  // change.
+  const LyricCensus census(score);
+  auto e = std::lower_bound(score.events.begin(), score.events.end(), changed.end,
+                            [](const ScoreEvent& event, Tick tick) { return event.pos < tick; });
+  for (; e != score.events.end(); ++e) {
+    if (e->track != track || !isNoteGroup(e->type)) continue;
+    if (const std::optional<InkSpan> ink = eventInk(*e, track, census, style)) {
+      range = range.united(inkTicks(*ink));
+    }
+    break;
+  }
+  return range;
 }
 
 const PageContent* ShamisenRenderer::pageContent(const Score& score, int track) const {

@@ -217,3 +217,103 @@ TEST(ShamisenNumeralStrip, StringLinesOnlyForAoyagi) {
 
 }  // namespace
 }  // namespace kanata
+
+namespace kanata {
+namespace {
+
+constexpr int32_t kKateishiki = 1;
+
+// The 家庭式譜's calls after its grid (lines between c − 6 and c + 6) and beat lines.
+std::vector<DrawCall> kateishiki(std::vector<ScoreEvent> events, Track track = {}) {
+  if (track.kind == 0) track = testing::trackOfKind(kKindShamisen, kKateishiki);
+  const Score score = testing::scoreOf({track}, std::move(events));
+  RecordingCanvas canvas;
+  const NotationFamilyRow& row = familyRow(NotationFamily::Shamisen);
+  row.makeRenderer(row)->drawStrip(canvas, score, 0, {960, testing::kStripHeight}, AppSettings{});
+  std::vector<DrawCall> found;
+  for (const DrawCall& call : canvas.calls()) {
+    const auto* line = std::get_if<LineCall>(&call);
+    const bool grid = line != nullptr && line->from.y >= c - 6 && line->to.y <= c + 6 &&
+                      line->from.y >= c - 6 && line->to.y >= c - 6;
+    if (!testing::isBeatLine(call) && !grid) found.push_back(call);
+  }
+  return found;
+}
+
+DrawCall cell(int column, int row, int left, int y) {
+  return testing::blitCall(kShamisenSheet.screenId, column, row, left, y, 24);
+}
+
+ShamisenItem played(int32_t string, int32_t note, int32_t technique = 0, int32_t finger = 0) {
+  return {.note = note, .string = string, .technique = technique, .finger = finger};
+}
+
+TEST(ShamisenKateishikiStrip, CellsAndSubstitutes) {
+  struct Case {
+    const char* name;
+    std::vector<ScoreEvent> events;
+    std::vector<DrawCall> expected;
+  };
+  const int top = c;  // k = 12: the box from c to c + 24
+  const std::vector<Case> cases{
+      {"三の糸 open is the Arabic 1 of row 0", {notes(0, 8, {played(3, 0)})}, {cell(0, 0, 0, top)}},
+      {"一の糸 open is row 2", {notes(0, 8, {played(1, 0)})}, {cell(0, 2, 0, top)}},
+      {"二の糸 position 14 is column 14 of row 1", {notes(0, 8, {played(2, 14)})},
+       {cell(14, 1, 0, top)}},
+      {"a repeated note with ハジキ is the large inverted V",
+       {notes(0, 8, {played(2, 5)}), notes(8, 8, {played(2, 5, 1)})},
+       {cell(5, 1, 0, top), cell(9, 3, 48, top)}},
+      {"ハジキ on a new note lays the small V over the numeral",
+       {notes(0, 8, {played(2, 5)}), notes(8, 8, {played(3, 5, 1)})},
+       {cell(5, 1, 0, top), cell(5, 0, 48, top), cell(13, 3, 48, top)}},
+      {"a repeated note with スクイ is the large ス",
+       {notes(0, 8, {played(3, 2)}), notes(8, 8, {played(3, 2, 5)})},
+       {cell(2, 0, 0, top), cell(10, 3, 48, top)}},
+      {"ウチ lays the small ウ over the numeral", {notes(0, 8, {played(3, 2, 2)})},
+       {cell(2, 0, 0, top), cell(14, 3, 0, top)}},
+      {"オシ adds nothing", {notes(0, 8, {played(3, 2, 6)})}, {cell(2, 0, 0, top)}},
+      {"a first スリ falls: only the slide", {notes(0, 8, {played(3, 4, 3)})},
+       {cell(12, 3, 0, top)}},
+      {"スリ up from a lower note", {notes(0, 8, {played(3, 2)}), notes(8, 8, {played(3, 4, 3)})},
+       {cell(2, 0, 0, top), cell(11, 3, 48, top)}},
+      {"コキ down from a higher note",
+       {notes(0, 8, {played(3, 4)}), notes(8, 8, {played(3, 2, 4)})},
+       {cell(4, 0, 0, top), cell(12, 3, 48, top)}},
+      {"finger 2 is 中 one box above", {notes(0, 8, {played(3, 0, 0, 2)})},
+       {cell(0, 0, 0, top), cell(6, 3, 0, top - 24)}},
+      {"a half note: the dotted circle a quarter on", {notes(0, 16, {played(3, 0)})},
+       {cell(0, 0, 0, top), cell(2, 3, 48, top)}},
+      {"a quarter rest on the grid is the circle", {notes(0, 8, {played(2, -1)})},
+       {cell(0, 3, 0, top)}},
+      {"an eighth rest is the triangle", {notes(4, 4, {played(2, -1)})}, {cell(1, 3, 24, top)}},
+      {"groups at one position climb 16 px each",
+       {notes(0, 8, {played(3, 0)}), notes(0, 8, {played(2, 0)}), notes(0, 8, {played(1, 0)})},
+       {cell(0, 0, 0, top), cell(0, 1, 0, top - 16), cell(0, 2, 0, top - 32)}},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(listing(kateishiki(test.events)), listing(test.expected)) << test.name;
+  }
+}
+
+TEST(ShamisenKateishikiStrip, LyricsPitchTrackHigherWithALine) {
+  Track lyricsPitch;
+  lyricsPitch.kind = kKindLyricsPitch;
+  lyricsPitch.subKind = 2;
+  const int top = c - 36;  // k = −24
+  EXPECT_EQ(listing(kateishiki({notes(0, 16, {played(3, 0)})}, lyricsPitch)),
+            listing({cell(0, 0, 0, top), lineCall(24, top + 12, 95, top + 12)}));
+}
+
+TEST(ShamisenKateishikiStrip, RedrawReachesTheNextGroup) {
+  const Score score = testing::scoreOf({testing::trackOfKind(kKindShamisen, kKateishiki)},
+                                       {notes(0, 8, {played(3, 0)}), notes(64, 8, {played(3, 0)})});
+  const NotationFamilyRow& row = familyRow(NotationFamily::Shamisen);
+  const TickRange range = row.makeRenderer(row)->redrawRange(score, 0, 0, {0, 8});
+  EXPECT_TRUE(range.contains(64));
+  // The 文化譜 keeps no such link.
+  const Score bunka = testing::scoreOf({testing::trackOfKind(kKindShamisen, 0)}, score.events);
+  EXPECT_FALSE(row.makeRenderer(row)->redrawRange(bunka, 0, 0, {0, 8}).contains(64));
+}
+
+}  // namespace
+}  // namespace kanata
