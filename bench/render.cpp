@@ -40,12 +40,13 @@ struct WindFamily {
   std::string_view name;
   InstrumentKind kind;
 };
-constexpr std::array<WindFamily, 5> kWindFamilies{{
+constexpr std::array<WindFamily, 6> kWindFamilies{{
     {"shinobue", kKindShinobue},
     {"taishogoto", kKindTaishogoto},
     {"hichiriki", kKindHichiriki},
     {"ryuteki", kKindRyuteki},
     {"sho", kKindSho},
+    {"shamisen", kKindShamisen},
 }};
 
 double peakMegabytes() {

@@ -106,7 +106,8 @@ ShamisenRenderer::ShamisenRenderer(const StripDecorationStyle& decorations)
       kateishiki_(decorations),
       sheet_(GlyphSheet::load(kShamisenSheet.screenId)),
       pageSheet_(GlyphSheet::load(kShamisenSheet.pageId)),
-      bunkaPage_(kBunkaRows) {
+      bunkaPage_(kBunkaRows),
+      kateishikiPage_(pageSheet_) {
   // The 家庭式譜 has the koto's short measure lines and draws its own tuplet brackets, which
   // follow its stacking.
   kateishiki_.measureLineReach = 6;
@@ -172,8 +173,9 @@ const PageContent* ShamisenRenderer::pageContent(const Score& score, int track) 
     case ShamisenDrawing::Bunka:
       return &bunkaPage_;
     case ShamisenDrawing::Kateishiki:
+      return &kateishikiPage_;
     case ShamisenDrawing::Numerals:
-      return nullptr;
+      return &numeralPage_;
   }
   return nullptr;
 }

@@ -10,6 +10,7 @@
 #include "render/glyph_sheet.h"
 #include "render/notation_renderer.h"
 #include "render/numeral_row_page.h"
+#include "render/shamisen_column_pages.h"
 #include "render/strip_decorations.h"
 
 namespace kanata {
@@ -52,6 +53,8 @@ class ShamisenRenderer final : public NotationRenderer {
   GlyphSheet sheet_;
   GlyphSheet pageSheet_;
   NumeralRowPage bunkaPage_;
+  KateishikiColumnPage kateishikiPage_;
+  NumeralColumnPage numeralPage_;
 };
 
 std::unique_ptr<const NotationRenderer> makeShamisenRenderer(const NotationFamilyRow& row);
