@@ -61,7 +61,7 @@ class RowPainter {
                       clampPx(rowX(pageStripEnd(songEnd(score_), kPxPerTick))));
     }
     measureLines();
-    if (form_.tuning && settings_.printTuning) tuningLabels();
+    if (form_.tuning && (form_.tuningAlways || settings_.printTuning)) tuningLabels();
     if (settings_.printBeat) signatures();
     if (settings_.printTempo) tempos();
     repeatSigns();

@@ -18,6 +18,7 @@ struct NumeralRowForm {
   int lineReach = 30;                // measure lines and repeat bars: centre ± reach
   int lyricY = 10;                   // lyric lines from centre + lyricY + 20 (L − r)
   bool tuning = false;               // tuning labels (with PrintTuning)
+  bool tuningAlways = false;         // the labels whatever PrintTuning says
   bool tallerWithTempo = false;      // rows 20 px taller when tempo texts are printed
   int half = 15;                     // half a cell: the chord step and the tie's height
   int commentY = -40;                // comments at (x, centre + commentY)
