@@ -40,7 +40,7 @@ struct WindFamily {
   std::string_view name;
   InstrumentKind kind;
 };
-constexpr std::array<WindFamily, 11> kWindFamilies{{
+constexpr std::array<WindFamily, 12> kWindFamilies{{
     {"shinobue", kKindShinobue},
     {"taishogoto", kKindTaishogoto},
     {"hichiriki", kKindHichiriki},
@@ -52,6 +52,7 @@ constexpr std::array<WindFamily, 11> kWindFamilies{{
     {"koto", kKindKoto},
     {"koto17", kKindKoto17},
     {"narimono", kKindNarimono},
+    {"shamisen", kKindShamisen},
 }};
 
 double peakMegabytes() {

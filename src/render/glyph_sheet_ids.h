@@ -59,6 +59,9 @@ static_assert(kSanshinLowerColumns * kSanshinLowerCell == kSanshinSheetWidth);
 
 // Biwa signs, five circled cells of 30: ⊗ (ハタキ), ス (カラ撥), マ (rest), 上, 下.
 inline constexpr GlyphSheetSpec kBiwaSheet{377, 376, 30, 5, 1};
+// The shamisen's 家庭式譜, 25 columns by position: rows 0 to 2 the positions of 三の糸 (Arabic
+// numerals), 二の糸 (kanji) and 一の糸 (kanji with 亻), row 3 the marks.
+inline constexpr GlyphSheetSpec kShamisenSheet{356, 355, 24, 25, 4};
 // The koto and 17-string koto: columns 0 to 12 the string names 一 … 巾, 13 to 19 the 17-string
 // koto's digits 1 … 7; row = the press (0 none, 1 ヲ, 2 オ, 3 オ with a stroke); row 4 the marks.
 inline constexpr GlyphSheetSpec kKotoSheet{358, 357, 24, 22, 5};

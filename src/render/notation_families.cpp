@@ -3,7 +3,6 @@
 #include <array>
 
 #include "render/biwa_renderer.h"
-#include "render/decorations_only_renderer.h"
 #include "render/gagaku_renderer.h"
 #include "render/koto_renderer.h"
 #include "render/lyrics_renderer.h"
@@ -11,6 +10,7 @@
 #include "render/narimono_strip.h"
 #include "render/sanshin_renderer.h"
 #include "render/shakuhachi_renderer.h"
+#include "render/shamisen_renderer.h"
 #include "render/shinobue_renderer.h"
 #include "render/taishogoto_renderer.h"
 #include "render/wadaiko_renderer.h"
@@ -32,6 +32,7 @@ constexpr GlyphSheetSpec kNoteValueSheets[] = {kNoteValueSheet};
 constexpr GlyphSheetSpec kSanshinSheets[] = {kSanshinSheet};
 constexpr GlyphSheetSpec kBiwaSheets[] = {kBiwaSheet};
 constexpr GlyphSheetSpec kNarimonoSheets[] = {kNarimonoSheet};
+constexpr GlyphSheetSpec kShamisenSheets[] = {kShamisenSheet};
 
 // Kinko's decorations; the renderer adds the Tozan measure lines per track.
 constexpr StripDecorationStyle kShakuhachiDecorations{
@@ -69,8 +70,17 @@ constexpr StripDecorationStyle kKotoDecorations{
     .groupReachRight = 400,
 };
 constexpr GlyphSheetSpec kKotoSheets[] = {kKotoSheet};
-constexpr StripDecorationStyle kLargeCellDecorations{.screenGlyph = kLargeCells.screen};
-constexpr StripDecorationStyle kSmallCellDecorations{.screenGlyph = kSmallCells.screen};
+// The shamisen's lines span three strings 24 px apart; its fingers and comments stand above
+// them, techniques and lyric lines below. The 家庭式譜 changes these per track.
+constexpr StripDecorationStyle kShamisenDecorations{
+    .screenGlyph = kSmallCells.screen,
+    .measureLines = true,
+    .measureHalf = 24,
+    .breathMarks = false,
+    .commentY = -70,
+    .lyricY = 30,
+    .tuplet = {.top = -42, .number = {-3, -6}},
+};
 // The gagaku strips have beat lines and no other fixed decorations.
 constexpr StripDecorationStyle kGagakuDecorations{
     .screenGlyph = kLargeCells.screen,
@@ -132,7 +142,6 @@ constexpr StripDecorationStyle kBiwaDecorations{
     .lyricY = 50,
 };
 
-constexpr auto kDecorationsOnly = makeDecorationsOnlyRenderer;
 
 constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
     {F::Shakuhachi,
@@ -149,13 +158,8 @@ constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
      kLargeCells,
      kShinobueDecorations,
      {}},
-    {F::Shamisen,
-     "shamisen",
-     kDecorationsOnly,
-     PageForm::ShamisenBunka,
-     kSmallCells,
-     kSmallCellDecorations,
-     {}},
+    {F::Shamisen, "shamisen", makeShamisenRenderer, PageForm::ShamisenBunka, kSmallCells,
+     kShamisenDecorations, kShamisenSheets},
     {F::Koto, "koto", makeKotoRenderer, PageForm::Koto, kSmallCells, kKotoDecorations, kKotoSheets},
     {F::Taishogoto,
      "taishogoto",

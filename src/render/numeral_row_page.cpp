@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kPxPerTick = kPagePixelsPerTick;
 constexpr int kTempoRoom = 20;
-// Across the row: the texts above, then the lines around the notes' line.
+// Across the row: the texts above, then the lines around the notes' line (the form's).
 constexpr int kSignatureY = 20;
 constexpr int kTempoY = 40;
 constexpr int kTuningWidth = 200;
@@ -56,9 +56,13 @@ class RowPainter {
         band_{kPxPerTick, std::min(rowX(pageStripEnd(songEnd(score), kPxPerTick)), right_)} {}
 
   void draw() {
+    if (form_.drawLines != nullptr) {
+      form_.drawLines(canvas_, centre(), 0,
+                      clampPx(rowX(pageStripEnd(songEnd(score_), kPxPerTick))));
+    }
     measureLines();
     if (form_.lineAcross) lineAcross();
-    if (form_.tuning && settings_.printTuning) tuningLabels();
+    if (form_.tuning && (form_.tuningAlways || settings_.printTuning)) tuningLabels();
     if (settings_.printBeat) signatures();
     if (settings_.printTempo) tempos();
     repeatSigns();
@@ -68,9 +72,9 @@ class RowPainter {
   }
 
  private:
-  int top() const { return form_.linesTop + drop_; }
-  int bottom() const { return form_.linesBottom + drop_; }
-  int centre() const { return (form_.linesTop + form_.linesBottom) / 2 + drop_; }
+  int top() const { return centre() - form_.lineReach; }
+  int bottom() const { return centre() + form_.lineReach; }
+  int centre() const { return form_.centre + drop_; }
   bool mayTouch(int64_t from, int64_t to) const { return to >= left_ && from <= right_; }
 
   void measureLines() {
@@ -157,7 +161,7 @@ class RowPainter {
     const int c = centre();
     if (e.track != track_) {
       if (census.isLyricsTrack(e.track) && !e.lyric.empty() && mayTouch(x, x)) {
-        const int y = c + 10 + 20 * (census.total() - census.before(e.track));
+        const int y = c + form_.lyricY + 20 * (census.total() - census.before(e.track));
         canvas_.text({clampPx(x), y}, e.lyric, kTextFont);
       }
       return;
@@ -176,9 +180,12 @@ class RowPainter {
       case EventType::Tie: {
         const int64_t w = rowX(e.len);
         const TieArc arc = form_.tie.value_or(TieArc{-form_.half - 5, -form_.half - 15});
-        const int ends = c + arc.ends;
-        const int inner = c + arc.inner;
-        if (mayTouch(std::min(x, x + w), std::max(x, x + w))) {
+        if (!mayTouch(std::min(x, x + w), std::max(x, x + w))) break;
+        if (form_.drawTie != nullptr) {
+          form_.drawTie(canvas_, e, x, w, c);
+        } else {
+          const int ends = c + arc.ends;
+          const int inner = c + arc.inner;
           canvas_.bezier({Point{clampPx(x), ends}, Point{clampPx(x + w / 4), inner},
                           Point{clampPx(x + 3 * w / 4), inner}, Point{clampPx(x + w), ends}},
                          kBlackPen);

@@ -290,7 +290,7 @@ class EventWalk {
         }
         break;
       case EventType::Tie:
-        if (shows) {
+        if (shows && (painter_ == nullptr || !painter_->paintTie(canvas_, e, c_))) {
           const int64_t w = stripX(e.len);
           const TieArc arc = style_.tieArc.value_or(TieArc{top - c_ - 5, top - c_ - 15});
           const int ends = c_ + arc.ends;

@@ -156,6 +156,10 @@ class StripNoteGroupPainter {
   // measure lines and before the tuning boxes.
   virtual void paintGround(Canvas& /*canvas*/, const BeatSpans& /*spans*/, int /*centre*/,
                            const StripCull& /*cull*/) {}
+  // A tie of the track drawn the family's way; false leaves it to the shared arc.
+  virtual bool paintTie(Canvas& /*canvas*/, const ScoreEvent& /*tie*/, int /*centre*/) {
+    return false;
+  }
 };
 
 // The steps of the strip, each on its own for a family that composes them differently. c is the

@@ -25,14 +25,14 @@ void drawRowGroup(Canvas& canvas, const ScoreEvent& group, int y, const NumeralB
 // above, ties below the line. The signature and tempo texts fill the row's top, so comments go
 // under the line, below the first lyric line.
 constexpr NumeralRowForm kWadaikoRows{
+    .thickness = 190,
+    .centre = 115,
+    .lineReach = 40,
     .tuning = false,
     .tallerWithTempo = true,
     .half = 30,
     .commentY = 45,
     .breathTextY = std::nullopt,
-    .thickness = 190,
-    .linesTop = 75,
-    .linesBottom = 155,
     .lineAcross = true,
     .stackChords = false,
     .tupletBrackets = false,

@@ -57,17 +57,6 @@ TEST(RendererSet, OneRendererPerFamilyAndNoneOutsideTheScore) {
     EXPECT_EQ(pane.forTrack(score, track), nullptr) << track;
 }
 
-TEST(RendererSet, FamiliesWithoutNotesDrawTheDecorationsOnly) {
-  const RendererSet set(false);
-  ScoreEvent biwa = testing::eventOf(EventType::Note, 0, 0, 8);
-  biwa.items.emplace_back(BiwaItem{});
-  Score score = testing::scoreOf({trackOfKind(kKindBiwa)}, {testing::comment(0, 8, "c"), biwa});
-  RecordingCanvas canvas;
-  set.forTrack(score, 0)->drawStrip(canvas, score, 0, {960, testing::kStripHeight}, {});
-  EXPECT_EQ(testing::listing(testing::eventCalls(canvas)),
-            testing::listing({testing::textCall(48, testing::kCentre - 50, "c", kTextFont)}));
-}
-
 TEST(NotationFamilies, EverySheetOfAFamilyIsCompiledInWithItsGrid) {
   for (const NotationFamilyRow& row : notationFamilies()) {
     for (const GlyphSheetSpec& sheet : row.sheets) {

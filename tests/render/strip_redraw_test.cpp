@@ -13,13 +13,13 @@ namespace {
 using namespace testing;
 
 TEST(RedrawRange, EachFamilyReachesWhatItsStripDrawsFromTheChange) {
-  constexpr int kBiwa = 0;
+  constexpr int kTaishogoto = 0;
   constexpr int kShakuhachi = 1;
   constexpr int kLyrics = 2;
   const Score score =
-      scoreOf({trackOfKind(9), trackOfKind(0), trackOfKind(14)},
-              {note(kBiwa, 100, 8, 3), note(kBiwa, 200, 2, 3), note(kBiwa, 200, 80, 3),
-               comment(kBiwa, 300, "長いコメント"), lyric(kLyrics, 400, "あいう"),
+      scoreOf({trackOfKind(5), trackOfKind(0), trackOfKind(14)},
+              {note(kTaishogoto, 100, 8, 3), note(kTaishogoto, 200, 2, 3), note(kTaishogoto, 200, 80, 3),
+               comment(kTaishogoto, 300, "長いコメント"), lyric(kLyrics, 400, "あいう"),
                note(kShakuhachi, 500, 8, 5), note(kShakuhachi, 596, 8, 5)});
   struct Case {
     const char* name;
@@ -30,21 +30,21 @@ TEST(RedrawRange, EachFamilyReachesWhatItsStripDrawsFromTheChange) {
   };
   const Case cases[] = {
       // x 600: the group reaches 64 px left and a quarter and 128 px right.
-      {"note", kBiwa, kBiwa, {100, 108}, {89, 130}},
+      {"note", kTaishogoto, kTaishogoto, {100, 108}, {89, 130}},
       // The long group is stacked on the short one: it moves when that one comes or goes.
-      {"stacked", kBiwa, kBiwa, {200, 202}, {189, 302}},
+      {"stacked", kTaishogoto, kTaishogoto, {200, 202}, {189, 302}},
       // 18 bytes of text at 15 px.
-      {"comment", kBiwa, kBiwa, {300, 301}, {300, 346}},
-      {"syllable on another strip", kBiwa, kLyrics, {400, 401}, {400, 423}},
+      {"comment", kTaishogoto, kTaishogoto, {300, 301}, {300, 346}},
+      {"syllable on another strip", kTaishogoto, kLyrics, {400, 401}, {400, 423}},
       {"syllable on the shakuhachi", kShakuhachi, kLyrics, {400, 401}, {400, 423}},
-      {"another track", kBiwa, kShakuhachi, {500, 508}, {}},
-      {"biwa on the shakuhachi", kShakuhachi, kBiwa, {100, 108}, {}},
+      {"another track", kTaishogoto, kShakuhachi, {500, 508}, {}},
+      {"taishogoto on the shakuhachi", kShakuhachi, kTaishogoto, {100, 108}, {}},
       // From the changed note's ink, or the group ending over the change, to the end.
       {"shakuhachi note", kShakuhachi, kShakuhachi, {500, 504}, TickRange::from(489)},
       {"group ending over it", kShakuhachi, kShakuhachi, {604, 605}, TickRange::from(585)},
       {"any track", kShakuhachi, kAllTracks, {500, 504}, TickRange::from(489)},
       {"nothing", kShakuhachi, kShakuhachi, {}, {}},
-      {"everything", kBiwa, kBiwa, TickRange::everything(), TickRange::everything()},
+      {"everything", kTaishogoto, kTaishogoto, TickRange::everything(), TickRange::everything()},
   };
   const RendererSet renderers(false);
   for (const Case& c : cases) {

@@ -24,11 +24,13 @@ namespace {
 using testing::kStripHeight;
 using testing::trackOfKind;
 
-// A track of every kind, both shakuhachi schools, lyrics-pitch tracks shown as either koto and
-// two lyrics tracks.
+// A track of every kind, both shakuhachi schools, every shamisen style, lyrics-pitch tracks shown
+// as either koto and two lyrics tracks.
 std::vector<Track> tracksOfEveryFamily() {
   std::vector<Track> tracks = testing::tracksOfEveryKind();
   tracks.push_back(trackOfKind(kKindShakuhachi, 0));
+  for (int32_t style = 1; style <= 3; ++style)
+    tracks.push_back(trackOfKind(kKindShamisen, style));
   tracks.push_back({kKindLyricsPitch, 3, 3, 0, 1});
   tracks.push_back({kKindLyricsPitch, 4, 4, 0, 1});
   tracks.push_back(trackOfKind(kKindLyrics));

@@ -163,6 +163,32 @@ void paintStroke(QPainter& painter, Stroke kind) {
     case Stroke::ArrowRightHigh:
       path = arrowPath(kind);
       break;
+    case Stroke::InvertedV:
+      path.moveTo(7.0, 25.0);
+      path.lineTo(15.0, 6.0);
+      path.lineTo(23.0, 25.0);
+      break;
+    case Stroke::SmallInvertedV:
+      path.moveTo(21.0, 10.0);
+      path.lineTo(25.0, 2.5);
+      path.lineTo(29.0, 10.0);
+      break;
+    case Stroke::SlideUp:
+      path.moveTo(6.0, 24.0);
+      path.cubicTo(14.0, 24.0, 20.0, 16.0, 24.0, 6.0);
+      break;
+    case Stroke::SlideDown:
+      path.moveTo(6.0, 6.0);
+      path.cubicTo(10.0, 16.0, 16.0, 24.0, 24.0, 24.0);
+      break;
+    case Stroke::Cup:
+      path.moveTo(6.0, 12.0);
+      path.quadTo(15.0, 28.0, 24.0, 12.0);
+      break;
+    case Stroke::Cap:
+      path.moveTo(6.0, 18.0);
+      path.quadTo(15.0, 2.0, 24.0, 18.0);
+      break;
     case Stroke::Wavy:
       path.moveTo(15.0, 0.0);
       for (int i = 0; i < 3; ++i) {

@@ -17,19 +17,21 @@
 #include "note_value_sheets.h"
 #include "sanshin_sheets.h"
 #include "shakuhachi_sheets.h"
+#include "shamisen_sheets.h"
 
 namespace {
 
 using kanata::glyphgen::SheetTable;
 
 // One entry per family table.
-const std::array<std::reference_wrapper<const SheetTable>, 8> kTables = {
+const std::array<std::reference_wrapper<const SheetTable>, 9> kTables = {
     kanata::glyphgen::shakuhachiNoteSheet(),
     kanata::glyphgen::shakuhachiMarkSheet(),
     kanata::glyphgen::hichirikiSheet(),
     kanata::glyphgen::ryutekiSheet(),
     kanata::glyphgen::shoSheet(),
     kanata::glyphgen::noteValueSheet(),
+    kanata::glyphgen::shamisenSheet(),
     kanata::glyphgen::kotoSheet(),
     kanata::glyphgen::narimonoSheet(),
 };

@@ -45,6 +45,13 @@ enum class Stroke : uint8_t {
   Wavy,          // a wavy vertical line: a glissando running on
   BarredCircle,  // "○" with a horizontal bar through its middle
   HalfCircle,    // "○" with its left half filled
+  // The shamisen's 家庭式譜 technique strokes.
+  InvertedV,       // a large "∧" standing for a plucked repeat (ハジキ)
+  SmallInvertedV,  // a small "∧" in the top-right corner, laid over a numeral
+  SlideUp,         // a curved stroke rising to the right (スリ, コキ upwards)
+  SlideDown,       // a curved stroke falling to the right
+  Cup,             // an arc open upwards
+  Cap,             // an arc open downwards
 };
 
 struct Item {
