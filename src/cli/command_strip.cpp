@@ -2,11 +2,9 @@
 // the drawing calls that make it (the readable form the tests compare).
 
 #include <QImage>
-#include <QString>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <variant>
@@ -16,7 +14,9 @@
 #include "cli/gui_session.h"
 #include "cli/options.h"
 #include "cli/setting_options.h"
+#include "core/safe_file.h"
 #include "core/timeline.h"
+#include "render/image_file.h"
 #include "render/notation_renderer.h"
 #include "render/qt_canvas.h"
 #include "render/recording_canvas.h"
@@ -116,11 +116,9 @@ int writeText(const std::string& listing, const StripOptions& options, std::ostr
     out << listing;
     return kExitOk;
   }
-  std::ofstream file{std::string(options.out), std::ios::binary};
-  file << listing;
-  file.close();
-  if (!file) {
-    err << "kanata-cli strip: " << options.out << ": cannot be written\n";
+  const Result<Done> written = writeFileSafely(std::string(options.out), listing);
+  if (!written) {
+    err << "kanata-cli strip: cannot be written: " << written.failure().detail << '\n';
     return kExitFailure;
   }
   return kExitOk;
@@ -172,8 +170,9 @@ int commandStrip(std::span<const std::string_view> args, std::ostream& out, std:
     canvas.translate(-clampPx(passage->left()), 0);
     renderer->drawStrip(canvas, score, track, size, options->settings, window);
   }
-  if (!image.save(QString::fromStdString(std::string(options->out)), "PNG")) {
-    err << "kanata-cli strip: " << options->out << ": cannot be written\n";
+  const Result<Done> written = saveImageFile(image, std::string(options->out), "PNG");
+  if (!written) {
+    err << "kanata-cli strip: cannot be written: " << written.failure().detail << '\n';
     return kExitFailure;
   }
   return kExitOk;

@@ -22,10 +22,7 @@ LoadedScore readKntTemplate(const FileVersion& programVersion);
 Result<LoadedScore> loadKntFile(const std::filesystem::path& path,
                                 const FileVersion& programVersion);
 
-// Writes bytes beside the target and renames them into place, so a failed save leaves the old
-// file as it was. The failure's detail says what went wrong.
-Result<Done> writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
-
+// Saved through writeFileSafely: a failed save leaves the old file as it was.
 Result<Done> saveKntFile(const std::filesystem::path& path, const Score& score,
                          int32_t currentTrack, const FileVersion& programVersion);
 

@@ -21,6 +21,11 @@ struct Unreadable {
 };
 [[noreturn]] void fail(std::string what);
 
+// The range checks every layout's values pass, the current one's and the older ones' alike, so
+// that a file that reads also saves and reads back.
+int32_t checkedInt32(int64_t value);
+Tick checkedTime(int64_t value);
+
 inline constexpr FileVersion kV1_20{1, 20, 0, 0, 0};
 inline constexpr FileVersion kV1_30{1, 30, 0, 0, 0};
 inline constexpr FileVersion kV1_42{1, 42, 0, 0, 0};

@@ -2,12 +2,23 @@
 #include <utility>
 
 #include "core/knt_legacy.h"
+#include "core/knt_reader.h"
 #include "core/text_split.h"
 
 namespace kanata::legacy {
 
 void fail(std::string what) {
   throw Unreadable{std::move(what)};
+}
+
+int32_t checkedInt32(int64_t value) {
+  if (value < INT32_MIN || value > INT32_MAX) fail("number out of range");
+  return static_cast<int32_t>(value);
+}
+
+Tick checkedTime(int64_t value) {
+  if (value < -kMaxFileTick || value > kMaxFileTick) fail("time out of range");
+  return static_cast<Tick>(value);
 }
 
 LineFields::LineFields(std::span<const std::string_view> fields)

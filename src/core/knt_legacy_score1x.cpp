@@ -77,10 +77,9 @@ class Score1xReader {
   void readRepeatMark(const ScoreLine& line) {
     if (line.number(2) == 1) {
       RepeatEntry repeat;
-      repeat.pos = static_cast<Tick>(std::clamp<int64_t>(line.number(1), INT32_MIN, INT32_MAX));
+      repeat.pos = checkedTime(line.number(1));
       repeat.span = 0;
-      repeat.count =
-          static_cast<int32_t>(std::clamp<int64_t>(line.number(3), INT32_MIN, INT32_MAX));
+      repeat.count = checkedInt32(line.number(3));
       open_.push_back(score_.repeats.size());
       score_.repeats.push_back(repeat);
       return;
@@ -89,9 +88,7 @@ class Score1xReader {
     if (open_.empty()) return;
     RepeatEntry& repeat = score_.repeats[open_.back()];
     open_.pop_back();
-    const int64_t span = line.number(1) - repeat.pos;
-    if (span < INT32_MIN || span > INT32_MAX) fail("repeat span out of range");
-    repeat.span = static_cast<Tick>(span);
+    repeat.span = checkedTime(line.number(1) - repeat.pos);
   }
 
   void readNoteLine(const ScoreLine& line) {

@@ -46,9 +46,7 @@ constexpr SectionTag kSectionTags[] = {
 };
 
 int32_t toInt32(std::string_view field) {
-  const int64_t v = parseDecimal(field);
-  if (v < INT32_MIN || v > INT32_MAX) fail("number out of range");
-  return static_cast<int32_t>(v);
+  return legacy::checkedInt32(parseDecimal(field));
 }
 
 // Appends count items of alternative I read from field 4 on, constructed in place.
@@ -195,11 +193,7 @@ class KntReader {
 
   int32_t integer(std::size_t index) const { return toInt32(fields_[index]); }
 
-  Tick time(std::size_t index) const {
-    const int32_t v = integer(index);
-    if (v < -kMaxFileTick || v > kMaxFileTick) fail("time out of range");
-    return v;
-  }
+  Tick time(std::size_t index) const { return legacy::checkedTime(integer(index)); }
 
   int32_t existingTrack(std::size_t index) const {
     const int32_t track = integer(index);

@@ -45,7 +45,8 @@ Result<Done> renderAudio(const PlaybackSchedule& schedule, const std::filesystem
   if (!soundFont) return soundFont.failure();
   auto engine = makeFluidEngine(soundFont.value(), options.sampleRate);
   if (!engine) return engine.failure();
-  auto writer = WavFileWriter::create(wavPath, options.sampleRate, kChannels);
+  auto writer = WavFileWriter::create(wavPath, options.sampleRate, kChannels,
+                                      static_cast<uint64_t>(totalFrames));
   if (!writer) return writer.failure();
 
   fluid_synth_t& synth = *engine->synth;
@@ -56,8 +57,8 @@ Result<Done> renderAudio(const PlaybackSchedule& schedule, const std::filesystem
       const auto frames = static_cast<int>(std::min(kBlockFrames, frame - rendered));
       // Left and right interleaved in one buffer: offsets 0 and 1, both stepping by 2.
       fluid_synth_write_s16(&synth, frames, block.data(), 0, kChannels, block.data(), 1, kChannels);
-      auto written = writer.value()->write(
-          std::span(block.data(), static_cast<std::size_t>(frames) * kChannels));
+      auto written =
+          writer->write(std::span(block.data(), static_cast<std::size_t>(frames) * kChannels));
       if (!written) return written;
       rendered += frames;
     }
@@ -72,7 +73,7 @@ Result<Done> renderAudio(const PlaybackSchedule& schedule, const std::filesystem
   }
   auto done = renderUntil(totalFrames);
   if (!done) return done;
-  return writer.value()->finish();
+  return writer->finish();
 }
 
 }  // namespace kanata

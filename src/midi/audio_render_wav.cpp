@@ -1,7 +1,6 @@
 #include "midi/audio_render_wav.h"
 
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -14,95 +13,71 @@ namespace {
 constexpr int kBytesPerSample = 2;
 constexpr std::size_t kHeaderBytes = 44;
 
-void put16(std::vector<char>& out, uint16_t value) {
+void put16(std::string& out, uint16_t value) {
   out.push_back(static_cast<char>(value & 0xFF));
   out.push_back(static_cast<char>(value >> 8));
 }
 
-void put32(std::vector<char>& out, uint32_t value) {
+void put32(std::string& out, uint32_t value) {
   for (int shift = 0; shift < 32; shift += 8)
     out.push_back(static_cast<char>((value >> shift) & 0xFF));
 }
 
-void putTag(std::vector<char>& out, const char (&tag)[5]) {
-  out.insert(out.end(), tag, tag + 4);
+std::string header(int32_t sampleRate, int32_t channels, uint32_t dataBytes) {
+  std::string out;
+  out.reserve(kHeaderBytes);
+  out += "RIFF";
+  put32(out, dataBytes + 36);
+  out += "WAVEfmt ";
+  put32(out, 16);
+  put16(out, 1);  // integer PCM
+  put16(out, static_cast<uint16_t>(channels));
+  put32(out, static_cast<uint32_t>(sampleRate));
+  put32(out, static_cast<uint32_t>(sampleRate * channels * kBytesPerSample));
+  put16(out, static_cast<uint16_t>(channels * kBytesPerSample));
+  put16(out, 8 * kBytesPerSample);
+  out += "data";
+  put32(out, dataBytes);
+  return out;
 }
 
 }  // namespace
 
-WavFileWriter::WavFileWriter(fs::path target, fs::path partial, int32_t sampleRate,
-                             int32_t channels)
-    : target_(std::move(target)),
-      partial_(std::move(partial)),
-      sampleRate_(sampleRate),
-      channels_(channels) {}
+WavFileWriter::WavFileWriter(SafeFileWriter file, fs::path target, uint64_t promisedBytes)
+    : file_(std::move(file)), target_(std::move(target)), promisedBytes_(promisedBytes) {}
 
-Result<std::unique_ptr<WavFileWriter>> WavFileWriter::create(const fs::path& path,
-                                                             int32_t sampleRate, int32_t channels) {
-  fs::path partial = path;
-  partial += ".part";
-  std::unique_ptr<WavFileWriter> writer(new WavFileWriter(path, partial, sampleRate, channels));
-  writer->file_.open(partial, std::ios::binary | std::ios::trunc);
-  if (!writer->file_) return Failure{0, "cannot write " + path.string()};
-  auto header = writer->writeHeader();
-  if (!header) return header.failure();
+Result<WavFileWriter> WavFileWriter::create(const fs::path& path, int32_t sampleRate,
+                                            int32_t channels, uint64_t totalFrames) {
+  const uint64_t frameBytes = uint64_t{static_cast<uint32_t>(channels)} * kBytesPerSample;
+  if (frameBytes == 0 || totalFrames > kMaxDataBytes / frameBytes)
+    return Failure{0, "too long for a WAV file: " + path.string()};
+  const uint64_t dataBytes = totalFrames * frameBytes;
+  auto file = SafeFileWriter::open(path);
+  if (!file) return file.failure();
+  WavFileWriter writer(std::move(file).value(), path, dataBytes);
+  auto written = writer.file_.write(header(sampleRate, channels, static_cast<uint32_t>(dataBytes)));
+  if (!written) return written.failure();
   return writer;
-}
-
-WavFileWriter::~WavFileWriter() {
-  if (finished_) return;
-  file_.close();
-  std::error_code ec;
-  fs::remove(partial_, ec);
-}
-
-Result<Done> WavFileWriter::writeHeader() {
-  const auto data = static_cast<uint32_t>(dataBytes_);
-  std::vector<char> header;
-  header.reserve(kHeaderBytes);
-  putTag(header, "RIFF");
-  put32(header, data + 36);
-  putTag(header, "WAVE");
-  putTag(header, "fmt ");
-  put32(header, 16);
-  put16(header, 1);  // integer PCM
-  put16(header, static_cast<uint16_t>(channels_));
-  put32(header, static_cast<uint32_t>(sampleRate_));
-  put32(header, static_cast<uint32_t>(sampleRate_ * channels_ * kBytesPerSample));
-  put16(header, static_cast<uint16_t>(channels_ * kBytesPerSample));
-  put16(header, 8 * kBytesPerSample);
-  putTag(header, "data");
-  put32(header, data);
-  file_.seekp(0);
-  file_.write(header.data(), static_cast<std::streamsize>(header.size()));
-  if (!file_) return Failure{0, "cannot write " + target_.string()};
-  return Done{};
 }
 
 Result<Done> WavFileWriter::write(std::span<const int16_t> samples) {
   const uint64_t bytes = uint64_t{samples.size()} * kBytesPerSample;
-  if (dataBytes_ + bytes > kMaxDataBytes)
-    return Failure{0, "too long for a WAV file: " + target_.string()};
-  std::vector<char> out;
+  if (dataBytes_ + bytes > promisedBytes_)
+    return Failure{0, "more samples than the header promises: " + target_.string()};
+  std::string out;
   out.reserve(bytes);
   for (const int16_t sample : samples)
     put16(out, static_cast<uint16_t>(sample));
-  file_.write(out.data(), static_cast<std::streamsize>(out.size()));
-  if (!file_) return Failure{0, "cannot write " + target_.string()};
+  auto written = file_.write(out);
+  if (!written) return written;
   dataBytes_ += bytes;
   return Done{};
 }
 
 Result<Done> WavFileWriter::finish() {
-  auto header = writeHeader();
-  if (!header) return header.failure();
-  file_.close();
-  if (!file_) return Failure{0, "cannot write " + target_.string()};
-  std::error_code ec;
-  fs::rename(partial_, target_, ec);
-  if (ec) return Failure{0, "cannot write " + target_.string() + ": " + ec.message()};
-  finished_ = true;
-  return Done{};
+  if (dataBytes_ != promisedBytes_)
+    return Failure{0, "fewer samples than the header promises: " + target_.string()};
+  return file_.commit();
 }
 
 }  // namespace kanata

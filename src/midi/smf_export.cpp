@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/knt_file.h"
+#include "core/safe_file.h"
 #include "core/measure_map.h"
 #include "core/tempo_map.h"
 #include "core/timeline.h"
@@ -261,7 +261,7 @@ Result<std::string> writeSmfBytes(const Score& score, bool pitchBend) {
 Result<Done> saveSmfFile(const std::filesystem::path& path, const Score& score, bool pitchBend) {
   auto bytes = writeSmfBytes(score, pitchBend);
   if (!bytes) return bytes.failure();
-  auto written = writeFileAtomically(path, bytes.value());
+  auto written = writeFileSafely(path, bytes.value());
   if (!written) return Failure{0, "the MIDI file was not written: " + written.failure().detail};
   return Done{};
 }

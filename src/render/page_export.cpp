@@ -1,5 +1,6 @@
 #include "render/page_export.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QImageWriter>
@@ -7,13 +8,15 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSizeF>
 #include <QString>
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <string_view>
 
+#include "core/safe_file.h"
+#include "render/image_file.h"
 #include "render/qt_canvas.h"
 
 namespace kanata {
@@ -55,10 +58,6 @@ std::optional<Encoder> encoderFor(const fs::path& file) {
     return Encoder{Encoding::Image, asked};
   }
   return std::nullopt;
-}
-
-QString toQString(const fs::path& path) {
-  return QString::fromStdU16String(path.u16string());
 }
 
 std::string noEncoderReason(const fs::path& file) {
@@ -124,19 +123,12 @@ class PageRun {
   // The reason the page was not written, if it was not.
   std::optional<std::string> writeImage(QImage& image, int index, const fs::path& file,
                                         const QByteArray& format) const {
-    // QSaveFile writes beside the file and renames at commit, so a failure leaves no part file.
-    QSaveFile out(toQString(file));
-    if (!out.open(QIODevice::WriteOnly)) return out.errorString().toStdString();
     {
       QPainter painter(&image);
       draw(painter, index);
     }
-    QImageWriter writer(&out, format);
-    if (!writer.write(image)) {
-      out.cancelWriting();
-      return writer.errorString().toStdString();
-    }
-    if (!out.commit()) return out.errorString().toStdString();
+    const Result<Done> written = saveImageFile(image, file, format);
+    if (!written) return written.failure().detail;
     return std::nullopt;
   }
 
@@ -149,32 +141,36 @@ class PageRun {
   }
 
   std::optional<std::string> writePdfFile() const {
-    QSaveFile out(toQString(chosen_));
-    if (!out.open(QIODevice::WriteOnly)) {
+    // Opened before drawing, so a place that cannot be written is told at once.
+    auto out = SafeFileWriter::open(chosen_);
+    if (!out) {
       for (int i = 0; i < plan_.pageCount(); ++i)
         pageDone(i);
-      return out.errorString().toStdString();
+      return out.failure().detail;
     }
-    QPdfWriter pdf(&out);
-    pdf.setResolution(kPdfDpi);
-    const double pointsPerPixel = kPointsPerInch / kPdfDpi;
-    pdf.setPageSize(QPageSize(
-        QSizeF(plan_.frame.pageWidth * pointsPerPixel, plan_.frame.pageHeight * pointsPerPixel),
-        QPageSize::Point, QString(), QPageSize::ExactMatch));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
+      QPdfWriter pdf(&buffer);
+      pdf.setResolution(kPdfDpi);
+      const double pointsPerPixel = kPointsPerInch / kPdfDpi;
+      pdf.setPageSize(QPageSize(
+          QSizeF(plan_.frame.pageWidth * pointsPerPixel, plan_.frame.pageHeight * pointsPerPixel),
+          QPageSize::Point, QString(), QPageSize::ExactMatch));
+      pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
       QPainter painter(&pdf);
-      if (!painter.isActive()) {
-        out.cancelWriting();
-        return std::string("the PDF writer could not start");
-      }
+      if (!painter.isActive()) return std::string("the PDF writer could not start");
       for (int i = 0; i < plan_.pageCount(); ++i) {
         if (i > 0) pdf.newPage();
         draw(painter, i);
         pageDone(i);
       }
     }
-    if (!out.commit()) return out.errorString().toStdString();
+    auto written =
+        out->write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (written) written = out->commit();
+    if (!written) return written.failure().detail;
     return std::nullopt;
   }
 

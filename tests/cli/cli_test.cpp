@@ -93,5 +93,19 @@ TEST(CliSave, WritesTheCurrentLayoutAndRefusesBrokenInput) {
   EXPECT_FALSE(fs::exists(untouched));
 }
 
+TEST(CliSave, ThroughALinkTheRealScoreIsSavedAndAFullDiskFails) {
+  const testing::TempDir dir("kanata-cli-save");
+  { std::ofstream(dir / "real.knt") << "old"; }
+  fs::create_symlink("real.knt", dir / "link.knt");
+  Outcome r = runCli({"save", fixture("canonical.knt"), (dir / "link.knt").string()});
+  ASSERT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_TRUE(fs::is_symlink(dir / "link.knt"));
+  EXPECT_EQ(fileContents(dir / "real.knt"), fileContents(fixture("canonical.knt")));
+
+  r = runCli({"save", fixture("canonical.knt"), "/dev/full"});
+  EXPECT_EQ(r.status, kExitFailure);
+  EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
+}
+
 }  // namespace
 }  // namespace kanata::cli

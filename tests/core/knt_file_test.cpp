@@ -1,4 +1,5 @@
 #include "core/knt_file.h"
+#include "core/safe_file.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST_F(KntFileTest, FailedSaveLeavesTheOldFileAsItWas) {
 }
 
 TEST_F(KntFileTest, SaveIntoAMissingFolderFails) {
-  const auto saved = writeFileAtomically(dir_ / "missing" / "x.knt", "bytes");
+  const auto saved = writeFileSafely(dir_ / "missing" / "x.knt", "bytes");
   ASSERT_FALSE(saved.ok());
   EXPECT_FALSE(saved.failure().detail.empty());
 }
@@ -72,7 +73,7 @@ TEST_F(KntFileTest, ReplacingKeepsThePermissions) {
   const fs::path path = dir_ / "score.knt";
   { std::ofstream(path) << "x"; }
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  ASSERT_TRUE(writeFileAtomically(path, "new").ok());
+  ASSERT_TRUE(writeFileSafely(path, "new").ok());
   EXPECT_EQ(contents(path), "new");
   EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);

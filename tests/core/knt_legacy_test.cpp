@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "core/knt_file.h"
 #include "core/knt_reader.h"
+#include "core/knt_writer.h"
 #include "knt_test_util.h"
 
 namespace kanata {
@@ -262,12 +264,50 @@ TEST(OlderFiles, BrokenOlderFilesAreUnreadable) {
       {"2.x narimono item cut short", oldFile("2.0.0.a.1", {"8,0,0,0,1"}, "0,0,8,1,5\n")},
       {"2.x lyric without field 6", oldFile("2.0.1.r.0", {"14,0,0,0,0"}, "0,16,0,0,2\n")},
       {"1.x kind renumbered out of range", oldFile("1.91", {"16,0,0,0,0"}, "")},
+      // Repeat marks pass the checks of the current layout, or the saved copy would not read.
+      {"1.x repeat mark past the time range",
+       oldFile("1.85", {"x,0,7,0,0,0,0,0"}, "-1,2147483647,1,2\n")},
+      {"1.x repeat mark before the time range",
+       oldFile("1.85", {"x,0,7,0,0,0,0,0"}, "-1,-80000001,1,2\n-1,0,0,0\n")},
+      {"1.x repeat span past the time range",
+       oldFile("1.85", {"x,0,7,0,0,0,0,0"}, "-1,-80000000,1,2\n-1,80000000,0,0\n")},
+      {"1.x repeat count past 32 bits",
+       oldFile("1.85", {"x,0,7,0,0,0,0,0"}, "-1,0,1,99999999999\n-1,32,0,0\n")},
   };
   for (const Case& c : cases) {
     const auto loaded = readText(c.text);
     ASSERT_FALSE(loaded.ok()) << c.what;
     EXPECT_EQ(loaded.failure().stringId, 126) << c.what;
   }
+}
+
+TEST(OlderFiles, FixturesOfOlderLayoutsSaveAndReadBack) {
+  // Also the fuzzers' seeds for the older layouts: each reads, and what it saves reads back the
+  // same and saves to the same bytes.
+  for (const char* name :
+       {"old_1x.knt", "old_1x_early.knt", "old_1x_packed.knt", "old_2x.knt", "old_2x_kinds.knt"}) {
+    SCOPED_TRACE(name);
+    const auto loaded =
+        loadKntFile(std::string(KANATA_FIXTURES_DIR) + "/knt/" + name, testing::kProgramVersion);
+    ASSERT_TRUE(loaded.ok()) << loaded.failure().detail;
+    EXPECT_FALSE(loaded->score.events.empty());
+    const auto saved = writeKntBytes(loaded->score, loaded->currentTrack, testing::kProgramVersion);
+    ASSERT_TRUE(saved.ok()) << saved.failure().detail;
+    const auto reread = readKntBytes(saved.value(), testing::kProgramVersion);
+    ASSERT_TRUE(reread.ok()) << reread.failure().detail;
+    EXPECT_EQ(reread->score, loaded->score);
+  }
+}
+
+TEST(OlderFiles, RepeatMarkBeyondTheTimeRangeIsRefusedOnReading) {
+  // Found by fuzzing: it used to read, save, and then no longer read.
+  const auto loaded =
+      loadKntFile(std::string(KANATA_FIXTURES_DIR) + "/knt/old_1x_repeat_beyond_range.knt",
+                  testing::kProgramVersion);
+  ASSERT_FALSE(loaded.ok());
+  EXPECT_EQ(loaded.failure().stringId, 126);
+  EXPECT_NE(loaded.failure().detail.find("time out of range"), std::string::npos)
+      << loaded.failure().detail;
 }
 
 }  // namespace

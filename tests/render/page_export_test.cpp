@@ -14,6 +14,7 @@
 
 #include "render/recording_canvas.h"
 #include "render/shakuhachi_page.h"
+#include "safe_write_cases.h"
 #include "temp_dir.h"
 
 namespace kanata {
@@ -233,6 +234,16 @@ TEST_F(PageExportFiles, OnePageTakesTheChosenName) {
   EXPECT_TRUE(report.ok());
   EXPECT_EQ(report.written, (std::vector{dir_ / "score.png"}));
   EXPECT_EQ(filesIn(), (std::vector{dir_ / "score.png"}));
+}
+
+TEST_F(PageExportFiles, PagesGoThroughTheSafeWriter) {
+  testing::checkSafeWriting(
+      [this](const fs::path& path) -> Result<Done> {
+        const PageExportReport report = exportTo(path, kOnePage);
+        if (!report.ok()) return Failure{0, report.failures.front().reason};
+        return Done{};
+      },
+      ".png");
 }
 
 TEST_F(PageExportFiles, EncoderFollowsTheExtension) {

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -26,6 +27,7 @@
 #include "app/shell/main_frame.h"
 #include "app/shell/settings_store.h"
 #include "document/kanata_doc.h"
+#include "render/image_file.h"
 
 namespace {
 
@@ -143,8 +145,14 @@ int screenshot(const Arguments& args, const QElapsedTimer& sinceMain, bool timin
   frame.show();
   QApplication::processEvents();
   const QPixmap picture = frame.grab();
-  if (picture.isNull() || !picture.save(*args.screenshot)) {
+  if (picture.isNull()) {
     std::cerr << "kanata: cannot write " << args.screenshot->toStdString() << '\n';
+    return 1;
+  }
+  const kanata::Result<kanata::Done> written = kanata::saveImageFile(
+      picture.toImage(), std::filesystem::path(args.screenshot->toStdU16String()), "PNG");
+  if (!written) {
+    std::cerr << "kanata: " << written.failure().detail << '\n';
     return 1;
   }
   return 0;
