@@ -96,7 +96,7 @@ class BiwaRow {
     for (const TempoEntry& tempo : score_.tempos) {
       const int64_t x = rowX(tempo.pos) + kTempoX;
       if (!mayTouch(x, x + 200)) continue;
-      canvas_.text({clampPx(x), kTempoY}, std::to_string(tempo.tempo1) + "拍／分", kRowTextFont);
+      canvas_.text({clampPx(x), kTempoY}, tempoText(tempo), kRowTextFont);
     }
   }
 

@@ -8,6 +8,7 @@
 #include "core/timeline.h"
 #include "render/beat_spans.h"
 #include "render/page_plan.h"
+#include "render/signature_marks.h"
 #include "render/strip_decorations.h"
 #include "render/windowed_canvas.h"
 
@@ -63,8 +64,7 @@ class GagakuBand {
     for (const TempoEntry& tempo : score_.tempos) {
       const int64_t y = pageY(tempo.pos);
       if (!near(y, y + 200)) continue;
-      canvas_.verticalText({kLeftTextX, clampPx(y)}, std::to_string(tempo.tempo1) + "拍／分",
-                           kTempoFont);
+      canvas_.verticalText({kLeftTextX, clampPx(y)}, tempoText(tempo), kTempoFont);
     }
   }
 

@@ -11,6 +11,7 @@
 #include "render/beat_spans.h"
 #include "render/koto_items.h"
 #include "render/page_plan.h"
+#include "render/signature_marks.h"
 #include "render/strip_decorations.h"
 #include "render/windowed_canvas.h"
 
@@ -101,8 +102,7 @@ class KotoBand {
     for (const TempoEntry& tempo : score_.tempos) {
       const int64_t y = pageY(tempo.pos);
       if (!near(y, y + 200)) continue;
-      canvas_.verticalText({kLeftTextX, clampPx(y)}, std::to_string(tempo.tempo1) + "拍／分",
-                           kSideFont);
+      canvas_.verticalText({kLeftTextX, clampPx(y)}, tempoText(tempo), kSideFont);
     }
   }
 

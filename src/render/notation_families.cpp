@@ -142,7 +142,6 @@ constexpr StripDecorationStyle kBiwaDecorations{
     .lyricY = 50,
 };
 
-
 constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
     {F::Shakuhachi,
      "shakuhachi",

@@ -8,6 +8,7 @@
 #include "instruments/pitch_names.h"
 #include "render/beat_spans.h"
 #include "render/page_plan.h"
+#include "render/signature_marks.h"
 #include "render/strip_decorations.h"
 #include "render/windowed_canvas.h"
 
@@ -127,7 +128,7 @@ class RowPainter {
     for (const TempoEntry& tempo : score_.tempos) {
       const int64_t x = rowX(tempo.pos);
       if (!mayTouch(x, x)) continue;
-      canvas_.text({clampPx(x), kTempoY}, std::to_string(tempo.tempo1) + "拍／分", kRowTextFont);
+      canvas_.text({clampPx(x), kTempoY}, tempoText(tempo), kRowTextFont);
     }
   }
 

@@ -110,8 +110,7 @@ class SanshinBand {
     for (const TempoEntry& tempo : score_.tempos) {
       const int64_t y = pageY(tempo.pos);
       if (!near(y, y + 200)) continue;
-      canvas_.verticalText({kSideTextX, clampPx(y)}, std::to_string(tempo.tempo1) + "拍／分",
-                           kSideFont);
+      canvas_.verticalText({kSideTextX, clampPx(y)}, tempoText(tempo), kSideFont);
     }
   }
 

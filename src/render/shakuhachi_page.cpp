@@ -11,6 +11,7 @@
 #include "render/page_plan.h"
 #include "render/shakuhachi_note_walk.h"
 #include "render/shakuhachi_renderer.h"
+#include "render/signature_marks.h"
 #include "render/strip_decorations.h"
 #include "render/windowed_canvas.h"
 
@@ -117,8 +118,7 @@ class BandPainter {
   void tempoMarks() {
     for (const TempoEntry& tempo : score_.tempos) {
       if (!reach_.mayTouch(pageY(tempo.pos), pageY(tempo.pos))) continue;
-      canvas_.verticalText({160, clampPx(pageY(tempo.pos))},
-                           std::to_string(tempo.tempo1) + "拍／分", kMarkFont);
+      canvas_.verticalText({160, clampPx(pageY(tempo.pos))}, tempoText(tempo), kMarkFont);
     }
   }
 

@@ -14,6 +14,7 @@
 #include "render/shamisen_kateishiki.h"
 #include "render/shamisen_lines.h"
 #include "render/shamisen_numerals.h"
+#include "render/signature_marks.h"
 #include "render/strip_decorations.h"
 #include "render/windowed_canvas.h"
 
@@ -65,8 +66,8 @@ class ColumnBand {
     if (settings.printTempo) {
       for (const TempoEntry& tempo : score.tempos) {
         if (!near(tempo.pos, tempo.pos + 20)) continue;
-        canvas.verticalText({thickness - 40, clampPx(y(tempo.pos))},
-                            std::to_string(tempo.tempo1) + "拍／分", kCommentFont);
+        canvas.verticalText({thickness - 40, clampPx(y(tempo.pos))}, tempoText(tempo),
+                            kCommentFont);
       }
     }
     for (const ScoreEvent& e : score.events) {

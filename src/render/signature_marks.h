@@ -1,6 +1,6 @@
 #pragma once
-// The time-signature texts that page bands write where each signature starts: 4/4 is
-// "4分の4拍子", the denominator first.
+// The time-signature and tempo texts that page bands write where each signature or tempo
+// starts: 4/4 is "4分の4拍子", the denominator first; 120 quarters a minute is "120拍／分".
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +13,7 @@
 namespace kanata {
 
 std::string signatureText(const BeatEntry& beat);
+std::string tempoText(const TempoEntry& tempo);
 
 // Calls f(startTick, beat) for each entry in order while its start is at most lastTick; an
 // entry not ahead of the next covers nothing.
