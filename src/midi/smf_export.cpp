@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/safe_file.h"
 #include "core/measure_map.h"
+#include "core/safe_file.h"
 #include "core/tempo_map.h"
 #include "core/timeline.h"
 #include "midi/channel_map.h"

@@ -1,5 +1,4 @@
 #include "core/knt_file.h"
-#include "core/safe_file.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/safe_file.h"
 #include "knt_test_util.h"
 
 namespace kanata {

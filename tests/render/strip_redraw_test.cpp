@@ -16,11 +16,11 @@ TEST(RedrawRange, EachFamilyReachesWhatItsStripDrawsFromTheChange) {
   constexpr int kTaishogoto = 0;
   constexpr int kShakuhachi = 1;
   constexpr int kLyrics = 2;
-  const Score score =
-      scoreOf({trackOfKind(5), trackOfKind(0), trackOfKind(14)},
-              {note(kTaishogoto, 100, 8, 3), note(kTaishogoto, 200, 2, 3), note(kTaishogoto, 200, 80, 3),
-               comment(kTaishogoto, 300, "長いコメント"), lyric(kLyrics, 400, "あいう"),
-               note(kShakuhachi, 500, 8, 5), note(kShakuhachi, 596, 8, 5)});
+  const Score score = scoreOf(
+      {trackOfKind(5), trackOfKind(0), trackOfKind(14)},
+      {note(kTaishogoto, 100, 8, 3), note(kTaishogoto, 200, 2, 3), note(kTaishogoto, 200, 80, 3),
+       comment(kTaishogoto, 300, "長いコメント"), lyric(kLyrics, 400, "あいう"),
+       note(kShakuhachi, 500, 8, 5), note(kShakuhachi, 596, 8, 5)});
   struct Case {
     const char* name;
     int track;

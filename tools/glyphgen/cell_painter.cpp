@@ -294,16 +294,16 @@ void paintCell(QPainter& painter, const CellSpec& cell) {
 
 QImage paintSheet(const SheetTable& table, int cellPixels) {
   // A sheet of narrow cells is as many times taller as its screen cells are.
-  const GlyphSheetSpec& spec = table.sheet;
-  const int cellHeight = cellPixels * spec.screenHeight() / spec.screenCell;
-  QImage sheet(spec.columns * cellPixels, spec.rows * cellHeight,
+  const GlyphSheetSpec& grid = table.sheet;
+  const int cellHeight = cellPixels * grid.screenHeight() / grid.screenCell;
+  QImage sheet(grid.columns * cellPixels, grid.rows * cellHeight,
                QImage::Format_ARGB32_Premultiplied);
   sheet.fill(Qt::transparent);
   QPainter painter(&sheet);
   painter.setRenderHint(QPainter::Antialiasing, true);
   // Cells are laid out in units of kCellUnits across a square cell, and in screen px (one unit
   // a screen px) across a narrow one.
-  const double scale = spec.screenCellHeight > 0 ? cellPixels / static_cast<double>(spec.screenCell)
+  const double scale = grid.screenCellHeight > 0 ? cellPixels / static_cast<double>(grid.screenCell)
                                                  : cellPixels / kCellUnits;
   for (const CellSpec& cell : table.cells) {
     const QRect box(cell.column * cellPixels, cell.row * cellHeight, cellPixels, cellHeight);
