@@ -187,14 +187,23 @@ void CkanataDoc::setSongInfo(SongInfo info) {
   notify({.scoreChanged = true, .titleChanged = true, .touchedTicks = {}});
 }
 
-void CkanataDoc::pushUndo() {
-  undo_.push(score_);
+void CkanataDoc::pushUndo(std::string_view stepName) {
+  undo_.push(score_, stepName);
   modified_ = true;
 }
 
 void CkanataDoc::undo() {
-  if (undo_.empty()) return;
-  score_ = undo_.pop();
+  if (!undo_.canUndo()) return;
+  restore(undo_.undo(std::move(score_)).score);
+}
+
+void CkanataDoc::redo() {
+  if (!undo_.canRedo()) return;
+  restore(undo_.redo(std::move(score_)).score);
+}
+
+void CkanataDoc::restore(Score score) {
+  score_ = std::move(score);
   editedNote_.reset();
   queuedRemovals_.clear();
   queuedInsertions_.clear();
@@ -218,9 +227,9 @@ void CkanataDoc::queueInsertion(ScoreEvent event) {
   queuedInsertions_.push_back(std::move(event));
 }
 
-void CkanataDoc::commit() {
+void CkanataDoc::commit(std::string_view stepName) {
   const DocumentChange change = queuedChange();
-  pushUndo();
+  pushUndo(stepName);
   removeEvents(score_.events, queuedRemovals_);
   mergeEvents(score_.events, std::move(queuedInsertions_));
   queuedRemovals_.clear();

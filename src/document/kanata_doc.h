@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/file_version.h"
@@ -77,15 +78,22 @@ class CkanataDoc {
   void setSongInfo(SongInfo info);
 
   // --- Editing ---
-  void pushUndo();
-  bool canUndo() const { return !undo_.empty(); }
+  // Keeps the score as it is now as one undo step named for the edit about to happen
+  // (e.g. "音符の移動"), clears redo and marks the document modified.
+  void pushUndo(std::string_view stepName = {});
+  bool canUndo() const { return undo_.canUndo(); }
+  bool canRedo() const { return undo_.canRedo(); }
   std::size_t undoDepth() const { return undo_.size(); }
+  // The names of the steps undo and redo would take back or bring back; empty when none.
+  std::string_view undoName() const { return undo_.undoName(); }
+  std::string_view redoName() const { return undo_.redoName(); }
   void undo();
+  void redo();
   void queueRemoval(std::size_t eventIndex);
   void queueInsertion(ScoreEvent event);
-  // Pushes an undo copy, applies the queued removals, merges the queued insertions at their
-  // places, and rebuilds the note objects.
-  void commit();
+  // Pushes an undo copy (named stepName), applies the queued removals, merges the queued
+  // insertions at their places, and rebuilds the note objects.
+  void commit(std::string_view stepName = {});
   // For the commands that change lists in place (time signatures, tempos, tunings, repeats):
   // they push undo themselves where the change can be undone, then report it here.
   Score& scoreForEdit() { return score_; }
@@ -108,6 +116,8 @@ class CkanataDoc {
 
  private:
   void load(LoadedScore loaded);
+  // The score an undo or redo brings back replaces the current one and every view redraws.
+  void restore(Score score);
   void rebuildRows();
   void rebuildNoteObjects();
   void notify(const DocumentChange& change);

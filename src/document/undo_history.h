@@ -1,9 +1,14 @@
 #pragma once
-// Full copies of the score taken before each edit; the oldest goes when an eleventh arrives.
-// There is no redo.
+// Full copies of the score taken before each edit, each with the name of the edit it undoes;
+// the oldest goes when an eleventh arrives. Undoing moves the current score onto the redo side
+// under the same name, and any new edit clears that side.
 
 #include <cstddef>
 #include <deque>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/score.h"
 
@@ -13,22 +18,50 @@ class UndoHistory {
  public:
   static constexpr std::size_t kCapacity = 10;
 
-  void push(Score copy) {
-    steps_.push_back(std::move(copy));
-    if (steps_.size() > kCapacity) steps_.pop_front();
+  struct Step {
+    Score score;
+    std::string name;  // what the step undoes or redoes, e.g. "音符の移動"; may be empty
+  };
+
+  // A new edit: the score before it, under the edit's name. Redo is no longer possible.
+  void push(Score before, std::string_view name) {
+    undo_.push_back({std::move(before), std::string(name)});
+    if (undo_.size() > kCapacity) undo_.pop_front();
+    redo_.clear();
   }
-  bool empty() const { return steps_.empty(); }
-  std::size_t size() const { return steps_.size(); }
-  // The most recent copy, removed from the history. Call only when not empty.
-  Score pop() {
-    Score top = std::move(steps_.back());
-    steps_.pop_back();
-    return top;
+  bool canUndo() const { return !undo_.empty(); }
+  bool canRedo() const { return !redo_.empty(); }
+  std::size_t size() const { return undo_.size(); }
+  std::string_view undoName() const {
+    return undo_.empty() ? std::string_view{} : undo_.back().name;
   }
-  void clear() { steps_.clear(); }
+  std::string_view redoName() const {
+    return redo_.empty() ? std::string_view{} : redo_.back().name;
+  }
+
+  // The score before the last edit, with current kept for redo. Call only when canUndo().
+  Step undo(Score current) {
+    Step step = std::move(undo_.back());
+    undo_.pop_back();
+    redo_.push_back({std::move(current), step.name});
+    return step;
+  }
+  // The score the last undo left, with current kept for undo. Call only when canRedo().
+  Step redo(Score current) {
+    Step step = std::move(redo_.back());
+    redo_.pop_back();
+    undo_.push_back({std::move(current), step.name});
+    if (undo_.size() > kCapacity) undo_.pop_front();
+    return step;
+  }
+  void clear() {
+    undo_.clear();
+    redo_.clear();
+  }
 
  private:
-  std::deque<Score> steps_;
+  std::deque<Step> undo_;
+  std::vector<Step> redo_;
 };
 
 }  // namespace kanata

@@ -226,6 +226,34 @@ TEST(CkanataDocEditing, UndoKeepsTenSteps) {
   EXPECT_FALSE(doc.canUndo());
 }
 
+// Redo walks forward through what undo took back, under the same names, and a new edit ends it.
+TEST(CkanataDocEditing, RedoReturnsUndoneStepsUntilTheNextEdit) {
+  CkanataDoc doc(kVersion);
+  std::vector<Score> states{doc.score()};
+  for (int i = 0; i < 3; ++i) {
+    doc.queueInsertion(note(0, 8 * i, ShakuhachiItem{i, 0, 0}));
+    doc.commit(i == 2 ? "音符の移動" : "音符の入力");
+    states.push_back(doc.score());
+  }
+  EXPECT_FALSE(doc.canRedo());
+  EXPECT_EQ(doc.undoName(), "音符の移動");
+  doc.undo();
+  doc.undo();
+  EXPECT_EQ(doc.score(), states[1]);
+  EXPECT_EQ(doc.redoName(), "音符の入力");
+  doc.redo();
+  EXPECT_EQ(doc.score(), states[2]);
+  EXPECT_EQ(doc.redoName(), "音符の移動");
+  doc.redo();
+  EXPECT_EQ(doc.score(), states[3]);
+  EXPECT_FALSE(doc.canRedo());
+  doc.undo();
+  doc.queueInsertion(note(0, 40, ShakuhachiItem{9, 0, 0}));
+  doc.commit();
+  EXPECT_FALSE(doc.canRedo());
+  EXPECT_EQ(doc.undoDepth(), 3u);
+}
+
 TEST(CkanataDocEditing, UndoOfATrackDeletionBringsTheTrackBack) {
   CkanataDoc doc = docWithNotes();
   const Score before = doc.score();
