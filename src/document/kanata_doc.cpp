@@ -239,6 +239,20 @@ void CkanataDoc::commit(std::string_view stepName) {
   notify(change);
 }
 
+void CkanataDoc::updateEvent(std::size_t eventIndex, ScoreEvent updated, std::string_view stepName,
+                             bool newUndoStep) {
+  if (eventIndex >= score_.events.size()) return;
+  ScoreEvent& event = score_.events[eventIndex];
+  // A write that would move the event would break the list's order; it is not a field change.
+  if (updated.track != event.track || updated.pos != event.pos || updated.len != event.len) return;
+  if (updated == event) return;
+  if (newUndoStep || !undo_.canUndo()) pushUndo(stepName);
+  modified_ = true;
+  event = std::move(updated);
+  rebuildNoteObjects();
+  notify({.scoreChanged = true, .touchedTrack = event.track, .touchedTicks = TickRange::of(event)});
+}
+
 DocumentChange CkanataDoc::queuedChange() const {
   DocumentChange change{.scoreChanged = true, .touchedTicks = {}};
   bool first = true;

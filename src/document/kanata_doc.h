@@ -94,6 +94,12 @@ class CkanataDoc {
   // Pushes an undo copy (named stepName), applies the queued removals, merges the queued
   // insertions at their places, and rebuilds the note objects.
   void commit(std::string_view stepName = {});
+  // The property panel's write: the event at eventIndex takes the values of updated (same
+  // track, place and length: only its fields change, so the order holds). newUndoStep false
+  // folds the write into the step the previous write opened (typing into one text box). The
+  // edited note stays selected.
+  void updateEvent(std::size_t eventIndex, ScoreEvent updated, std::string_view stepName,
+                   bool newUndoStep = true);
   // For the commands that change lists in place (time signatures, tempos, tunings, repeats):
   // they push undo themselves where the change can be undone, then report it here.
   Score& scoreForEdit() { return score_; }

@@ -254,6 +254,28 @@ TEST(CkanataDocEditing, RedoReturnsUndoneStepsUntilTheNextEdit) {
   EXPECT_EQ(doc.undoDepth(), 3u);
 }
 
+// A field write keeps the selection and the order, and folds into the open step when asked.
+TEST(CkanataDocEditing, UpdateEventIsOneStepPerOpenedWrite) {
+  CkanataDoc doc(kVersion);
+  doc.queueInsertion(note(0, 16, ShakuhachiItem{5, 0, 0}));
+  doc.commit();
+  const Score placed = doc.score();
+  doc.setEditedNote(NoteRef{0, 0});
+  ScoreEvent e = doc.score().events[0];
+  std::get<ShakuhachiItem>(e.items[0]).fingering = 11111;
+  doc.updateEvent(0, e, "運指");
+  std::get<ShakuhachiItem>(e.items[0]).fingering = 21111;
+  doc.updateEvent(0, e, "運指", false);
+  EXPECT_EQ(std::get<ShakuhachiItem>(doc.score().events[0].items[0]).fingering, 21111);
+  EXPECT_TRUE(doc.editedNote().has_value());
+  EXPECT_EQ(doc.undoName(), "運指");
+  doc.undo();
+  EXPECT_EQ(doc.score(), placed);
+  e.pos = 24;  // a move is not a field write
+  doc.updateEvent(0, e, "運指");
+  EXPECT_EQ(doc.score(), placed);
+}
+
 TEST(CkanataDocEditing, UndoOfATrackDeletionBringsTheTrackBack) {
   CkanataDoc doc = docWithNotes();
   const Score before = doc.score();
