@@ -27,7 +27,7 @@ constexpr Point markCentre(Point corner, int size) {
 // Shamisen and sanshin: strings 1..3 (一の糸 lowest) run at y = 3 × (11 − B) + 2; a triangle at
 // x 180..186 marks the string struck, a disc at x = 5 × (A + 6) the stop.
 inline constexpr int kLuteStrings = 3;
-constexpr int shamisenStringTop(int32_t string) {
+constexpr int shamisenStringTop(int string) {
   return 3 * (11 - string);
 }
 constexpr int64_t shamisenStopLeft(int64_t note) {
@@ -68,12 +68,14 @@ constexpr Point taishogotoKey(int32_t note) {
 inline constexpr Point kTaishogotoStrike{190, 23};
 
 // Wadaiko: hand 0 left, 1 right; the rim for a rim stroke, else the head.
-constexpr Point wadaikoRim(int32_t hand) {
-  return {90 + 40 * hand, 6};
+constexpr int64_t wadaikoRimLeft(int64_t hand) {
+  return 90 + 40 * hand;
 }
-constexpr Point wadaikoHead(int32_t hand) {
-  return {95 + 26 * hand, 20};
+constexpr int64_t wadaikoHeadLeft(int64_t hand) {
+  return 95 + 26 * hand;
 }
+inline constexpr int kWadaikoRimTop = 6;
+inline constexpr int kWadaikoHeadTop = 20;
 
 // Narimono: the spot struck on each drum line 1..4 (大鼓, 小鼓, 太鼓 right hand, left hand).
 inline constexpr std::array<Point, 4> kNarimonoSpots{{{100, 45}, {53, 45}, {170, 20}, {145, 20}}};
@@ -81,7 +83,7 @@ inline constexpr std::array<Point, 4> kNarimonoSpots{{{100, 45}, {53, 45}, {170,
 // Biwa: strings 1..4 at mark tops 5 × (8 − B); stops at x = 12A + 22; struck at x 150.
 inline constexpr int kBiwaStrings = 4;
 inline constexpr int kBiwaFrets = 5;
-constexpr int biwaStringTop(int32_t string) {
+constexpr int64_t biwaStringTop(int64_t string) {
   return 5 * (8 - string);
 }
 constexpr int64_t biwaStopLeft(int64_t note) {

@@ -190,9 +190,9 @@ void paintTaishogoto(QPainter& painter) {
 void paintBiwa(QPainter& painter) {
   // The pear-shaped body with its two crescent sound holes and the leather strike guard.
   QPainterPath body;
-  body.moveTo(96, 21);
-  body.cubicTo(130, 4, 200, -2, 214, 29.5);
-  body.cubicTo(200, 61, 130, 55, 96, 38);
+  body.moveTo(96, 20);
+  body.cubicTo(124, 2, 214, -6, 215, 29.5);
+  body.cubicTo(214, 65, 124, 57, 96, 39);
   body.closeSubpath();
   QLinearGradient wood(0, 2, 0, 58);
   wood.setColorAt(0, QColor(176, 112, 60));
@@ -204,8 +204,8 @@ void paintBiwa(QPainter& painter) {
   painter.setBrush(QColor(40, 30, 26));
   painter.drawRoundedRect(QRectF(138, 15, 30, 30), 6, 6);
   painter.setBrush(QColor(24, 14, 8));
-  painter.drawChord(QRectF(116, 6, 14, 8), 0, 180 * 16);
-  painter.drawChord(QRectF(116, 46, 14, 8), 0, 180 * 16);
+  painter.drawChord(QRectF(118, 9, 14, 8), 0, 180 * 16);
+  painter.drawChord(QRectF(118, 43, 14, 8), 0, 180 * 16);
   // The neck, the pegbox bent back at the left with four pegs, and the tailpiece.
   paintTube(painter, QRectF(20, 18, 80, 23), QColor(150, 92, 48));
   paintBoard(painter, QRectF(3, 19, 20, 21), QColor(120, 70, 36), 5);
