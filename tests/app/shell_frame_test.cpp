@@ -19,6 +19,7 @@
 #include "app/grid/view_edit_head.h"
 #include "app/panels/pane_placeholders.h"
 #include "app/panels/view_ch_info.h"
+#include "app/panels/view_inst.h"
 #include "app/strips/head_column.h"
 #include "app/strips/ruler_layout.h"
 #include "app/strips/view_full_score.h"

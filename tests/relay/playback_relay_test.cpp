@@ -39,7 +39,8 @@ ScheduleAction at(int64_t ms, Kind kind, int32_t a = 0, int32_t b = 0) {
 // What the relay's signals said, as short words; every signal must come on this thread.
 class Received {
  public:
-  explicit Received(PlaybackRelay& relay) {
+  // Notices of source's notes are written with a leading "@".
+  explicit Received(PlaybackRelay& relay, const CkanataDoc* source = nullptr) {
     const auto add = [this](std::string word) {
       if (QThread::currentThread() != QCoreApplication::instance()->thread()) ++offThread;
       words.push_back(std::move(word));
@@ -51,14 +52,21 @@ class Received {
     });
     QObject::connect(&relay, &PlaybackRelay::playEnd,
                      [add](quint64 id) { add("end " + std::to_string(id)); });
-    QObject::connect(&relay, &PlaybackRelay::instrumentNoteOn, [add](int a, int b) {
-      add("on " + std::to_string(a) + " " + std::to_string(b));
-    });
-    QObject::connect(&relay, &PlaybackRelay::instrumentNoteOnSet, [add](int a, int f) {
-      add("set " + std::to_string(a) + " " + std::to_string(f));
-    });
+    const auto whose = [source](const CkanataDoc* notesOf) {
+      return std::string(notesOf != nullptr && notesOf == source ? "@" : "");
+    };
+    QObject::connect(&relay, &PlaybackRelay::instrumentNoteOn,
+                     [add, whose](const CkanataDoc* from, int a, int b) {
+                       add(whose(from) + ("on " + std::to_string(a) + " " + std::to_string(b)));
+                     });
+    QObject::connect(&relay, &PlaybackRelay::instrumentNoteOnSet,
+                     [add, whose](const CkanataDoc* from, int a, int f) {
+                       add(whose(from) + ("set " + std::to_string(a) + " " + std::to_string(f)));
+                     });
     QObject::connect(&relay, &PlaybackRelay::instrumentNoteOff,
-                     [add](int a) { add("off " + std::to_string(a)); });
+                     [add, whose](const CkanataDoc* from, int a) {
+                       add(whose(from) + ("off " + std::to_string(a)));
+                     });
   }
 
   // Runs the event loop until done holds or ten seconds have passed.
@@ -75,7 +83,8 @@ class Received {
 
 TEST(PlaybackRelay, NoticesComeOnTheEventLoopsThreadInOrder) {
   PlaybackRelay relay;
-  Received received(relay);
+  const CkanataDoc doc;
+  Received received(relay, &doc);
   MidiPlayer player(std::make_unique<RecordingMidiOutput>());
   PlaybackSchedule schedule;
   schedule.actions = {at(0, Kind::PlayBegin),       at(0, Kind::Position, 0),
@@ -85,12 +94,12 @@ TEST(PlaybackRelay, NoticesComeOnTheEventLoopsThreadInOrder) {
                       at(60, Kind::PlayEnd)};
   schedule.endMs = 60;
   // The note still shown at the end is released after it.
-  player.play(schedule, relay.observer(7));
+  player.play(schedule, relay.observer(7, &doc));
   ASSERT_TRUE(player.waitUntilFinished(10s));
   ASSERT_TRUE(received.until([&] { return received.words.size() >= 8; }));
   QCoreApplication::processEvents();
-  EXPECT_EQ(received.words, (Strings{"begin 7", "pos 7 0", "set 4 12345", "pos 7 1", "off 4",
-                                     "on 5 1", "end 7", "off 5"}));
+  EXPECT_EQ(received.words, (Strings{"begin 7", "pos 7 0", "@set 4 12345", "pos 7 1", "@off 4",
+                                     "@on 5 1", "end 7", "@off 5"}));
   EXPECT_EQ(received.offThread, 0);
 }
 

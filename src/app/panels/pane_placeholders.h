@@ -24,11 +24,6 @@ class PanePlaceholder : public QWidget {
   QSize created_;
 };
 
-class CkanataViewInst : public PanePlaceholder {
- public:
-  explicit CkanataViewInst(QWidget* parent)
-      : PanePlaceholder("CkanataViewInst", {kLeftColumnWidth, kInstHeight}, parent) {}
-};
 class CkanataViewScoreEdit : public PanePlaceholder {
  public:
   explicit CkanataViewScoreEdit(QWidget* parent)

@@ -17,6 +17,7 @@
 #include "app/grid/view_edit_head.h"
 #include "app/panels/pane_placeholders.h"
 #include "app/panels/view_ch_info.h"
+#include "app/panels/view_inst.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/kanata_app.h"
 #include "app/shell/main_frame.h"
@@ -232,6 +233,30 @@ void followPlayback(const PaneContext& context, Pane* pane) {
       });
 }
 
+// The instrument diagram shows the notes of its own document's current track, from its
+// playback and its auditions.
+void showInstrumentNotes(const PaneContext& context, CkanataViewInst* pane) {
+  PlaybackController& playback = context.frame.mainFrame().playback();
+  const CkanataDoc* doc = &context.doc;
+  QObject::connect(&playback, &PlaybackController::instrumentNoteOn, pane,
+                   [pane, doc](const CkanataDoc* from, int a, int b) {
+                     if (from == doc) pane->noteOn(a, b);
+                   });
+  QObject::connect(&playback, &PlaybackController::instrumentNoteOnSet, pane,
+                   [pane, doc](const CkanataDoc* from, int a, int fingering) {
+                     if (from == doc) pane->noteOnSet(a, fingering);
+                   });
+  QObject::connect(&playback, &PlaybackController::instrumentNoteOff, pane,
+                   [pane, doc](const CkanataDoc* from, int a) {
+                     if (from == doc) pane->noteOff(a);
+                   });
+  QObject::connect(&playback, &PlaybackController::playBegin, pane,
+                   [pane, doc](const CkanataDoc* playing) {
+                     if (playing == doc) pane->playBegin();
+                   });
+  QObject::connect(&playback, &PlaybackController::playEnd, pane, [pane] { pane->playEnd(); });
+}
+
 // The grid and the ruler share one selection: each repaints when the other changes it. Both
 // open the edit context menu through the window, whose menus route the commands; the grid's
 // auditions go to the player.
@@ -262,7 +287,7 @@ EditLayout buildEditLayout(const PaneContext& context) {
 
   layout.left = makeSplitter(Qt::Vertical, "CkanataSplitterWndLeft", layout.outer);
   layout.chInfo = new ChInfoPane(context.doc, layout.left);
-  layout.inst = new InstPane(layout.left);
+  layout.inst = new InstPane(context.doc, layout.left);
   layout.scoreEdit = new ScoreEditPane(layout.left);
   layout.left->addWidget(layout.chInfo);
   layout.left->addWidget(layout.inst);
@@ -305,6 +330,7 @@ EditLayout buildEditLayout(const PaneContext& context) {
   connectGrid(context, layout);
   QObject::connect(layout.scoreHead, &CkanataViewScoreHead::trackSettingsRequested, main,
                    [main] { main->runCommand(cmd::kTrackSettings); });
+  showInstrumentNotes(context, layout.inst);
   followPlayback<true>(context, layout.score);
   followPlayback<false>(context, layout.scale);
   followPlayback<true>(context, layout.edit);

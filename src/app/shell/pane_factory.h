@@ -20,6 +20,7 @@ class CChildFrame;
 class CkanataApp;
 
 class CkanataViewChInfo;
+class CkanataViewInst;
 class CkanataViewScoreHead;
 class CkanataViewScaleHead;
 class CkanataViewEditHead;
@@ -29,13 +30,12 @@ class CkanataView;
 class CkanataViewEdit;
 
 namespace placeholder {
-class CkanataViewInst;
 class CkanataViewScoreEdit;
 }  // namespace placeholder
 
 // The pane classes the layout uses.
 using ChInfoPane = CkanataViewChInfo;
-using InstPane = placeholder::CkanataViewInst;
+using InstPane = CkanataViewInst;
 using ScoreEditPane = placeholder::CkanataViewScoreEdit;
 using ScoreHeadPane = CkanataViewScoreHead;
 using ScaleHeadPane = CkanataViewScaleHead;

@@ -71,7 +71,7 @@ bool PlaybackController::play(const std::shared_ptr<CkanataDoc>& doc, Tick start
   const bool truncated = schedule.truncated;
   activePlayback_ = nextPlayback_++;
   playingDoc_ = doc;
-  player_->play(std::move(schedule), relay_->observer(activePlayback_), doc.get());
+  player_->play(std::move(schedule), relay_->observer(activePlayback_, doc.get()), doc.get());
   emit playingStarted();
   return truncated;
 }
@@ -92,7 +92,7 @@ bool PlaybackController::audition(const CkanataDoc& doc, int32_t row) {
   applyOpenedOutput();
   std::optional<AuditionPlan> plan = planAudition(doc.score(), doc.currentTrack(), doc.rows(), row);
   if (!plan) return false;
-  player_->audition(std::move(*plan), relay_->observer(0));  // numbered 0: no playback
+  player_->audition(std::move(*plan), relay_->observer(0, &doc));  // numbered 0: no playback
   return true;
 }
 

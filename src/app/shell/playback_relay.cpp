@@ -8,7 +8,8 @@ namespace {
 
 class RelayObserver final : public PlaybackObserver {
  public:
-  RelayObserver(PlaybackRelay* relay, quint64 playback) : relay_(relay), playback_(playback) {}
+  RelayObserver(PlaybackRelay* relay, quint64 playback, const CkanataDoc* source)
+      : relay_(relay), playback_(playback), source_(source) {}
 
   void playBegin() override {
     post([relay = relay_, id = playback_] { emit relay->playBegin(id); });
@@ -20,13 +21,15 @@ class RelayObserver final : public PlaybackObserver {
     post([relay = relay_, id = playback_] { emit relay->playEnd(id); });
   }
   void instrumentNoteOn(int32_t a, int32_t b) override {
-    post([relay = relay_, a, b] { emit relay->instrumentNoteOn(a, b); });
+    post([relay = relay_, source = source_, a, b] { emit relay->instrumentNoteOn(source, a, b); });
   }
   void instrumentNoteOnSet(int32_t a, int32_t fingering) override {
-    post([relay = relay_, a, fingering] { emit relay->instrumentNoteOnSet(a, fingering); });
+    post([relay = relay_, source = source_, a, fingering] {
+      emit relay->instrumentNoteOnSet(source, a, fingering);
+    });
   }
   void instrumentNoteOff(int32_t a) override {
-    post([relay = relay_, a] { emit relay->instrumentNoteOff(a); });
+    post([relay = relay_, source = source_, a] { emit relay->instrumentNoteOff(source, a); });
   }
 
  private:
@@ -37,12 +40,14 @@ class RelayObserver final : public PlaybackObserver {
 
   PlaybackRelay* relay_;
   quint64 playback_;
+  const CkanataDoc* source_;
 };
 
 }  // namespace
 
-std::shared_ptr<PlaybackObserver> PlaybackRelay::observer(quint64 playback) {
-  return std::make_shared<RelayObserver>(this, playback);
+std::shared_ptr<PlaybackObserver> PlaybackRelay::observer(quint64 playback,
+                                                          const CkanataDoc* source) {
+  return std::make_shared<RelayObserver>(this, playback, source);
 }
 
 }  // namespace kanata
