@@ -94,6 +94,20 @@ TEST(ViewInst, TheEndOfItsOwnPlaybackEmptiesTheList) {
   EXPECT_TRUE(pane.sounding().empty());
 }
 
+TEST(ViewInst, APlaybackShowsOnlyOnTheTrackWhoseNotesItReports) {
+  CkanataDoc doc;
+  loadTracks(doc, {kKindKoto, kKindShamisen});
+  CkanataViewInst pane(doc);
+  pane.playBegin();  // reports the koto's notes
+  pane.noteOn(5, 0);
+  doc.selectTrack(1);
+  pane.noteOn(6, 0);  // a koto string is no shamisen note
+  EXPECT_TRUE(pane.sounding().empty());
+  doc.selectTrack(0);
+  pane.noteOn(7, 0);
+  EXPECT_EQ(entries(pane), (Entries{{7, 0, 0}}));
+}
+
 TEST(ViewInst, ShowsThePictureOfTheCurrentKindWithTheMarksOverIt) {
   CkanataDoc doc;
   loadTracks(doc, {kKindShakuhachi, kKindWesternStaff});

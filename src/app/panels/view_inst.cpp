@@ -26,12 +26,19 @@ QSize CkanataViewInst::sizeHint() const {
   return {kLeftColumnWidth, kInstHeight};
 }
 
+bool CkanataViewInst::showsNotes() const {
+  // While the document plays, the grid takes no clicks: every notice is the playback's.
+  return !playing_ || doc_.currentTrack() == playedTrack_;
+}
+
 void CkanataViewInst::noteOn(int a, int b) {
+  if (!showsNotes()) return;
   sounding_.noteOn(a, b);
   repaint();
 }
 
 void CkanataViewInst::noteOnSet(int a, int fingering) {
+  if (!showsNotes()) return;
   sounding_.noteOnSet(a, fingering);
   repaint();
 }
@@ -43,6 +50,7 @@ void CkanataViewInst::noteOff(int a) {
 
 void CkanataViewInst::playBegin() {
   playing_ = true;
+  playedTrack_ = doc_.currentTrack();
 }
 
 void CkanataViewInst::playEnd() {

@@ -32,7 +32,8 @@ class CkanataViewInst : public QWidget {
   void noteOnSet(int a, int fingering);
   void noteOff(int a);
   // The document's playback began or ended (ran out or was stopped): at its end whatever still
-  // shows goes, even if a note-off was lost.
+  // shows goes, even if a note-off was lost. A playback reports the notes of the track that was
+  // current when it began; while another track is current they are not shown on its picture.
   void playBegin();
   void playEnd();
 
@@ -46,6 +47,8 @@ class CkanataViewInst : public QWidget {
   // Empties the list and loads the picture again when the current track, the number of tracks
   // or the current track's kind is not the one the pane shows.
   void followTrack();
+  // Whether a note-on now belongs to the track the pane shows.
+  bool showsNotes() const;
 
   CkanataDoc& doc_;
   int subscription_ = 0;
@@ -53,6 +56,7 @@ class CkanataViewInst : public QWidget {
   InstrumentKind pictureKind_ = -1;
   QImage picture_;
   bool playing_ = false;
+  int32_t playedTrack_ = -1;
 };
 
 }  // namespace kanata
