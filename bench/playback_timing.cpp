@@ -1,7 +1,10 @@
-// How late the player hands note-ons to the output against the schedule: 2,000 notes, one on
-// every Tick at tempo 240 (31.25 ms a Tick), with the cursor notices a real schedule carries,
-// through the recording output, which notes the steady_clock time of every message it is given.
-// Goals: p99 ≤ 1 ms and max ≤ 3 ms. Runs in real time (about a minute); --notes N shortens it.
+// How late the player hands note-ons to the output against the schedule, beside how late a bare
+// loop wakes that only sleeps until each of the same due times (the machine's own wake-up
+// limit): 2,000 notes, one on every Tick at tempo 240 (31.25 ms a Tick), with the cursor
+// notices a real schedule carries, through the recording output, which notes the steady_clock
+// time of every message it is given. The two take turns in rounds of the same notes, so load
+// from elsewhere falls on both alike. Goals: the player's p99 within 1.2× of the bare loop's
+// and its max within 2×. Runs in real time (about two minutes); --notes N shortens it.
 //
 //   playback_timing [--notes N]
 
@@ -11,11 +14,13 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "core/timeline.h"
 #include "midi/midi_output_recording.h"
 #include "midi/midi_player.h"
+#include "midi/midi_player_priority.h"
 
 namespace {
 
@@ -72,6 +77,59 @@ double percentile(const std::vector<double>& sorted, double p) {
   return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
+using Clock = std::chrono::steady_clock;
+
+double msBetween(Clock::time_point due, Clock::time_point at) {
+  return std::chrono::duration<double, std::milli>(at - due).count();
+}
+
+// The bare loop: on a thread of the player's priority, started the way the player starts its
+// own (the origin is taken before the thread starts), it sleeps until each due time and notes
+// how late it woke.
+void bareLoop(const std::vector<int64_t>& dueMs, std::vector<double>& lateMs) {
+  lateMs.reserve(lateMs.size() + dueMs.size());  // no allocation between wake-ups
+  const Clock::time_point origin = Clock::now();
+  std::thread sleeper([&] {
+    kanata::raiseToRealTimePriority();
+    for (const int64_t due : dueMs) {
+      const Clock::time_point at = origin + std::chrono::milliseconds(due);
+      std::this_thread::sleep_until(at);
+      lateMs.push_back(msBetween(at, Clock::now()));
+    }
+  });
+  sleeper.join();
+}
+
+// The player over the same notes; false when a note-on went missing.
+bool playerRun(const PlaybackSchedule& schedule, const std::vector<int64_t>& dueMs,
+               std::vector<double>& lateMs) {
+  auto recording = std::make_unique<kanata::RecordingMidiOutput>(schedule.actions.size());
+  const kanata::RecordingMidiOutput& recorder = *recording;
+  kanata::MidiPlayer player(std::move(recording));
+  player.play(schedule, nullptr);
+  player.waitUntilFinished(std::chrono::hours(1));
+  const Clock::time_point origin = player.startTime();
+  std::size_t next = 0;
+  for (const kanata::RecordedMessage& r : recorder.messages()) {
+    if (!isNoteOn(r.message)) continue;
+    if (next == dueMs.size()) return false;
+    lateMs.push_back(msBetween(origin + std::chrono::milliseconds(dueMs[next++]), r.time));
+  }
+  return next == dueMs.size();
+}
+
+struct Figures {
+  double p50, p99, max, min;
+  long over1;
+};
+
+Figures figuresOf(std::vector<double> lateMs) {
+  std::sort(lateMs.begin(), lateMs.end());
+  const auto over1 = std::count_if(lateMs.begin(), lateMs.end(), [](double l) { return l > 1.0; });
+  return {percentile(lateMs, 0.50), percentile(lateMs, 0.99), lateMs.back(), lateMs.front(),
+          static_cast<long>(over1)};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,40 +143,37 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  const PlaybackSchedule schedule = scheduleOf(notes);
-  auto recording = std::make_unique<kanata::RecordingMidiOutput>(schedule.actions.size());
-  const kanata::RecordingMidiOutput& recorder = *recording;
-  kanata::MidiPlayer player(std::move(recording));
-  player.play(schedule, nullptr);
-  player.waitUntilFinished(std::chrono::hours(1));
-
-  const auto origin = player.startTime();
+  // Rounds of the same notes, bare loop then player, so that both meet the same load.
+  constexpr int kRounds = 4;
+  const int perRound = std::max(1, notes / kRounds);
+  const PlaybackSchedule schedule = scheduleOf(perRound);
   std::vector<int64_t> due;
   for (const ScheduleAction& a : schedule.actions) {
     if (a.kind == ScheduleActionKind::Midi && isNoteOn(a.midi)) due.push_back(a.timeMs);
   }
-  std::vector<double> lateMs;
-  for (const kanata::RecordedMessage& r : recorder.messages()) {
-    if (!isNoteOn(r.message)) continue;
-    const auto dueAt = origin + std::chrono::milliseconds(due[lateMs.size()]);
-    lateMs.push_back(std::chrono::duration<double, std::milli>(r.time - dueAt).count());
+  std::vector<double> bareLate;
+  std::vector<double> playerLate;
+  for (int round = 0; round < kRounds; ++round) {
+    bareLoop(due, bareLate);
+    if (!playerRun(schedule, due, playerLate)) {
+      std::fprintf(stderr, "playback_timing: the player did not send every note-on\n");
+      return 1;
+    }
   }
-  if (lateMs.size() != due.size()) {
-    std::fprintf(stderr, "playback_timing: %zu of %zu note-ons were sent\n", lateMs.size(),
-                 due.size());
-    return 1;
-  }
-  std::sort(lateMs.begin(), lateMs.end());
-  const double p50 = percentile(lateMs, 0.50);
-  const double p99 = percentile(lateMs, 0.99);
-  const double max = lateMs.back();
-  const bool met = p99 <= 1.0 && max <= 3.0;
-  const auto over = [&](double ms) {
-    return std::count_if(lateMs.begin(), lateMs.end(), [ms](double late) { return late > ms; });
+  const Figures bare = figuresOf(bareLate);
+  const Figures player = figuresOf(playerLate);
+  const double p99Ratio = player.p99 / std::max(bare.p99, 1e-3);
+  const double maxRatio = player.max / std::max(bare.max, 1e-3);
+  const bool met = p99Ratio <= 1.2 && maxRatio <= 2.0;
+  const auto line = [](const char* who, const Figures& f) {
+    std::printf("%-9s p50 %.3f ms, p99 %.3f ms, max %.3f ms, min %.3f ms, %ld over 1 ms\n", who,
+                f.p50, f.p99, f.max, f.min, f.over1);
   };
-  std::printf(
-      "note-on lateness over %d notes at tempo %d: p50 %.3f ms, p99 %.3f ms, max %.3f ms, "
-      "min %.3f ms; %td over 1 ms, %td over 3 ms (goals p99 <= 1 ms, max <= 3 ms: %s)\n",
-      notes, kTempo, p50, p99, max, lateMs.front(), over(1.0), over(3.0), met ? "met" : "MISSED");
+  std::printf("note-on lateness over %zu notes at tempo %d, %d rounds each:\n", playerLate.size(),
+              kTempo, kRounds);
+  line("bare loop", bare);
+  line("player", player);
+  std::printf("player / bare loop: p99 %.2fx, max %.2fx (goals p99 <= 1.2x, max <= 2x: %s)\n",
+              p99Ratio, maxRatio, met ? "met" : "MISSED");
   return met ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/practice_options.h"
 #include "core/knt_file.h"
 #include "midi/midi_output_open.h"
 #include "midi/midi_player.h"
@@ -18,8 +19,11 @@ namespace kanata::cli {
 
 namespace {
 
+constexpr std::string_view kCommand = "play";
 constexpr std::string_view kUsage =
-    "usage: kanata-cli play IN.knt [--output synth|null|PORT] [--list-outputs]\n";
+    "usage: kanata-cli play IN.knt [--output synth|null|PORT] [--list-outputs]\n"
+    "                       [--from TICK] [--to TICK] [--loop N (0: until Ctrl+C)] "
+    "[--speed 50..150]\n";
 
 // Set by the SIGINT handler, read by the loop that waits for the player.
 std::atomic<bool> interruptRequested{false};
@@ -50,11 +54,15 @@ struct PlayOptions {
   std::optional<std::string_view> file;
   std::string_view output = kSynthOutputName;
   bool listOutputs = false;
+  PlaybackOptions practice;
 };
 
-std::optional<PlayOptions> parseOptions(std::span<const std::string_view> args) {
+std::optional<PlayOptions> parseOptions(std::span<const std::string_view> args, std::ostream& err) {
   PlayOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
+    const OptionRead practice = readPracticeOption(kCommand, args, i, options.practice, 0, err);
+    if (practice == OptionRead::Bad) return std::nullopt;
+    if (practice == OptionRead::Read) continue;
     if (args[i] == "--output" && i + 1 < args.size()) {
       options.output = args[++i];
     } else if (args[i] == "--list-outputs") {
@@ -66,13 +74,14 @@ std::optional<PlayOptions> parseOptions(std::span<const std::string_view> args) 
     }
   }
   if (!options.file && !options.listOutputs) return std::nullopt;
+  if (!checkPracticeRange(kCommand, options.practice, err)) return std::nullopt;
   return options;
 }
 
 }  // namespace
 
 int commandPlay(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-  const std::optional<PlayOptions> options = parseOptions(args);
+  const std::optional<PlayOptions> options = parseOptions(args, err);
   if (!options) {
     err << kUsage;
     return kExitUsage;
@@ -95,7 +104,8 @@ int commandPlay(std::span<const std::string_view> args, std::ostream& out, std::
   }
   if (!opened->notice.empty()) err << "kanata-cli play: " << opened->notice << '\n';
 
-  PlaybackSchedule schedule = buildPlaybackSchedule(loaded->score, 0, loaded->currentTrack);
+  PlaybackSchedule schedule =
+      buildPlaybackSchedule(loaded->score, options->practice, loaded->currentTrack);
   if (schedule.truncated)
     err << "kanata-cli play: the score is too long to play whole; playing its beginning\n";
 

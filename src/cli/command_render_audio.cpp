@@ -5,6 +5,7 @@
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/practice_options.h"
 #include "core/knt_file.h"
 #include "midi/audio_render.h"
 #include "midi/playback_schedule.h"
@@ -13,15 +14,25 @@ namespace kanata::cli {
 
 namespace {
 
+constexpr std::string_view kCommand = "render-audio";
 constexpr std::string_view kUsage =
-    "usage: kanata-cli render-audio IN.knt OUT.wav [--soundfont FILE.sf2]\n";
+    "usage: kanata-cli render-audio IN.knt OUT.wav [--soundfont FILE.sf2]\n"
+    "                               [--from TICK] [--to TICK] [--loop N] [--speed 50..150]\n";
 
 }  // namespace
 
 int commandRenderAudio(std::span<const std::string_view> args, std::ostream&, std::ostream& err) {
   std::vector<std::string_view> files;
   AudioRenderOptions options;
+  PlaybackOptions practice;
   for (std::size_t i = 0; i < args.size(); ++i) {
+    // A WAV file has an end, so the loop count is at least 1.
+    const OptionRead read = readPracticeOption(kCommand, args, i, practice, 1, err);
+    if (read == OptionRead::Bad) {
+      err << kUsage;
+      return kExitUsage;
+    }
+    if (read == OptionRead::Read) continue;
     if (args[i] == "--soundfont" && i + 1 < args.size()) {
       options.soundFont = std::string(args[++i]);
     } else if (args[i].starts_with("--")) {
@@ -31,7 +42,7 @@ int commandRenderAudio(std::span<const std::string_view> args, std::ostream&, st
       files.push_back(args[i]);
     }
   }
-  if (files.size() != 2) {
+  if (files.size() != 2 || !checkPracticeRange(kCommand, practice, err)) {
     err << kUsage;
     return kExitUsage;
   }
@@ -41,7 +52,8 @@ int commandRenderAudio(std::span<const std::string_view> args, std::ostream&, st
     printFailure(err, loaded.failure());
     return kExitFailure;
   }
-  const PlaybackSchedule schedule = buildPlaybackSchedule(loaded->score, 0, loaded->currentTrack);
+  const PlaybackSchedule schedule =
+      buildPlaybackSchedule(loaded->score, practice, loaded->currentTrack);
   if (schedule.truncated) {
     err << "kanata-cli render-audio: the score is too long to play whole; rendering its "
            "beginning\n";

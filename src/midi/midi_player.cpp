@@ -1,6 +1,8 @@
 #include "midi/midi_player.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "midi/midi_message.h"
 #include "midi/midi_player_priority.h"
@@ -177,8 +179,19 @@ void MidiPlayer::run(const PlaybackSchedule& schedule, PlaybackObserver* observe
   };
 
   bool stopped = false;
-  for (const ScheduleAction& action : schedule.actions) {
-    if (!waitUntil(origin + std::chrono::milliseconds(action.timeMs))) {
+  const std::vector<ScheduleAction>& actions = schedule.actions;
+  const std::optional<ScheduleLoop> loop = schedule.loop;
+  const bool loops = loop && loop->periodMs > 0 && loop->firstAction < actions.size();
+  int64_t passOffsetMs = 0;
+  for (std::size_t i = 0;; ++i) {
+    if (i == actions.size()) {
+      if (!loops) break;
+      // A looped range: the same actions again, one period later, until stopped.
+      i = loop->firstAction;
+      passOffsetMs += loop->periodMs;
+    }
+    const ScheduleAction& action = actions[i];
+    if (!waitUntil(origin + std::chrono::milliseconds(passOffsetMs + action.timeMs))) {
       stopped = true;
       break;
     }

@@ -30,7 +30,7 @@ class MidiPlayer {
 
   // Starts playing schedule now. A playback still running, of this owner or another, is stopped
   // first, exactly as stop() does. owner names who plays (a document); it is compared, never
-  // read. observer may be null.
+  // read. observer may be null. A schedule with a loop plays until stop().
   void play(PlaybackSchedule schedule, std::shared_ptr<PlaybackObserver> observer,
             const void* owner = nullptr);
   // Ends the playback at once: every note still sounding gets its note-off, bent channels

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "core/tempo_map.h"
 #include "core/tick_clock.h"
@@ -34,14 +35,17 @@ class ScheduleBuilder {
     rules_.setWorkLimit(kMaxScheduleActions);
   }
 
-  PlaybackSchedule build(Tick startTick) {
-    add(0, ScheduleActionKind::PlayBegin);
+  // One pass: the channels' set-up, then every Tick from `from` until `to` (or the song end),
+  // by time. With limitMs, nothing starts at or after it and every note ends by it.
+  PlaybackSchedule build(Tick from, std::optional<Tick> to, std::optional<int64_t> limitMs) {
+    limitMs_ = limitMs;
     setUpChannels();
     const TempoMap tempos(score_.tempos, songEnd(score_));
     TickClock clock;
-    ScoreWalk walk(score_, startTick);
+    ScoreWalk walk(score_, from);
     std::vector<SoundRequest> requests;
     while (const std::optional<WalkStep> step = walk.next()) {
+      if (to && step->tick >= *to) break;
       if (full()) {
         schedule_.truncated = true;
         break;
@@ -58,7 +62,6 @@ class ScheduleBuilder {
       }
       schedule_.endMs = time.endMs;
     }
-    add(schedule_.endMs, ScheduleActionKind::PlayEnd);
     std::stable_sort(
         schedule_.actions.begin(), schedule_.actions.end(),
         [](const ScheduleAction& a, const ScheduleAction& b) { return a.timeMs < b.timeMs; });
@@ -95,6 +98,7 @@ class ScheduleBuilder {
   void schedule(int32_t slot, const SoundRequest& request, int64_t tickMs, int32_t tempo) {
     const uint8_t channel = *ChannelMap::channelOf(slot);  // the rules sound no other slot
     const int64_t at = tickMs + delayMs(request.time, tempo);
+    if (limitMs_ && at >= *limitMs_) return;
     switch (request.type) {
       case SoundRequestType::Bend:
         send(at, slot, pitchBendMessage(channel, request.value));
@@ -110,7 +114,8 @@ class ScheduleBuilder {
         } else if (shown) {
           add(at, ScheduleActionKind::InstNoteOn, slot, request.a, request.b);
         }
-        const int64_t off = at + soundingMs(request.length, tempo);
+        int64_t off = at + soundingMs(request.length, tempo);
+        if (limitMs_) off = std::min(off, *limitMs_);
         send(off, slot, noteOffMessage(channel, request.value));
         if (shown) add(off, ScheduleActionKind::InstNoteOff, slot, request.a);
         break;
@@ -143,13 +148,92 @@ class ScheduleBuilder {
   const Score& score_;
   int32_t currentTrack_;
   NoteRules rules_;
+  std::optional<int64_t> limitMs_;
   PlaybackSchedule schedule_;
 };
+
+// When the Ticks from `from` up to `to` have passed, timed as the pass plays them.
+int64_t rangeEndMs(const Score& score, Tick from, std::optional<Tick> to) {
+  const TempoMap tempos(score.tempos, songEnd(score));
+  TickClock clock;
+  ScoreWalk walk(score, from);
+  int64_t end = 0;
+  std::size_t steps = 0;
+  while (const std::optional<WalkStep> step = walk.next()) {
+    // A pass this long is cut short by the action limit anyway.
+    if ((to && step->tick >= *to) || ++steps > kMaxScheduleActions) break;
+    end = clock.advance(step->tick, tempos.tempoAt(step->tick), step->jumped).endMs;
+  }
+  return end;
+}
+
+int64_t atSpeed(int64_t ms, int32_t speedPercent) {
+  return ms * PlaybackOptions::kNormalSpeedPercent / speedPercent;
+}
+
+void addNotice(PlaybackSchedule& schedule, int64_t timeMs, ScheduleActionKind kind) {
+  ScheduleAction notice;
+  notice.timeMs = timeMs;
+  notice.kind = kind;
+  // After every action due by then: note-offs still due later follow the notice.
+  const auto at = std::upper_bound(
+      schedule.actions.begin(), schedule.actions.end(), timeMs,
+      [](int64_t time, const ScheduleAction& action) { return time < action.timeMs; });
+  schedule.actions.insert(at, notice);
+}
 
 }  // namespace
 
 PlaybackSchedule buildPlaybackSchedule(const Score& score, Tick startTick, int32_t currentTrack) {
-  return ScheduleBuilder(score, currentTrack).build(startTick);
+  PlaybackOptions whole;
+  whole.from = startTick;
+  return buildPlaybackSchedule(score, whole, currentTrack);
+}
+
+PlaybackSchedule buildPlaybackSchedule(const Score& score, const PlaybackOptions& options,
+                                       int32_t currentTrack) {
+  const int32_t speed = std::clamp(options.speedPercent, PlaybackOptions::kMinSpeedPercent,
+                                   PlaybackOptions::kMaxSpeedPercent);
+  const int32_t loops = std::max(options.loops, 0);
+  const bool bounded = options.to.has_value() || loops != 1;
+  std::optional<int64_t> limit;
+  if (bounded) limit = rangeEndMs(score, options.from, options.to);
+  const PlaybackSchedule pass =
+      ScheduleBuilder(score, currentTrack).build(options.from, options.to, limit);
+  const int64_t periodMs = limit.value_or(pass.endMs);
+
+  PlaybackSchedule out;
+  out.truncated = pass.truncated;
+  out.actions.push_back({0, ScheduleActionKind::PlayBegin, {}, -1, 0, 0});
+  if (loops == 0 && periodMs > 0) {
+    out.actions.insert(out.actions.end(), pass.actions.begin(), pass.actions.end());
+    for (ScheduleAction& action : out.actions)
+      action.timeMs = atSpeed(action.timeMs, speed);
+    out.endMs = atSpeed(periodMs, speed);
+    out.loop = ScheduleLoop{1, out.endMs};
+    return out;
+  }
+  // Every pass after the first comes one period later; passes that would pass the action limit
+  // are left out, as a long score is cut.
+  const int32_t passes = pass.actions.empty() ? 1 : std::max(loops, 1);
+  int32_t played = 0;
+  for (; played < passes; ++played) {
+    if (played > 0 && out.actions.size() + pass.actions.size() > kMaxScheduleActions) {
+      out.truncated = true;
+      break;
+    }
+    const int64_t offset = periodMs * played;
+    for (ScheduleAction action : pass.actions) {
+      action.timeMs += offset;
+      out.actions.push_back(action);
+    }
+  }
+  // Scaled last, so that every time of every pass is exactly the one at full speed stretched.
+  for (ScheduleAction& action : out.actions)
+    action.timeMs = atSpeed(action.timeMs, speed);
+  out.endMs = atSpeed(bounded ? periodMs * played : periodMs, speed);
+  addNotice(out, out.endMs, ScheduleActionKind::PlayEnd);
+  return out;
 }
 
 }  // namespace kanata

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/score.h"
@@ -40,11 +41,33 @@ struct ScheduleAction {
   bool operator==(const ScheduleAction&) const = default;
 };
 
+// A schedule that plays until it is stopped: after its last action it goes on with
+// actions[firstAction] again, every time periodMs later than the time before.
+struct ScheduleLoop {
+  std::size_t firstAction = 0;
+  int64_t periodMs = 0;
+  bool operator==(const ScheduleLoop&) const = default;
+};
+
 struct PlaybackSchedule {
   std::vector<ScheduleAction> actions;  // by timeMs; equal times keep the order they were made
   int64_t endMs = 0;                    // when the last Tick has passed
   // The schedule stops early, at a Tick, once it holds kMaxScheduleActions.
   bool truncated = false;
+  std::optional<ScheduleLoop> loop;  // none: it ends after its last action
+};
+
+// What to play for practice: a range of the score, played once, several times or until
+// stopped, at a speed that stretches every time and keeps every pitch.
+struct PlaybackOptions {
+  Tick from = 0;
+  std::optional<Tick> to;  // the first Tick not played; none: to the song end
+  int32_t loops = 1;       // passes over the range; 0: until stopped
+  int32_t speedPercent = kNormalSpeedPercent;
+
+  static constexpr int32_t kNormalSpeedPercent = 100;
+  static constexpr int32_t kMinSpeedPercent = 50;
+  static constexpr int32_t kMaxSpeedPercent = 150;
 };
 
 // About 64 MB of actions: more than a day of music at tempo 120 with a Position every Tick. A
@@ -58,5 +81,11 @@ inline constexpr std::size_t kMaxScheduleActions = std::size_t{1} << 21;
 // every note-on has its note-off, on the same slot and note, so a player that stops early knows
 // which notes sound.
 PlaybackSchedule buildPlaybackSchedule(const Score& score, Tick startTick, int32_t currentTrack);
+
+// The schedule of options' range. With an end Tick or more than one pass, every pass ends at the
+// range's end: notes still sounding there are cut off, and each pass starts from the channels'
+// set-up again, so all passes sound alike. The speed (clamped to 50..150 %) divides every time.
+PlaybackSchedule buildPlaybackSchedule(const Score& score, const PlaybackOptions& options,
+                                       int32_t currentTrack);
 
 }  // namespace kanata

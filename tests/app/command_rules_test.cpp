@@ -113,9 +113,17 @@ TEST_F(CommandRules, ModesAreCheckedAndEditCommandsNeedEditMode) {
     EXPECT_FALSE(enabled(id, context(false))) << id;
 }
 
-TEST_F(CommandRules, PrintIsNeverOfferedAndNoWindowLeavesOnlyTheFrameCommands) {
+// Printing prints the pages of the image export: offered for the tracks that have pages, in
+// either display mode, and never without a window.
+TEST_F(CommandRules, PrintFollowsThePagesAndNoWindowLeavesOnlyTheFrameCommands) {
   const CommandContext none = commandContext(nullptr, false, nullptr, &clipboard_);
+  ASSERT_TRUE(doc_.addTrack(kKindLyrics, 0, 0, "歌詞"));
+  const int32_t lyrics = static_cast<int32_t>(doc_.trackCount()) - 1;
   for (CommandId id : {cmd::kPrint, cmd::kPrintPreview, cmd::kPrintSetup}) {
+    doc_.selectTrack(0);
+    EXPECT_TRUE(enabled(id, context(true))) << id;
+    EXPECT_TRUE(enabled(id, context(false))) << id;
+    doc_.selectTrack(lyrics);
     EXPECT_FALSE(enabled(id, context())) << id;
     EXPECT_FALSE(enabled(id, none)) << id;
   }
@@ -126,6 +134,20 @@ TEST_F(CommandRules, PrintIsNeverOfferedAndNoWindowLeavesOnlyTheFrameCommands) {
        {cmd::kFileSave, cmd::kFileClose, cmd::kPlayStop, cmd::kNextTrack, cmd::kTrackSelector,
         cmd::kMidiExport, cmd::kSettings, cmd::kEditMode, cmd::kUndo, cmd::kCopy, cmd::kNewWindow})
     EXPECT_FALSE(enabled(id, none)) << id;
+}
+
+// The loop toggle shows its state and, like the speed, is set between playbacks.
+TEST_F(CommandRules, PracticeControlsWaitForTheStop) {
+  CommandContext c = context();
+  EXPECT_TRUE(enabled(cmd::kPlayLoop, c));
+  EXPECT_TRUE(enabled(cmd::kPlaySpeed, c));
+  EXPECT_FALSE(checked(cmd::kPlayLoop, c));
+  c.playLoop = true;
+  EXPECT_TRUE(checked(cmd::kPlayLoop, c));
+  c.playing = true;
+  EXPECT_FALSE(enabled(cmd::kPlayLoop, c));
+  EXPECT_FALSE(enabled(cmd::kPlaySpeed, c));
+  EXPECT_TRUE(checked(cmd::kPlayLoop, c));
 }
 
 TEST_F(CommandRules, EditCommandsFollowTheDocumentLayer) {

@@ -83,6 +83,40 @@ TEST_F(CliPlay, RenderAudioLastsAsLongAsTheScoreSounds) {
   EXPECT_NEAR(*seconds, 1.466, 0.002);
 }
 
+// Ticks 8..15 are 500 ms; three passes last 1.5 s, and at half speed the whole piece lasts
+// twice as long.
+TEST_F(CliPlay, RenderAudioPlaysARangeLoopedAndSlowed) {
+  if (std::system("command -v sox > /dev/null 2>&1") != 0) GTEST_SKIP() << "sox is not installed";
+  const struct {
+    std::vector<std::string> practice;
+    double seconds;
+  } cases[] = {
+      {{"--from", "8", "--to", "16", "--loop", "3"}, 1.5},
+      {{"--speed", "50"}, 2.932},
+      {{"--from", "8", "--speed", "150"}, 0.644},  // (8 × 62.5 + 466) ms / 1.5
+  };
+  for (const auto& c : cases) {
+    const fs::path wav = dir_ / "practice.wav";
+    std::vector<std::string> args = {"render-audio", few_.string(), wav.string()};
+    args.insert(args.end(), c.practice.begin(), c.practice.end());
+    const Outcome r = runCli(args);
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    const std::optional<double> seconds = soxDuration(wav);
+    ASSERT_TRUE(seconds) << "sox could not read " << wav;
+    EXPECT_NEAR(*seconds, c.seconds, 0.002) << c.practice.front();
+  }
+}
+
+TEST_F(CliPlay, PlaysALoopedRangeInRealTime) {
+  const auto start = std::chrono::steady_clock::now();
+  const Outcome r = runCli({"play", few_.string(), "--output", "null", "--from", "8", "--to", "16",
+                            "--loop", "2", "--speed", "100"});
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_GE(took, 1000ms);
+  EXPECT_LT(took, 20s);
+}
+
 TEST_F(CliPlay, PlaysToTheEndInRealTimeWithTheNullOutput) {
   const auto start = std::chrono::steady_clock::now();
   const Outcome r = runCli({"play", few_.string(), "--output", "null"});
@@ -147,6 +181,13 @@ TEST_F(CliPlay, ListsOutputsAndRefusesBadInput) {
       {{"play", few, "--loud"}, kExitUsage, "usage"},
       {{"play", "/nonexistent/score.knt", "--output", "null"}, kExitFailure, "読み込めません"},
       {{"play", few, "--output", "No Such Port"}, kExitFailure, "\"No Such Port\""},
+      {{"play", few, "--speed", "40"}, kExitUsage, "--speed takes 50 to 150, not 40"},
+      {{"play", few, "--loop", "-1"}, kExitUsage, "--loop takes 0 to"},
+      {{"play", few, "--from", "16", "--to", "8"}, kExitUsage, "--to 8 must lie after --from 16"},
+      {{"play", few, "--from", "x"}, kExitUsage, "--from takes a whole number"},
+      {{"play", few, "--to"}, kExitUsage, "--to needs a value"},
+      {{"render-audio", few, wav, "--loop", "0"}, kExitUsage, "--loop takes 1 to"},
+      {{"render-audio", few, wav, "--from", "-8"}, kExitUsage, "--from takes 0 to"},
       {{"render-audio", few}, kExitUsage, "usage: kanata-cli render-audio"},
       {{"render-audio", few, wav, "--soundfont"}, kExitUsage, "usage"},
       {{"render-audio", few, wav, "--gain", "2"}, kExitUsage, "usage"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -226,6 +227,58 @@ TEST(MidiPlayer, StopFromTheObserverEndsPlaybackWithoutDeadlock) {
   rig.player.play(s, std::make_shared<StopAtTick>(rig.player, 1));
   ASSERT_TRUE(rig.player.waitUntilFinished(10s));
   EXPECT_EQ(rig.recorder->messagesOnly(), (std::vector{msg(0x90, 60, 127), msg(0x80, 60, 0)}));
+  EXPECT_FALSE(rig.player.isPlaying());
+}
+
+// A looped range plays pass after pass, one period apart, until stopped; the stop then silences
+// the note of the pass it cut short and releases the diagram, as any stop does.
+TEST(MidiPlayer, LoopedScheduleRepeatsUntilStoppedThenSilences) {
+  Rig rig;
+  PlaybackSchedule s;
+  s.actions = {noticeAt(0, Kind::PlayBegin),
+               noticeAt(0, Kind::Position, 8),
+               midiAt(0, 0x90, 60, 127),
+               noticeAt(0, Kind::InstNoteOn, 3, 0),
+               midiAt(10, 0x80, 60, 0),
+               noticeAt(10, Kind::InstNoteOff, 3),
+               noticeAt(15, Kind::Position, 9),
+               midiAt(15, 0x90, 62, 127),
+               noticeAt(15, Kind::InstNoteOn, 4, 0)};
+  s.loop = ScheduleLoop{1, 30};
+  s.endMs = 30;
+  rig.player.play(s, rig.log);
+  const auto noteOns = [&] {
+    const auto sent = rig.recorder->messages();
+    return std::count_if(sent.begin(), sent.end(),
+                         [](const RecordedMessage& m) { return m.message.status == 0x90; });
+  };
+  ASSERT_TRUE(eventually([&] { return noteOns() >= 6; }));
+  EXPECT_TRUE(rig.player.isPlaying());
+  rig.player.stop();
+
+  const auto sent = rig.recorder->messages();
+  const auto origin = rig.player.startTime();
+  int passes = 0;
+  int open = 0;
+  for (const RecordedMessage& m : sent) {
+    if (m.message == msg(0x90, 60, 127)) {
+      // Never early: pass n starts n periods after the start.
+      EXPECT_GE(m.time, origin + std::chrono::milliseconds(30 * passes));
+      ++passes;
+    }
+    open += m.message.status == 0x90 ? 1 : m.message.status == 0x80 ? -1 : 0;
+  }
+  EXPECT_GE(passes, 3);
+  EXPECT_EQ(open, 0);
+  const Strings notices = rig.log->notices();
+  EXPECT_EQ(std::count(notices.begin(), notices.end(), "begin"), 1);
+  EXPECT_EQ(std::count(notices.begin(), notices.end(), "end"), 1);
+  EXPECT_EQ(notices.back(), "end");
+  EXPECT_GE(std::count(notices.begin(), notices.end(), "pos 8"), 3);
+  int shown = 0;
+  for (const std::string& n : notices)
+    shown += n.starts_with("on ") ? 1 : n.starts_with("off ") ? -1 : 0;
+  EXPECT_EQ(shown, 0);
   EXPECT_FALSE(rig.player.isPlaying());
 }
 

@@ -68,6 +68,9 @@ inline constexpr CommandId kPlayStop = 32830;
 inline constexpr CommandId kNextTrack = 32826;
 inline constexpr CommandId kPreviousTrack = 32827;
 inline constexpr CommandId kTrackSelector = 500;
+// Practice playback: the selected time range in a loop, and the speed (a toolbar spin box).
+inline constexpr CommandId kPlayLoop = 32860;
+inline constexpr CommandId kPlaySpeed = 501;
 
 // View and window
 inline constexpr CommandId kEditMode = 32773;

@@ -69,6 +69,10 @@ CommandState commandState(CommandId id, CommandRule rule, const CommandContext& 
       return {idle, open && !c.editMode};
     case CommandRule::RecentFiles:
       return {c.hasRecentFiles, false};
+    case CommandRule::PlayLoop:
+      return {idle, c.playLoop};
+    case CommandRule::Print:
+      return {open && c.currentTrack && imageExportEnabled(true, *c.currentTrack), false};
   }
   return {};
 }

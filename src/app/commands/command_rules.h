@@ -34,6 +34,8 @@ enum class CommandRule {
   EditModeSwitch,   // not playing; checked in edit mode
   FullScoreSwitch,  // not playing; checked in full-score mode
   RecentFiles,      // the recent-file list is not empty
+  PlayLoop,         // not playing; checked while practice loops are on
+  Print,            // a document window is active and its current track has pages
 };
 
 // What the rules read about the active document window. documentActive false means none is
@@ -46,6 +48,7 @@ struct CommandContext {
   std::optional<Track> currentTrack;  // none when the current track does not exist
   bool undoAvailable = false;
   bool hasRecentFiles = false;
+  bool playLoop = false;  // the loop toggle of the play toolbar
   // For the edit commands: the document with the grid's selection and the clipboard. Left
   // null, every edit command except undo is disabled.
   const CkanataDoc* doc = nullptr;

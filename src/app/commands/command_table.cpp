@@ -54,13 +54,13 @@ constexpr CommandSpec kCommands[] = {
      "画像保存、midi保存、譜面の表記を設定\nソフトウェア設定",
      {},
      R::DocumentOpen},
-    {cmd::kPrint, "印刷(&P)...\tCtrl+P", "作業中の譜面を印刷\n印刷", {"Ctrl+P"}, R::Never},
-    {cmd::kPrintPreview, "印刷プレビュー(&V)", "印刷イメージを表示\n印刷プレビュー", {}, R::Never},
+    {cmd::kPrint, "印刷(&P)...\tCtrl+P", "作業中の譜面を印刷\n印刷", {"Ctrl+P"}, R::Print},
+    {cmd::kPrintPreview, "印刷プレビュー(&V)", "印刷イメージを表示\n印刷プレビュー", {}, R::Print},
     {cmd::kPrintSetup,
      "プリンターの設定...",
      "プリンターと印刷オプションを設定\n印刷設定",
      {},
-     R::Never},
+     R::Print},
     {cmd::kRecentFiles, "最近使ったファイル", "最近使った譜面ファイルを開く", {}, R::RecentFiles},
     {cmd::kAppExit,
      "アプリケーションの終了(&X)",
@@ -188,6 +188,12 @@ constexpr CommandSpec kCommands[] = {
      "譜面を再生、再生中は停止\n再生・停止",
      {"Space"},
      R::PlayStop},
+    {cmd::kPlayLoop,
+     "区間ループ再生(&L)",
+     "選択した時間範囲を停止するまで繰り返し再生\n区間ループ再生",
+     {},
+     R::PlayLoop},
+    {cmd::kPlaySpeed, "", "再生速度を50%から150%の間で変更\n再生速度", {}, R::NotPlaying},
     {cmd::kNextTrack, "", "次の譜面を表示\n次のトラック", {}, R::DocumentOpen},
     {cmd::kPreviousTrack, "", "前の譜面を表示\n前のトラック", {}, R::DocumentOpen},
     {cmd::kTrackSelector, "", "編集するトラックを選択\nトラックの選択", {}, R::DocumentOpen},
@@ -268,9 +274,9 @@ constexpr CommandId kEditMenu[] = {cmd::kUndo,
 constexpr CommandId kViewMenu[] = {cmd::kToolbarList, cmd::kStatusBar,     kSeparator,
                                    cmd::kEditMode,    cmd::kFullScoreMode, kSeparator,
                                    cmd::kToolbarReset};
-constexpr CommandId kTrackMenu[] = {cmd::kTrackAdd,  cmd::kTrackDelete, cmd::kTrackSettings,
-                                    cmd::kMute,      kSeparator,        cmd::kConvert,
-                                    cmd::kTranspose, kSeparator,        cmd::kPlayStop};
+constexpr CommandId kTrackMenu[] = {
+    cmd::kTrackAdd, cmd::kTrackDelete, cmd::kTrackSettings, cmd::kMute,     kSeparator,
+    cmd::kConvert,  cmd::kTranspose,   kSeparator,          cmd::kPlayStop, cmd::kPlayLoop};
 constexpr CommandId kWindowMenu[] = {cmd::kNewWindow, kSeparator, cmd::kWindowList};
 constexpr CommandId kHelpMenu[] = {cmd::kAbout};
 
@@ -283,7 +289,8 @@ constexpr CommandId kToolbar1[] = {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave
                                    cmd::kCut,     cmd::kCopy,     cmd::kPaste,    kSeparator,
                                    cmd::kPrint,   cmd::kAbout};
 constexpr CommandId kToolbar2[] = {cmd::kNextTrack,     cmd::kPreviousTrack, cmd::kTrackSelector,
-                                   cmd::kTrackSettings, kSeparator,          cmd::kPlayStop};
+                                   cmd::kTrackSettings, kSeparator,          cmd::kPlayStop,
+                                   cmd::kPlayLoop,      cmd::kPlaySpeed};
 constexpr ToolbarSpec kToolbars[] = {{129, kToolbar1}, {310, kToolbar2}};
 
 constexpr CommandId kContextEdit[] = {cmd::kCut, cmd::kCopy, cmd::kPaste};

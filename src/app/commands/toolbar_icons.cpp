@@ -123,6 +123,21 @@ void draw(QPainter& p, CommandId id) {
       p.drawRect(QRectF(10, 4.5, 5, 7));
       break;
     }
+    case cmd::kPlayLoop: {
+      // A circling arrow: the range comes round again.
+      p.setBrush(Qt::NoBrush);
+      QPen ring = p.pen();
+      ring.setColor(kGreen);
+      ring.setWidthF(2.0);
+      p.setPen(ring);
+      p.drawArc(QRectF(2.5, 2.5, 11, 11), 100 * 16, 290 * 16);
+      QPolygonF head;
+      head << QPointF(6.5, 0.5) << QPointF(10.5, 3) << QPointF(6.5, 5.5);
+      p.setPen(Qt::NoPen);
+      p.setBrush(kGreen);
+      p.drawPolygon(head);
+      break;
+    }
     default:
       break;
   }
@@ -142,6 +157,7 @@ bool hasIcon(CommandId id) {
     case cmd::kPreviousTrack:
     case cmd::kTrackSettings:
     case cmd::kPlayStop:
+    case cmd::kPlayLoop:
       return true;
     default:
       return false;

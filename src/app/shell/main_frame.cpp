@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -34,14 +35,15 @@ constexpr int kSelectorWidth = 200;
 constexpr int kSelectorVisibleItems = 15;  // the 300-pixel drop-down holds every track
 constexpr int kDefaultWidth = 1280;
 constexpr int kDefaultHeight = 860;
+constexpr int kSpeedStep = 5;  // percent per click of the speed control
 
 QString actionText(const CommandSpec& entry) {
   return qtText(entry.menuText.empty() ? tooltipText(entry.prompt) : entry.menuText);
 }
 
 bool isCheckable(CommandRule rule) {
-  return rule == CommandRule::PlayStop || rule == CommandRule::EditModeSwitch ||
-         rule == CommandRule::FullScoreSwitch;
+  return rule == CommandRule::PlayStop || rule == CommandRule::PlayLoop ||
+         rule == CommandRule::EditModeSwitch || rule == CommandRule::FullScoreSwitch;
 }
 
 using CommandHandler = void (CMainFrame::*)(CommandId);
@@ -73,6 +75,10 @@ constexpr HandlerEntry kHandlers[] = {
     {cmd::kConvert, &CMainFrame::onConvert},
     {cmd::kTranspose, &CMainFrame::onTranspose},
     {cmd::kPlayStop, &CMainFrame::onPlayStop},
+    {cmd::kPlayLoop, &CMainFrame::onPlayLoop},
+    {cmd::kPrint, &CMainFrame::onPrint},
+    {cmd::kPrintPreview, &CMainFrame::onPrint},
+    {cmd::kPrintSetup, &CMainFrame::onPrint},
     {cmd::kNextTrack, &CMainFrame::onNextTrack},
     {cmd::kPreviousTrack, &CMainFrame::onPreviousTrack},
     {cmd::kEditMode, &CMainFrame::onDisplayMode},
@@ -151,8 +157,8 @@ CMainFrame::~CMainFrame() {
 
 void CMainFrame::buildActions() {
   for (const CommandSpec& entry : commandTable()) {
-    if (entry.id == cmd::kTrackSelector || entry.id == cmd::kRecentFiles ||
-        entry.id == cmd::kToolbarList)
+    if (entry.id == cmd::kTrackSelector || entry.id == cmd::kPlaySpeed ||
+        entry.id == cmd::kRecentFiles || entry.id == cmd::kToolbarList)
       continue;
     auto* action = new QAction(actionText(entry), this);
     action->setObjectName(QString::number(entry.id));
@@ -214,6 +220,18 @@ void CMainFrame::buildToolbars() {
   trackSelector_->addItem(QString());
   connect(trackSelector_, &QComboBox::activated, this, &CMainFrame::selectorActivated);
 
+  speedBox_ = new QSpinBox(this);
+  speedBox_->setObjectName(QString::number(cmd::kPlaySpeed));
+  speedBox_->setRange(PlaybackOptions::kMinSpeedPercent, PlaybackOptions::kMaxSpeedPercent);
+  speedBox_->setSingleStep(kSpeedStep);
+  speedBox_->setSuffix(QStringLiteral(" %"));
+  speedBox_->setValue(app_.store().readPlaybackSpeed());
+  const CommandSpec* speed = findCommand(cmd::kPlaySpeed);
+  speedBox_->setToolTip(qtText(tooltipText(speed->prompt)));
+  speedBox_->setStatusTip(qtText(statusPrompt(speed->prompt)));
+  connect(speedBox_, &QSpinBox::valueChanged, this,
+          [this](int percent) { app_.store().writePlaybackSpeed(percent); });
+
   for (const ToolbarSpec& entry : toolbars()) {
     QToolBar* bar = addToolBar(qtText(kToolbarTitle));
     bar->setObjectName(QString::number(entry.resource));
@@ -231,7 +249,8 @@ void CMainFrame::applyHiddenButtons(const QStringList& hidden) {
     const ToolbarSpec& entry = toolbars()[i];
     // The selector's action keeps its widget while it is off the bar.
     for (QAction* button : bar->actions())
-      if (button != selectorAction_) bar->removeAction(button);
+      if (button != selectorAction_ && button != speedAction_) bar->removeAction(button);
+    if (speedAction_ != nullptr) bar->removeAction(speedAction_);
     if (selectorAction_ != nullptr) bar->removeAction(selectorAction_);
     bool separatorDue = false;
     for (CommandId id : entry.buttons) {
@@ -243,7 +262,14 @@ void CMainFrame::applyHiddenButtons(const QStringList& hidden) {
       if (!isSelector && hidden.contains(hiddenButtonKey(entry.resource, id))) continue;
       if (separatorDue) bar->addSeparator();
       separatorDue = false;
-      if (!isSelector) {
+      if (id == cmd::kPlaySpeed) {
+        // Like the selector's, the spin box's action keeps its widget while off the bar.
+        if (speedAction_ == nullptr) {
+          speedAction_ = bar->addWidget(speedBox_);
+        } else {
+          bar->addAction(speedAction_);
+        }
+      } else if (!isSelector) {
         bar->addAction(actions_.at(id));
       } else if (selectorAction_ == nullptr) {
         selectorAction_ = bar->addWidget(trackSelector_);
@@ -328,6 +354,7 @@ CommandContext CMainFrame::currentContext() const {
       commandContext(frame ? &frame->document() : nullptr, frame && frame->isEditMode(),
                      frame ? &frame->selection() : nullptr, &app_.clipboard());
   context.hasRecentFiles = !recentFiles_.isEmpty();
+  context.playLoop = playLoop_;
   return context;
 }
 
@@ -368,6 +395,8 @@ void CMainFrame::updateCommandStates() {
     if (entry->isCheckable()) entry->setChecked(state.checked);
   }
   trackSelector_->setEnabled(context.documentActive);
+  speedBox_->setEnabled(
+      kanata::commandState(cmd::kPlaySpeed, CommandRule::NotPlaying, context).enabled);
   recentMenu_->setEnabled(context.hasRecentFiles);
 }
 

@@ -20,6 +20,8 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QPrinter;
+class QSpinBox;
 class QTimer;
 class QToolBar;
 
@@ -89,6 +91,11 @@ class CMainFrame : public QMainWindow {
   const QStringList& hiddenButtons() const { return hiddenButtons_; }
   void applyHiddenButtons(const QStringList& hidden);
   const std::vector<QToolBar*>& toolbarList() const { return toolbars_; }
+  // Practice playback: the loop toggle and the speed of the play toolbar.
+  bool playLoop() const { return playLoop_; }
+  QSpinBox* speedControl() const { return speedBox_; }
+  // The printer the print commands share, so the page setup holds for the next print.
+  QPrinter& printer();
 
   // --- Handlers of the command table ---
   void onFileNew(CommandId);
@@ -110,6 +117,9 @@ class CMainFrame : public QMainWindow {
   void onConvert(CommandId);
   void onTranspose(CommandId);
   void onPlayStop(CommandId);
+  void onPlayLoop(CommandId);
+  // Print, print preview and printer setup: the pages of the image export.
+  void onPrint(CommandId id);
   void onNextTrack(CommandId);
   void onPreviousTrack(CommandId);
   void onDisplayMode(CommandId id);
@@ -166,6 +176,14 @@ class CMainFrame : public QMainWindow {
   QStringList recentFiles_;
   QPointer<QMdiSubWindow> lastActive_;
   std::unique_ptr<PlaybackController> playback_;
+  QSpinBox* speedBox_ = nullptr;
+  QAction* speedAction_ = nullptr;
+  bool playLoop_ = false;
+  // Deleted where the print support is built in (main_frame_print.cpp).
+  struct PrinterDeleter {
+    void operator()(QPrinter* printer) const;
+  };
+  std::unique_ptr<QPrinter, PrinterDeleter> printer_;
   bool refilling_ = false;
   bool closingAll_ = false;  // the questions were asked already
 };

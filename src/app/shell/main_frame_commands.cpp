@@ -1,7 +1,9 @@
 // The main frame's commands on the active document window: tracks, song information, settings,
 // display mode, playback, and the commands of the frame itself.
 
+#include <QSpinBox>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "app/commands/edit_command_runner.h"
 #include "app/dialogs/about_dialog.h"
@@ -171,10 +173,31 @@ void CMainFrame::onPlayStop(CommandId) {
     playback_->stop();
     return;
   }
-  frame->selection().clearAll();
+  EditSelection& selection = frame->selection();
+  PlaybackOptions options;
+  options.from = frame->playStartTick();
+  options.speedPercent = speedControl()->value();
+  if (playLoop_) {
+    // Loops until stopped: the selected time range, or else from the start to the song end.
+    // The range stays selected, showing what loops.
+    options.loops = 0;
+    if (selection.hasRange() && selection.rangeStart != selection.rangeEnd) {
+      options.from = std::min(selection.rangeStart, selection.rangeEnd);
+      options.to = std::max(selection.rangeStart, selection.rangeEnd);
+    }
+    selection.selectedNotes.clear();
+    selection.insertColumn = -1;
+  } else {
+    selection.clearAll();
+  }
   frame->showSelection();
-  const bool truncated = playback_->play(frame->sharedDocument(), frame->playStartTick());
+  const bool truncated = playback_->play(frame->sharedDocument(), options);
   if (truncated) statusBar()->showMessage(qtText(kPlaybackTruncated), 10000);
+}
+
+void CMainFrame::onPlayLoop(CommandId) {
+  playLoop_ = !playLoop_;
+  updateCommandStates();
 }
 
 // --- The frame's own commands ---

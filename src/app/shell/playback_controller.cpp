@@ -61,13 +61,20 @@ void PlaybackController::applyOpenedOutput() {
 }
 
 bool PlaybackController::play(const std::shared_ptr<CkanataDoc>& doc, Tick start) {
+  PlaybackOptions whole;
+  whole.from = start;
+  return play(doc, whole);
+}
+
+bool PlaybackController::play(const std::shared_ptr<CkanataDoc>& doc,
+                              const PlaybackOptions& options) {
   stop();  // another document may be playing
   if (pendingOutput_.valid()) {
     pendingOutput_.wait();  // the first play waits for the synthesizer rather than play silently
     applyOpenedOutput();
   }
   attach(doc);
-  PlaybackSchedule schedule = buildPlaybackSchedule(doc->score(), start, doc->currentTrack());
+  PlaybackSchedule schedule = buildPlaybackSchedule(doc->score(), options, doc->currentTrack());
   const bool truncated = schedule.truncated;
   activePlayback_ = nextPlayback_++;
   playingDoc_ = doc;

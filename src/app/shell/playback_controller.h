@@ -19,6 +19,7 @@
 #include "document/playback_state.h"
 #include "midi/midi_output_open.h"
 #include "midi/midi_player.h"
+#include "midi/playback_schedule.h"
 
 namespace kanata {
 
@@ -48,6 +49,8 @@ class PlaybackController : public QObject, public PlaybackState {
   // Plays doc's score from start, stopping any other playback first. Returns whether the
   // schedule had to stop early (too many actions).
   bool play(const std::shared_ptr<CkanataDoc>& doc, Tick start);
+  // The same for practice: a range, looped, at a speed.
+  bool play(const std::shared_ptr<CkanataDoc>& doc, const PlaybackOptions& options);
   void stop();
   // Stops only when doc is the one playing (it is about to close).
   void stopIfPlaying(const CkanataDoc& doc);

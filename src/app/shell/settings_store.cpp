@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "app/shell/shell_strings.h"
+#include "midi/playback_schedule.h"
 #include "render/qt_text.h"
 
 namespace kanata {
@@ -81,6 +83,16 @@ void SettingsStore::writeAppSettings(const AppSettings& values) {
   for (const AppSettingField& field : kAppSettingFields)
     settings_->setValue(settingKey(field.name), values.*(field.flag) ? 1 : 0);
   settings_->sync();
+}
+
+int32_t SettingsStore::readPlaybackSpeed() const {
+  const int32_t stored =
+      readInt(*settings_, QStringLiteral("Playback/Speed"), PlaybackOptions::kNormalSpeedPercent);
+  return std::clamp(stored, PlaybackOptions::kMinSpeedPercent, PlaybackOptions::kMaxSpeedPercent);
+}
+
+void SettingsStore::writePlaybackSpeed(int32_t percent) {
+  settings_->setValue(QStringLiteral("Playback/Speed"), percent);
 }
 
 Workspace SettingsStore::readWorkspace() const {

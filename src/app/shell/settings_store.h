@@ -48,6 +48,10 @@ class SettingsStore {
   Workspace readWorkspace() const;
   void writeWorkspace(const Workspace& workspace);
 
+  // The practice playback speed in percent ("Playback/Speed"), held to 50..150; 100 when unset.
+  int32_t readPlaybackSpeed() const;
+  void writePlaybackSpeed(int32_t percent);
+
   QStringList recentFiles() const;
   void writeRecentFiles(const QStringList& files);
 

@@ -29,6 +29,7 @@ inline constexpr std::string_view kMidiExtension = "mid";
 
 // Failures the score layers report only with a detail: the window adds a first line.
 inline constexpr std::string_view kSaveFailed = "ファイルを保存できませんでした。";
+inline constexpr std::string_view kPrintFailed = "印刷できませんでした。";
 inline constexpr std::string_view kPagesFailed = "次のページを保存できませんでした。";
 inline constexpr std::string_view kMidiSaveFailed = "midiファイルを保存できませんでした。";
 // Unsaved changes, asked before a document window closes; %1 is the document's name.

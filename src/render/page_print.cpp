@@ -1,0 +1,59 @@
+#include "render/page_print.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+#include "render/page_export.h"
+#include "render/qt_canvas.h"
+
+namespace kanata {
+
+Rect fitPage(int pageWidth, int pageHeight, int deviceWidth, int deviceHeight) {
+  if (pageWidth <= 0 || pageHeight <= 0 || deviceWidth <= 0 || deviceHeight <= 0) return {};
+  // Whichever side is tighter sets the scale; 64-bit products keep huge devices exact.
+  int width = deviceWidth;
+  auto height = static_cast<int>(int64_t{deviceWidth} * pageHeight / pageWidth);
+  if (height > deviceHeight) {
+    height = deviceHeight;
+    width = static_cast<int>(int64_t{deviceHeight} * pageWidth / pageHeight);
+  }
+  const int left = (deviceWidth - width) / 2;
+  const int top = (deviceHeight - height) / 2;
+  return {left, top, left + width, top + height};
+}
+
+PagePrinter::PagePrinter(const PageContent& content, const Score& score, int track,
+                         const AppSettings& settings)
+    : content_(content),
+      score_(score),
+      track_(track),
+      settings_(settings),
+      plan_(planPages(content.frame(score, track, settings), score, track, settings)) {}
+
+Result<int> PagePrinter::print(QPagedPaintDevice& device, int firstPage, int lastPage) const {
+  const int count = pageCount();
+  const int first = std::max(firstPage, 1);
+  const int last = lastPage <= 0 ? count : std::min(lastPage, count);
+  if (first > last) return 0;
+  QPainter painter;
+  if (!painter.begin(&device)) return Failure{0, "the printer could not start"};
+  const PageFrame& frame = plan_.frame;
+  for (int page = first; page <= last; ++page) {
+    if (page > first && !device.newPage()) return Failure{0, "the printer took no further page"};
+    const Rect place = fitPage(frame.pageWidth, frame.pageHeight, device.width(), device.height());
+    painter.save();
+    painter.translate(place.left, place.top);
+    painter.scale(static_cast<double>(place.width()) / frame.pageWidth,
+                  static_cast<double>(place.height()) / frame.pageHeight);
+    {
+      QtCanvas canvas(painter);
+      drawPage(canvas, plan_, page - 1, content_, score_, track_, settings_);
+    }
+    painter.restore();
+  }
+  if (!painter.end()) return Failure{0, "the printer could not finish"};
+  return last - first + 1;
+}
+
+}  // namespace kanata
