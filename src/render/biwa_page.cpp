@@ -10,9 +10,11 @@
 #include "instruments/pitch_names.h"
 #include "render/biwa_marks.h"
 #include "render/glyph_sheet_ids.h"
+#include "render/knockout_canvas.h"
 #include "render/page_plan.h"
 #include "render/signature_marks.h"
 #include "render/strip_decorations.h"
+#include "render/text_metrics.h"
 #include "render/windowed_canvas.h"
 
 namespace kanata {
@@ -44,7 +46,8 @@ class BiwaRow {
   BiwaRow(Canvas& canvas, const GlyphSheet& sheet, const Score& score, int track,
           const AppSettings& settings, const Rect& window)
       : windowed_(canvas, window),
-        canvas_(windowed_),
+        knockout_(windowed_, KnockoutCanvas::Along::X),
+        canvas_(knockout_),
         sheet_(sheet),
         score_(score),
         track_(track),
@@ -57,12 +60,15 @@ class BiwaRow {
     tuningLabels();
     if (settings_.printBeat) signatures();
     if (settings_.printTempo) tempos();
-    for (const RepeatEntry& repeat : score_.repeats) {
-      const int64_t x0 = rowX(repeat.pos);
-      const int64_t x1 = rowX(int64_t{repeat.pos} + repeat.span);
-      if (!mayTouch(std::min(x0, x1) - 8, std::max(x0, x1) + 200)) continue;
-      drawBiwaRepeat(canvas_, kCentre, clampPx(x0), clampPx(x1),
-                     settings_.printRepeat ? std::optional<int32_t>(repeat.count) : std::nullopt);
+    {
+      const KnockoutCanvas::Ruling ruling(knockout_);
+      for (const RepeatEntry& repeat : score_.repeats) {
+        const int64_t x0 = rowX(repeat.pos);
+        const int64_t x1 = rowX(int64_t{repeat.pos} + repeat.span);
+        if (!mayTouch(std::min(x0, x1) - 8, std::max(x0, x1) + 200)) continue;
+        drawBiwaRepeat(canvas_, kCentre, clampPx(x0), clampPx(x1),
+                       settings_.printRepeat ? std::optional<int32_t>(repeat.count) : std::nullopt);
+      }
     }
     const LyricCensus census(score_);
     for (const ScoreEvent& e : score_.events)
@@ -79,8 +85,9 @@ class BiwaRow {
       if (entry.track != track_ || !mayTouch(x - 500, x + kTuningWidth + 500)) continue;
       const std::string label = tuningLabel(kind, entry, settings_.printTuningPitch);
       if (label.empty()) continue;
-      canvas_.textCentred({clampPx(x), 0, clampPx(x + kTuningWidth), kTuningHeight}, label,
-                          kRowTextFont);
+      // The box grows to its label rather than letting it overflow past the row's left edge.
+      const int width = labelBoxWidth(label, kRowTextFont, kTuningWidth);
+      canvas_.textCentred({clampPx(x), 0, clampPx(x + width), kTuningHeight}, label, kRowTextFont);
     }
   }
 
@@ -145,7 +152,8 @@ class BiwaRow {
   }
 
   WindowedCanvas windowed_;
-  Canvas& canvas_;  // windowed_, with the defaults of Canvas
+  KnockoutCanvas knockout_;  // measure and repeat lines stop short of the glyphs
+  Canvas& canvas_;           // knockout_, with the defaults of Canvas
   const GlyphSheet& sheet_;
   const Score& score_;
   int track_;

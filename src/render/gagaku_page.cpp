@@ -7,6 +7,7 @@
 
 #include "core/timeline.h"
 #include "render/beat_spans.h"
+#include "render/knockout_canvas.h"
 #include "render/page_plan.h"
 #include "render/signature_marks.h"
 #include "render/strip_decorations.h"
@@ -41,7 +42,8 @@ class GagakuBand {
   GagakuBand(Canvas& canvas, GagakuWind wind, const GlyphSheet& sheet, const Score& score,
              int track, const Rect& window)
       : windowed_(canvas, window),
-        canvas_(windowed_),
+        knockout_(windowed_, KnockoutCanvas::Along::Y),
+        canvas_(knockout_),
         wind_(wind),
         sheet_(sheet),
         score_(score),
@@ -98,7 +100,8 @@ class GagakuBand {
   }
 
   WindowedCanvas windowed_;
-  Canvas& canvas_;  // windowed_, with the defaults of Canvas
+  KnockoutCanvas knockout_;  // measure and repeat lines stop short of the glyphs
+  Canvas& canvas_;           // knockout_, with the defaults of Canvas
   GagakuWind wind_;
   const GlyphSheet& sheet_;
   const Score& score_;

@@ -1,6 +1,8 @@
 #include "render/glyph_sheet.h"
 
 #include <QString>
+#include <algorithm>
+#include <cstdint>
 
 namespace kanata {
 
@@ -15,6 +17,30 @@ GlyphSheet GlyphSheet::fromImage(const QImage& image, int resourceId) {
   // Premultiplied once here, so every blit is a plain source-over.
   sheet.image_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   return sheet;
+}
+
+Rect GlyphSheet::inkBox(const GlyphCell& cell) const {
+  if (image_.isNull() || cell.width <= 0 || cell.height <= 0) return {};
+  // Wide arithmetic: a crafted cell index must not overflow into the picture.
+  const int64_t left = int64_t{cell.column} * cell.width;
+  const int64_t top = int64_t{cell.row} * cell.height;
+  if (left < 0 || top < 0 || left + cell.width > image_.width() ||
+      top + cell.height > image_.height()) {
+    return {};
+  }
+  Rect ink{cell.width, cell.height, 0, 0};
+  for (int y = 0; y < cell.height; ++y) {
+    const auto* row =
+        reinterpret_cast<const QRgb*>(image_.constScanLine(static_cast<int>(top) + y));
+    for (int x = 0; x < cell.width; ++x) {
+      if (qAlpha(row[left + x]) == 0) continue;
+      ink.left = std::min(ink.left, x);
+      ink.right = std::max(ink.right, x + 1);
+      ink.top = std::min(ink.top, y);
+      ink.bottom = std::max(ink.bottom, y + 1);
+    }
+  }
+  return ink.empty() ? Rect{} : ink;
 }
 
 }  // namespace kanata

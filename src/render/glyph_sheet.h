@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include "render/canvas.h"
+
 namespace kanata {
 
 class GlyphSheet {
@@ -19,6 +21,9 @@ class GlyphSheet {
   int resourceId() const { return resourceId_; }
   bool empty() const { return image_.isNull(); }
   const QImage& image() const { return image_; }
+  // The box, in the cell's own coordinates, of the cell's pixels that carry ink (alpha above
+  // zero); empty for a blank cell, a cell outside the picture or an empty sheet.
+  Rect inkBox(const GlyphCell& cell) const;
 
  private:
   int resourceId_ = 0;

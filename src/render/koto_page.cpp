@@ -9,6 +9,7 @@
 #include "instruments/catalogue.h"
 #include "instruments/pitch_names.h"
 #include "render/beat_spans.h"
+#include "render/knockout_canvas.h"
 #include "render/koto_items.h"
 #include "render/page_plan.h"
 #include "render/signature_marks.h"
@@ -57,7 +58,8 @@ class KotoBand {
   KotoBand(Canvas& canvas, const GlyphSheet& sheet, const Score& score, int track,
            const AppSettings& settings, const Rect& window)
       : windowed_(canvas, window),
-        canvas_(windowed_),
+        knockout_(windowed_, KnockoutCanvas::Along::Y),
+        canvas_(knockout_),
         sheet_(sheet),
         score_(score),
         track_(track),
@@ -107,6 +109,7 @@ class KotoBand {
   }
 
   void repeatSigns() {
+    const KnockoutCanvas::Ruling ruling(knockout_);
     for (const RepeatEntry& repeat : score_.repeats) {
       const int64_t y0 = pageY(repeat.pos);
       const int64_t y1 = pageY(int64_t{repeat.pos} + repeat.span);
@@ -175,7 +178,8 @@ class KotoBand {
   }
 
   WindowedCanvas windowed_;
-  Canvas& canvas_;  // windowed_, with the defaults of Canvas
+  KnockoutCanvas knockout_;  // measure and repeat lines stop short of the glyphs
+  Canvas& canvas_;           // knockout_, with the defaults of Canvas
   const GlyphSheet& sheet_;
   const Score& score_;
   int track_;

@@ -5,6 +5,7 @@
 
 #include "core/string_table.h"
 #include "core/timeline.h"
+#include "render/knockout_canvas.h"
 #include "render/narimono_lines.h"
 #include "render/narimono_links.h"
 #include "render/narimono_strip.h"
@@ -61,7 +62,8 @@ class NarimonoBand {
   NarimonoBand(Canvas& canvas, const GlyphSheet& sheet, const Score& score, int track,
                const AppSettings& settings, const Rect& window, int band)
       : windowed_(canvas, window),
-        canvas_(windowed_),
+        knockout_(windowed_, KnockoutCanvas::Along::Y),
+        canvas_(knockout_),
         sheet_(sheet),
         score_(score),
         track_(track),
@@ -111,6 +113,7 @@ class NarimonoBand {
   }
 
   void repeatSigns() {
+    const KnockoutCanvas::Ruling ruling(knockout_);
     const int right = across_.of(-kNarimonoInnerRule);
     const int left = across_.of(across_.lastInner());
     for (const RepeatEntry& repeat : score_.repeats) {
@@ -212,7 +215,8 @@ class NarimonoBand {
   }
 
   WindowedCanvas windowed_;
-  Canvas& canvas_;  // windowed_, with the defaults of Canvas
+  KnockoutCanvas knockout_;  // measure and repeat lines stop short of the glyphs
+  Canvas& canvas_;           // knockout_, with the defaults of Canvas
   const GlyphSheet& sheet_;
   const Score& score_;
   int track_;

@@ -7,6 +7,7 @@
 #include "core/string_table.h"
 #include "core/timeline.h"
 #include "render/beat_spans.h"
+#include "render/knockout_canvas.h"
 #include "render/narimono_lines.h"
 #include "render/narimono_links.h"
 #include "render/windowed_canvas.h"
@@ -32,9 +33,10 @@ Pen drumPen(int drum) {
 
 class NarimonoStripPainter {
  public:
-  NarimonoStripPainter(Canvas& canvas, const Score& score, int track, StripSize size,
+  NarimonoStripPainter(KnockoutCanvas& canvas, const Score& score, int track, StripSize size,
                        const StripCull& cull, const GlyphSheet& sheet)
-      : canvas_(canvas),
+      : knockout_(canvas),
+        canvas_(canvas),
         score_(score),
         track_(track),
         size_(size),
@@ -48,7 +50,11 @@ class NarimonoStripPainter {
     const BeatSpans spans(score_.beats, extent_);
     drawBeatLines(canvas_, spans, size_.stripHeight, cull_);
     grid();
-    repeatSigns();
+    {
+      // The repeat rules stop short of the glyphs drawn over them.
+      const KnockoutCanvas::Ruling ruling(knockout_);
+      repeatSigns();
+    }
     events();
   }
 
@@ -199,6 +205,7 @@ class NarimonoStripPainter {
     return {stripX(pos), narimonoCellTop(drum) + kHalfCell};
   }
 
+  KnockoutCanvas& knockout_;
   Canvas& canvas_;
   const Score& score_;
   int track_;
@@ -220,7 +227,8 @@ void drawNarimonoStrip(Canvas& canvas, const Score& score, int track, StripSize 
   if (window) windowed.emplace(canvas, *window);
   Canvas& out = windowed ? static_cast<Canvas&>(*windowed) : canvas;
   const StripCull cull(window);
-  NarimonoStripPainter(out, score, track, size, cull, sheet).draw();
+  KnockoutCanvas knockout(out, KnockoutCanvas::Along::X);
+  NarimonoStripPainter(knockout, score, track, size, cull, sheet).draw();
 }
 
 }  // namespace kanata

@@ -7,9 +7,11 @@
 #include "instruments/catalogue.h"
 #include "instruments/pitch_names.h"
 #include "render/beat_spans.h"
+#include "render/knockout_canvas.h"
 #include "render/page_plan.h"
 #include "render/signature_marks.h"
 #include "render/strip_decorations.h"
+#include "render/text_metrics.h"
 #include "render/windowed_canvas.h"
 
 namespace kanata {
@@ -44,7 +46,8 @@ class RowPainter {
   RowPainter(Canvas& canvas, const NumeralRowForm& form, const Score& score, int track,
              const AppSettings& settings, const Rect& window)
       : windowed_(canvas, window),
-        canvas_(windowed_),
+        knockout_(windowed_, KnockoutCanvas::Along::X),
+        canvas_(knockout_),
         form_(form),
         score_(score),
         track_(track),
@@ -79,6 +82,7 @@ class RowPainter {
   bool mayTouch(int64_t from, int64_t to) const { return to >= left_ && from <= right_; }
 
   void measureLines() {
+    const KnockoutCanvas::Ruling ruling(knockout_);
     const BeatSpans spans(score_.beats, clampTick(band_.extentPx / kPxPerTick + 32));
     spans.forEachMeasureStart(clampTick(left_ / kPxPerTick), clampTick(right_ / kPxPerTick),
                               [&](Tick t) {
@@ -97,11 +101,14 @@ class RowPainter {
     const NotationKind kind = notationKind(score_.tracks[static_cast<std::size_t>(track_)]);
     for (const TuningEntry& entry : score_.tunings) {
       const int64_t x = rowX(entry.pos);
-      if (entry.track != track_ || !mayTouch(x, x + kTuningWidth)) continue;
+      if (entry.track != track_) continue;
       const std::string label = tuningLabel(kind, entry, settings_.printTuningPitch);
-      if (label.empty()) continue;
-      canvas_.textCentred({clampPx(x), 0, clampPx(x + kTuningWidth), kTuningHeight}, label,
-                          kRowTextFont);
+      // The box grows to its label; a character is never wider than its height.
+      const int64_t reach = static_cast<int64_t>(label.size()) * kRowTextFont.height;
+      if (label.empty() || !mayTouch(x - reach, x + std::max<int64_t>(kTuningWidth, reach) + reach))
+        continue;
+      const int width = labelBoxWidth(label, kRowTextFont, kTuningWidth);
+      canvas_.textCentred({clampPx(x), 0, clampPx(x + width), kTuningHeight}, label, kRowTextFont);
     }
   }
 
@@ -135,6 +142,7 @@ class RowPainter {
   // The strip's repeat sign turned to the row: bars across the lines, dots either side of the
   // notes' line, the count below.
   void repeatSigns() {
+    const KnockoutCanvas::Ruling ruling(knockout_);
     const int c = centre();
     for (const RepeatEntry& repeat : score_.repeats) {
       const int64_t from = rowX(repeat.pos);
@@ -230,7 +238,8 @@ class RowPainter {
   }
 
   WindowedCanvas windowed_;
-  Canvas& canvas_;  // through the base, for its default text colour
+  KnockoutCanvas knockout_;  // measure and repeat lines stop short of the glyphs
+  Canvas& canvas_;           // knockout_, with the defaults of Canvas
   const NumeralRowForm& form_;
   const Score& score_;
   int track_;

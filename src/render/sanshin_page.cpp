@@ -10,6 +10,7 @@
 #include "instruments/pitch_names.h"
 #include "render/beat_spans.h"
 #include "render/glyph_sheet_ids.h"
+#include "render/knockout_canvas.h"
 #include "render/page_plan.h"
 #include "render/sanshin_cells.h"
 #include "render/signature_marks.h"
@@ -50,7 +51,8 @@ class SanshinBand {
   SanshinBand(Canvas& canvas, const GlyphSheet& sheet, const Score& score, int track,
               const AppSettings& settings, const Rect& window)
       : windowed_(canvas, window),
-        canvas_(windowed_),
+        knockout_(windowed_, KnockoutCanvas::Along::Y),
+        canvas_(knockout_),
         sheet_(sheet),
         score_(score),
         track_(track),
@@ -116,6 +118,7 @@ class SanshinBand {
 
   // The bracket glyphs stand in the left margin where the repeat starts and ends.
   void repeats() {
+    const KnockoutCanvas::Ruling ruling(knockout_);
     for (const RepeatEntry& repeat : score_.repeats) {
       const int64_t y0 = pageY(repeat.pos);
       const int64_t y1 = pageY(int64_t{repeat.pos} + repeat.span) - kCell;
@@ -244,7 +247,8 @@ class SanshinBand {
   }
 
   WindowedCanvas windowed_;
-  Canvas& canvas_;  // windowed_, with the defaults of Canvas
+  KnockoutCanvas knockout_;  // measure and repeat lines stop short of the glyphs
+  Canvas& canvas_;           // knockout_, with the defaults of Canvas
   const GlyphSheet& sheet_;
   const Score& score_;
   int track_;

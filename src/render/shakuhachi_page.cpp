@@ -8,6 +8,7 @@
 #include "instruments/catalogue.h"
 #include "instruments/pitch_names.h"
 #include "render/beat_spans.h"
+#include "render/knockout_canvas.h"
 #include "render/page_plan.h"
 #include "render/shakuhachi_note_walk.h"
 #include "render/shakuhachi_renderer.h"
@@ -58,7 +59,8 @@ class BandPainter {
   BandPainter(Canvas& canvas, const ShakuhachiSheets& sheets, const Score& score, int track,
               const AppSettings& settings, const Rect& window)
       : windowed_(canvas, window),
-        canvas_(windowed_),
+        knockout_(windowed_, KnockoutCanvas::Along::Y),
+        canvas_(knockout_),
         sheets_(sheets),
         score_(score),
         track_(track),
@@ -80,6 +82,7 @@ class BandPainter {
 
  private:
   void measureLines(Tick stripEnd) {
+    const KnockoutCanvas::Ruling ruling(knockout_);
     const BeatSpans spans(score_.beats, stripEnd + 32);
     spans.forEachMeasureStart(clampTick(reach_.first), clampTick(reach_.last), [&](Tick t) {
       const int y = clampPx(pageY(t));
@@ -123,6 +126,7 @@ class BandPainter {
   }
 
   void repeatSigns() {
+    const KnockoutCanvas::Ruling ruling(knockout_);
     for (const RepeatEntry& repeat : score_.repeats) {
       const int64_t top = pageY(repeat.pos);
       const int64_t bottom = pageY(int64_t{repeat.pos} + repeat.span);
@@ -346,7 +350,8 @@ class BandPainter {
   static constexpr int64_t kMaxBandTick = 200'000'000;
 
   WindowedCanvas windowed_;
-  Canvas& canvas_;  // through the base, for its default text colour
+  KnockoutCanvas knockout_;  // measure and repeat lines stop short of the glyphs
+  Canvas& canvas_;           // knockout_, with the defaults of Canvas
   const ShakuhachiSheets& sheets_;
   const Score& score_;
   int track_;

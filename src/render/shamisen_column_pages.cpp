@@ -9,6 +9,7 @@
 #include "instruments/catalogue.h"
 #include "instruments/pitch_names.h"
 #include "render/beat_spans.h"
+#include "render/knockout_canvas.h"
 #include "render/numeral_marks.h"
 #include "render/page_plan.h"
 #include "render/shamisen_kateishiki.h"
@@ -35,7 +36,8 @@ class ColumnBand {
   ColumnBand(Canvas& target, const Score& bandScore, int bandTrack, const AppSettings& bandSettings,
              const Rect& window, int bandPxPerTick, int bandThickness)
       : windowed_(target, window),
-        canvas(windowed_),
+        knockout_(windowed_, KnockoutCanvas::Along::Y),
+        canvas(knockout_),
         score(bandScore),
         track(bandTrack),
         settings(bandSettings),
@@ -49,12 +51,15 @@ class ColumnBand {
 
   void frameTexts(int lineLeft, int lineRight, bool tuning) {
     const BeatSpans spans(score.beats, pageStripEnd(songEnd(score), pxPerTick) + 32);
-    spans.forEachMeasureStart(static_cast<Tick>(std::max<int64_t>(first_, 0)),
-                              static_cast<Tick>(std::clamp<int64_t>(last_, 0, 200'000'000)),
-                              [&](Tick t) {
-                                const int at = clampPx(y(t));
-                                canvas.line({lineLeft, at}, {lineRight, at}, kBlackPen);
-                              });
+    {
+      const KnockoutCanvas::Ruling ruling(knockout_);
+      spans.forEachMeasureStart(static_cast<Tick>(std::max<int64_t>(first_, 0)),
+                                static_cast<Tick>(std::clamp<int64_t>(last_, 0, 200'000'000)),
+                                [&](Tick t) {
+                                  const int at = clampPx(y(t));
+                                  canvas.line({lineLeft, at}, {lineRight, at}, kBlackPen);
+                                });
+    }
     if (tuning && settings.printTuning) {
       const NotationKind kind = notationKind(score.tracks[static_cast<std::size_t>(track)]);
       for (const TuningEntry& entry : score.tunings) {
@@ -80,6 +85,7 @@ class ColumnBand {
 
  private:
   WindowedCanvas windowed_;
+  KnockoutCanvas knockout_;  // measure lines stop short of the glyphs
 
  public:
   Canvas& canvas;  // through the window

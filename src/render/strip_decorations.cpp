@@ -10,6 +10,8 @@
 #include "core/timeline.h"
 #include "instruments/catalogue.h"
 #include "instruments/pitch_names.h"
+#include "render/knockout_canvas.h"
+#include "render/text_metrics.h"
 #include "render/windowed_canvas.h"
 
 namespace kanata {
@@ -87,12 +89,16 @@ void drawTuningBoxes(Canvas& canvas, const Score& score, int track, const StripC
   for (const TuningEntry& entry : score.tunings) {
     if (entry.track != track) continue;
     const int64_t x = stripX(entry.pos);
-    const Rect box{clampPx(x), 0, clampPx(x + width), 25};
-    canvas.fillRect(box, kTuningBoxBrush);
-    // Tunings are few; the label is worked out only where its box is anywhere near the window
-    // (a centred label overflows its box by far less than this).
-    if (!cull.mayTouch(x - 1000, x + width + 1000)) continue;
+    // The box grows rightwards to hold its whole label, so no label is cut by the box or by
+    // the strip's left edge. A character is never wider than its height: the label is measured
+    // only where its box may reach the window.
     const std::string label = tuningLabel(kind, entry, true);
+    const int64_t reach = std::max<int64_t>(
+        width, static_cast<int64_t>(label.size()) * kTextFont.height + kPenMargin);
+    // Generous both ways: a centred text's bound is every character a full square.
+    if (!cull.mayTouch(x - reach, x + 2 * reach)) continue;
+    const Rect box{clampPx(x), 0, clampPx(x + labelBoxWidth(label, kTextFont, width)), 25};
+    canvas.fillRect(box, kTuningBoxBrush);
     if (!label.empty()) canvas.textCentred(box, label, kTextFont);
   }
 }
@@ -337,15 +343,21 @@ void drawDecoratedStrip(Canvas& canvas, const Score& score, int track, StripSize
   const StripCull cull(window);
   const int centre = size.stripHeight / 2;
 
+  // Measure and repeat lines stop short of the note glyphs drawn over them.
+  KnockoutCanvas knockout(out, KnockoutCanvas::Along::X);
   const BeatSpans spans(score.beats, drawExtent(score));
-  drawBeatLines(out, spans, size.stripHeight, cull);
-  if (style.measureLines) drawMeasureLines(out, spans, centre, cull, style.measureHalf);
-  if (painter != nullptr) painter->paintGround(out, spans, centre, cull);
-  if (style.tuningBoxes) drawTuningBoxes(out, score, track, cull, style.tuningBoxWidth);
-  if (style.repeatSigns) {
-    drawRepeatSigns(out, score, centre, style.screenGlyph, cull, style.repeatForm);
+  drawBeatLines(knockout, spans, size.stripHeight, cull);
+  if (style.measureLines) {
+    const KnockoutCanvas::Ruling ruling(knockout);
+    drawMeasureLines(knockout, spans, centre, cull, style.measureHalf);
   }
-  EventWalk(out, score, track, centre, style, cull, painter).run();
+  if (painter != nullptr) painter->paintGround(knockout, spans, centre, cull);
+  if (style.tuningBoxes) drawTuningBoxes(knockout, score, track, cull, style.tuningBoxWidth);
+  if (style.repeatSigns) {
+    const KnockoutCanvas::Ruling ruling(knockout);
+    drawRepeatSigns(knockout, score, centre, style.screenGlyph, cull, style.repeatForm);
+  }
+  EventWalk(knockout, score, track, centre, style, cull, painter).run();
 }
 
 }  // namespace kanata

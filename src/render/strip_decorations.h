@@ -167,7 +167,8 @@ class StripNoteGroupPainter {
 void drawBeatLines(Canvas& canvas, const BeatSpans& spans, int stripHeight, const StripCull& cull);
 void drawMeasureLines(Canvas& canvas, const BeatSpans& spans, int centre, const StripCull& cull,
                       int half = 20);
-// Boxes width px wide (the sanshin and the biwa draw them 200 px wide).
+// Boxes at least width px wide (the sanshin and the biwa draw them 200 px wide), wider where
+// the label needs it.
 void drawTuningBoxes(Canvas& canvas, const Score& score, int track, const StripCull& cull,
                      int width = 100);
 void drawRepeatSigns(Canvas& canvas, const Score& score, int centre, int screenGlyph,

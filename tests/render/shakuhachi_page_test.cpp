@@ -64,7 +64,8 @@ bool isMeasureLine(const DrawCall& call) {
 }
 
 std::vector<DrawCall> withoutMeasureLines(std::vector<DrawCall> calls) {
-  std::erase_if(calls, isMeasureLine);
+  std::erase_if(
+      calls, [](const DrawCall& call) { return isMeasureLine(call) || testing::isKnockout(call); });
   return calls;
 }
 

@@ -235,7 +235,7 @@ std::vector<DrawCall> kateishiki(std::vector<ScoreEvent> events, Track track = {
     const auto* line = std::get_if<LineCall>(&call);
     const bool grid = line != nullptr && line->from.y >= c - 6 && line->to.y <= c + 6 &&
                       line->from.y >= c - 6 && line->to.y >= c - 6;
-    if (!testing::isBeatLine(call) && !grid) found.push_back(call);
+    if (!testing::isBeatLine(call) && !grid && !testing::isKnockout(call)) found.push_back(call);
   }
   return found;
 }

@@ -100,10 +100,16 @@ inline bool isMeasureLine(const DrawCall& call) {
 }
 
 // The calls after the beat and measure lines: what the events put on the strip.
+// The white under a glyph where a measure or repeat line meets it: it goes with the line.
+inline bool isKnockout(const DrawCall& call) {
+  const auto* fill = std::get_if<FillRectCall>(&call);
+  return fill != nullptr && fill->brush == kWhiteBrush;
+}
+
 inline std::vector<DrawCall> eventCalls(const RecordingCanvas& canvas) {
   std::vector<DrawCall> found;
   for (const DrawCall& call : canvas.calls()) {
-    if (!isBeatLine(call) && !isMeasureLine(call)) found.push_back(call);
+    if (!isBeatLine(call) && !isMeasureLine(call) && !isKnockout(call)) found.push_back(call);
   }
   return found;
 }

@@ -35,6 +35,11 @@ struct Spot {
 constexpr Spot kKanaSpot{16.5, 18.0, 18.0, false, Anchor::Centre, 30.0};
 // With marks beside it the note moves left to make room.
 constexpr Spot kKanaBesideSpot{14.5, 18.0, 18.0, false, Anchor::Centre, 30.0};
+// The 琴古流 note keeps out of its school's rhythm lines, which cross the cell's middle: across
+// on screen (rows 11 to 17 of the 30) and down on pages (columns 13 to 16.5 in cell units).
+// It sits in the lower left, every note at the one spot so the notes read as one straight
+// column, leaving the right to the meri and hole marks and the top left to the register mark.
+constexpr Spot kLinedKanaSpot{5.25, 24.0, 12.0, false, Anchor::Centre, 12.0};
 constexpr Spot kSmallKanaSpot{16.5, 18.0, 12.5, false, Anchor::Centre, 30.0};
 constexpr Spot kSideSpot{25.5, 23.0, 8.5, true, Anchor::Centre, 14.0};
 constexpr Spot kHoleSpot{30.0, 10.5, 7.5, true, Anchor::TopRight, 19.5};
@@ -253,6 +258,9 @@ void paintCell(QPainter& painter, const CellSpec& cell) {
     switch (item.role) {
       case Role::Kana:
         paintRun(painter, text, item.face, marked ? kKanaBesideSpot : kKanaSpot);
+        break;
+      case Role::LinedKana:
+        paintRun(painter, text, item.face, kLinedKanaSpot);
         break;
       case Role::SmallKana:
         paintRun(painter, text, item.face, kSmallKanaSpot);

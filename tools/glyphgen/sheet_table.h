@@ -14,6 +14,8 @@ namespace kanata::glyphgen {
 enum class Role : uint8_t {
   None,
   Kana,         // the written note, kana or kanji, about two thirds of the cell
+  LinedKana,    // the written note of a school whose rhythm lines run through the cell's
+                // middle both ways (琴古流): smaller, in the lower left, clear of the lines
   SmallKana,    // the note written small, half the cell, centred
   SideMark,     // meri marks and small kana beside the note: right of it, lower half
   HoleNumbers,  // hole numerals right of the note, one under another from the top
@@ -80,6 +82,9 @@ struct SheetTable {
 
 constexpr Item kana(const char* text, FontFace face = FontFace::Mincho) {
   return {Role::Kana, text, face, Stroke::None};
+}
+constexpr Item linedKana(const char* text) {
+  return {Role::LinedKana, text};
 }
 constexpr Item smallKana(const char* text) {
   return {Role::SmallKana, text};
