@@ -13,7 +13,7 @@
 namespace kanata {
 
 // Measures times parts past which a score is refused as too long for a file.
-inline constexpr int64_t kMaxExportMeasureParts = 4'000'000;
+inline constexpr int64_t kMaxExportMeasureParts = 1'000'000;
 
 // The score-partwise text.
 Result<std::string> writeMusicXml(const Score& score);

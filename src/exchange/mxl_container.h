@@ -13,7 +13,7 @@
 
 namespace kanata {
 
-inline constexpr uint64_t kMaxMxlRatio = 1000;
+inline constexpr uint64_t kMaxMxlRatio = 200;
 inline constexpr std::string_view kMxlMimeType = "application/vnd.recordare.musicxml";
 
 // Whether bytes begin as a zip archive does.
