@@ -49,7 +49,8 @@ int32_t clampTempo(double tempo) {
 
 class PartReader {
  public:
-  PartReader(MusicXmlScore& score, bool timing) : score_(score), timing_(timing) {}
+  PartReader(MusicXmlScore& score, bool timing, std::size_t& notesRead)
+      : score_(score), timing_(timing), notesRead_(notesRead) {}
 
   Result<Done> read(pugi::xml_node part, MusicXmlPart& out) {
     int32_t measureIndex = 0;
@@ -147,7 +148,7 @@ class PartReader {
   }
 
   Result<Done> note(pugi::xml_node node, MusicXmlPart& out) {
-    if (out.notes.size() >= kMaxMusicXmlNotes) return refused("a part has too many notes");
+    if (++notesRead_ > kMaxMusicXmlNotes) return refused("the score has too many notes");
     MusicXmlNote n;
     n.grace = static_cast<bool>(node.child("grace"));
     n.chord = static_cast<bool>(node.child("chord"));
@@ -244,6 +245,7 @@ class PartReader {
 
   MusicXmlScore& score_;
   bool timing_;
+  std::size_t& notesRead_;
   int64_t divisions_ = 1;
   int64_t pos_ = 0;
   int64_t lastStart_ = 0;
@@ -286,6 +288,7 @@ Result<MusicXmlScore> readMusicXml(std::span<const uint8_t> bytes) {
       score.author = textOf(creator);
     }
   }
+  std::size_t notesRead = 0;
   for (const pugi::xml_node part : root.children("part")) {
     if (score.parts.size() >= kMaxMusicXmlParts) return refused("the score has too many parts");
     MusicXmlPart out;
@@ -293,7 +296,7 @@ Result<MusicXmlScore> readMusicXml(std::span<const uint8_t> bytes) {
     const pugi::xml_node listed =
         root.child("part-list").find_child_by_attribute("score-part", "id", out.id.c_str());
     out.name = textOf(listed.child("part-name"));
-    PartReader reader(score, score.parts.empty());
+    PartReader reader(score, score.parts.empty(), notesRead);
     if (auto read = reader.read(part, out); !read) return read.failure();
     score.parts.push_back(std::move(out));
   }

@@ -13,8 +13,8 @@
 
 namespace kanata {
 
-// Notes per part and parts per score past which a file is refused rather than read.
-inline constexpr std::size_t kMaxMusicXmlNotes = std::size_t{4} << 20;
+// Notes in all parts together and parts per score past which a file is refused rather than read.
+inline constexpr std::size_t kMaxMusicXmlNotes = std::size_t{2} << 20;
 inline constexpr std::size_t kMaxMusicXmlParts = 1000;
 
 // Fails with string 600 and the reason in the detail: not XML, not score-partwise, a broken or

@@ -64,7 +64,8 @@ Result<std::string> readEntry(zip_t* archive, std::string_view name) {
   std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen(archive, key.c_str(), 0));
   if (!file) return refused(key + " cannot be opened: " + zip_strerror(archive));
   std::string text;
-  text.reserve(static_cast<std::size_t>(stat.size));
+  // What the header claims is only a bound; memory grows with what really comes out.
+  text.reserve(std::min<std::size_t>(static_cast<std::size_t>(stat.size), std::size_t{1} << 24));
   char buffer[1 << 16];
   for (;;) {
     const zip_int64_t got = zip_fread(file.get(), buffer, sizeof buffer);

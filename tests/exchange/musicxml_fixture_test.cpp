@@ -148,3 +148,21 @@ TEST(MusicXmlImportCommand, MessageCountsWhatWasLeftOutAndNamesOtherVoices) {
 
 }  // namespace
 }  // namespace kanata
+
+namespace kanata {
+namespace {
+
+TEST(MusicXmlFixtures, CompressedContainerReadsAsItsScore) {
+  const auto packed = loadMusicXmlFile(testing::musicXmlFixture("mxl/small.mxl"));
+  const auto plain = loadMusicXmlFile(testing::musicXmlFixture("chords.musicxml"));
+  ASSERT_TRUE(packed.ok() && plain.ok());
+  const auto fromZip = readMusicXml(packed.value());
+  const auto fromText = readMusicXml(plain.value());
+  ASSERT_TRUE(fromZip.ok()) << fromZip.failure().detail;
+  ASSERT_TRUE(fromText.ok());
+  ASSERT_EQ(fromZip->parts.size(), 1u);
+  EXPECT_EQ(fromZip->parts[0].notes, fromText->parts[0].notes);
+}
+
+}  // namespace
+}  // namespace kanata
