@@ -19,12 +19,15 @@ using test::ShellFixture;
 const QString kLyrics = QStringLiteral(KANATA_FIXTURES_DIR "/musicxml/lyrics.musicxml");
 const QString kGrace = QStringLiteral(KANATA_FIXTURES_DIR "/musicxml/grace.musicxml");
 
-// Accepts every dialog with the given line chosen, and records the dialogs' names.
+// Accepts every dialog, choosing the given line of the part dialog and keeping the octave
+// dialog's preselected one, and records the dialogs' names.
 std::function<int(QDialog&)> choose(int line, std::vector<QString>& seen) {
   return [line, &seen](QDialog& dialog) {
     seen.push_back(dialog.objectName());
-    for (QComboBox* list : dialog.findChildren<QComboBox*>())
-      list->setCurrentIndex(line);
+    if (dialog.objectName() == QStringLiteral("380")) {
+      for (QComboBox* list : dialog.findChildren<QComboBox*>())
+        list->setCurrentIndex(line);
+    }
     dialog.accept();
     return int{QDialog::Accepted};
   };

@@ -50,7 +50,7 @@ TEST_F(CliMusicXml, ImportsThePartWithItsLyricsAndExportsItBack) {
     EXPECT_EQ(bytes->at(0) == 'P', fs::path(name).extension() == ".mxl");
     const auto read = readMusicXml(bytes.value());
     ASSERT_TRUE(read.ok()) << read.failure().detail;
-    EXPECT_EQ(read->parts.size(), 9u);  // the lyrics track is lyrics, not a part
+    EXPECT_EQ(read->parts.size(), 8u);  // the two lyrics tracks are lyrics, not parts
   }
 }
 
