@@ -46,6 +46,14 @@ constexpr Command kCommands[] = {
      "export-midi IN.knt OUT.mid [--no-pitch-bend]  write a Standard MIDI File; without pitch "
      "bends, slides are struck as notes",
      commandExportMidi},
+    {"import-musicxml",
+     "import-musicxml IN.knt FILE.(musicxml|xml|mxl) OUT.knt --part N [--window R] [--lyrics]\n"
+     "                                  add part N (from 1) of a MusicXML score as a staff track "
+     "(with its lyrics as a lyrics track)",
+     commandImportMusicXml},
+    {"export-musicxml",
+     "export-musicxml IN.knt OUT.(musicxml|mxl)  write every track as a part of a MusicXML score",
+     commandExportMusicXml},
 #ifdef KANATA_HAVE_RENDER
     {"export-pages",
      "export-pages IN.knt OUT.(png|jpg|pdf) --track N [--set FLAG=0|1 ...]  write track N as "

@@ -26,6 +26,10 @@ int commandConvert(std::span<const std::string_view> args, std::ostream& out, st
 int commandTranspose(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int commandImportMidi(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int commandExportMidi(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int commandImportMusicXml(std::span<const std::string_view> args, std::ostream& out,
+                          std::ostream& err);
+int commandExportMusicXml(std::span<const std::string_view> args, std::ostream& out,
+                          std::ostream& err);
 int commandPlay(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int commandRenderAudio(std::span<const std::string_view> args, std::ostream& out,
                        std::ostream& err);

@@ -67,10 +67,10 @@ TEST_F(CommandRules, PlayingDisablesEveryScoreChangeButMuteAndTrackChoice) {
   test::FakePlayback playback(doc_);
   playback.playing = true;
   const CommandContext playing = context();
-  for (CommandId id :
-       {cmd::kEditMode, cmd::kFullScoreMode, cmd::kSongInfo, cmd::kMidiExport, cmd::kMidiImport,
-        cmd::kTrackAdd, cmd::kTrackDelete, cmd::kTrackSettings, cmd::kConvert, cmd::kTranspose,
-        cmd::kUndo, cmd::kTimeInsert, cmd::kTimeSignatureInsert, cmd::kRepeatInsert})
+  for (CommandId id : {cmd::kEditMode, cmd::kFullScoreMode, cmd::kSongInfo, cmd::kMidiExport,
+                       cmd::kMidiImport, cmd::kMusicXmlExport, cmd::kMusicXmlImport, cmd::kTrackAdd,
+                       cmd::kTrackDelete, cmd::kTrackSettings, cmd::kConvert, cmd::kTranspose,
+                       cmd::kUndo, cmd::kTimeInsert, cmd::kTimeSignatureInsert, cmd::kRepeatInsert})
     EXPECT_FALSE(enabled(id, playing)) << id;
   for (CommandId id : {cmd::kMute, cmd::kNextTrack, cmd::kPreviousTrack, cmd::kTrackSelector,
                        cmd::kPlayStop, cmd::kFileSave, cmd::kSettings})

@@ -44,6 +44,16 @@ constexpr CommandSpec kCommands[] = {
      "作業中の譜面をmidiファイルに保存\nmidiファイルの保存",
      {},
      R::NotPlaying},
+    {cmd::kMusicXmlImport,
+     "MusicXMLファイルを開く(&X)",
+     "MusicXMLファイルの特定パートを五線譜として開く\nMusicXMLファイルを開く",
+     {},
+     R::MidiImport},
+    {cmd::kMusicXmlExport,
+     "MusicXMLファイルの保存(&Y)",
+     "作業中の譜面をMusicXMLファイルに保存\nMusicXMLファイルの保存",
+     {},
+     R::NotPlaying},
     {cmd::kSongInfo,
      "楽曲情報の設定(&F)",
      "曲名、著者、歌詞、コメントを設定\n楽曲情報の設定",
@@ -245,10 +255,12 @@ constexpr CommandSpec kCommands[] = {
 };
 
 constexpr CommandId kFileMenu[] = {
-    cmd::kFileNew,    cmd::kFileOpen,    cmd::kFileClose,   cmd::kFileSave,   cmd::kFileSaveAs,
-    kSeparator,       cmd::kImageExport, cmd::kMidiImport,  cmd::kMidiExport, kSeparator,
-    cmd::kSongInfo,   cmd::kSettings,    kSeparator,        cmd::kPrint,      cmd::kPrintPreview,
-    cmd::kPrintSetup, kSeparator,        cmd::kRecentFiles, kSeparator,       cmd::kAppExit};
+    cmd::kFileNew,      cmd::kFileOpen,       cmd::kFileClose,      cmd::kFileSave,
+    cmd::kFileSaveAs,   kSeparator,           cmd::kImageExport,    cmd::kMidiImport,
+    cmd::kMidiExport,   cmd::kMusicXmlImport, cmd::kMusicXmlExport, kSeparator,
+    cmd::kSongInfo,     cmd::kSettings,       kSeparator,           cmd::kPrint,
+    cmd::kPrintPreview, cmd::kPrintSetup,     kSeparator,           cmd::kRecentFiles,
+    kSeparator,         cmd::kAppExit};
 constexpr CommandId kEditMenu[] = {cmd::kUndo,
                                    kSeparator,
                                    cmd::kCut,

@@ -65,6 +65,8 @@ constexpr HandlerEntry kHandlers[] = {
     {cmd::kImageExport, &CMainFrame::onImageExport},
     {cmd::kMidiImport, &CMainFrame::onMidiImport},
     {cmd::kMidiExport, &CMainFrame::onMidiExport},
+    {cmd::kMusicXmlImport, &CMainFrame::onMusicXmlImport},
+    {cmd::kMusicXmlExport, &CMainFrame::onMusicXmlExport},
     {cmd::kSongInfo, &CMainFrame::onSongInfo},
     {cmd::kSettings, &CMainFrame::onSettings},
     {cmd::kAppExit, &CMainFrame::onAppExit},

@@ -106,6 +106,8 @@ class CMainFrame : public QMainWindow {
   void onImageExport(CommandId);
   void onMidiImport(CommandId);
   void onMidiExport(CommandId);
+  void onMusicXmlImport(CommandId);
+  void onMusicXmlExport(CommandId);
   void onSongInfo(CommandId);
   void onSettings(CommandId);
   void onAppExit(CommandId);

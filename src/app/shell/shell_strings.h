@@ -27,6 +27,16 @@ inline constexpr std::string_view kMidiOpenFilter =
     "Standard MIDI File (*.mid; *.midi)|*.mid; *.midi||";
 inline constexpr std::string_view kMidiExtension = "mid";
 
+// MusicXML files.
+inline constexpr std::string_view kMusicXmlOpenFilter =
+    "MusicXML (*.musicxml; *.xml; *.mxl)|*.musicxml; *.xml; *.mxl||";
+inline constexpr std::string_view kMusicXmlSaveFilter =
+    "MusicXML (*.musicxml)|*.musicxml|圧縮 MusicXML (*.mxl)|*.mxl||";
+inline constexpr std::string_view kMusicXmlExtension = "musicxml";
+inline constexpr std::string_view kMusicXmlSaveFailed = "MusicXMLファイルを保存できませんでした。";
+inline constexpr std::string_view kMusicXmlLyricsQuestion =
+    "このパートの歌詞を歌詞トラックとして読み込みますか？";
+
 // Failures the score layers report only with a detail: the window adds a first line.
 inline constexpr std::string_view kSaveFailed = "ファイルを保存できませんでした。";
 inline constexpr std::string_view kPrintFailed = "印刷できませんでした。";

@@ -1,0 +1,43 @@
+#pragma once
+// The part list of a MusicXML score as the import's first dialog shows it, and whether the
+// chosen part needs the octave dialog: a part within the staff's range (MIDI 48 to 83) keeps
+// its pitches exactly; only a wider one asks for a window, as the MIDI import does.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exchange/musicxml_model.h"
+
+namespace kanata {
+
+inline constexpr int32_t kStaffLowestMidi = 48;
+inline constexpr int32_t kStaffHighestMidi = 83;
+// The octave window that stores MIDI 48 to 83 as staff pitches 0 to 35 unchanged.
+inline constexpr int32_t kStaffExactWindow = 4;
+
+struct MusicXmlPartChoice {
+  int32_t part = 0;  // index in the score's parts
+  std::string name;  // the part's name, or "パート%d" from 1
+  std::string line;  // name, note count and range: "Flute （12音、音域：C4 ～ G5）"
+  int32_t noteCount = 0;
+  int32_t lowest = 128;  // MIDI notes of the pitched, non-grace notes
+  int32_t highest = -1;
+  bool operator==(const MusicXmlPartChoice&) const = default;
+};
+
+// One line per part, in file order.
+std::vector<MusicXmlPartChoice> musicXmlPartChoices(const MusicXmlScore& score);
+
+// Whether the part has notes outside MIDI 48 to 83 and so needs a window.
+bool needsMusicXmlWindow(const MusicXmlPartChoice& choice);
+// The window the octave dialog preselects: the exact one for a part that fits, else the lowest
+// note / 12 kept to a line that exists.
+int32_t defaultMusicXmlWindow(const MusicXmlPartChoice& choice);
+
+// text without the characters a score file cannot hold (outside code page 932, control
+// characters).
+std::string keepScoreText(std::string_view text);
+
+}  // namespace kanata

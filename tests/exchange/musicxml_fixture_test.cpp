@@ -1,0 +1,168 @@
+// The hand-written fixtures in tests/fixtures/musicxml, each imported as the first part's staff
+// track: the events, timeline entries and left-out counts each one shows.
+
+#include <gtest/gtest.h>
+
+#include "core/string_table.h"
+#include "document/kanata_doc.h"
+#include "exchange/musicxml_import.h"
+#include "exchange/musicxml_parts.h"
+#include "musicxml_test_util.h"
+
+namespace kanata {
+namespace {
+
+using testing::StaffNote;
+
+struct FixtureCase {
+  const char* file;
+  std::vector<StaffNote> notes;  // staff pitches: MIDI − 48
+  int32_t leftOut = 0;
+  bool otherVoices = false;
+};
+
+// C4 = 12, F#3 = 6, C5 = 24.
+const FixtureCase kFixtures[] = {
+    {"chords.musicxml", {{0, 8, {12}}, {0, 8, {16}}, {0, 8, {19}}, {8, 16, {6}}, {24, 8, {-1}}}},
+    {"ties.musicxml", {{0, 16, {24}}, {16, 32, {26}}, {48, 8, {28}}, {56, 8, {28}}}},
+    {"triplets.musicxml", {{0, 8, {19, 21, 23}}, {8, 24, {24}}}},
+    {"tempo.musicxml", {{0, 24, {21}}, {24, 16, {23}}}},
+    {"repeats.musicxml", {{0, 32, {12}}, {32, 32, {14}}, {64, 32, {16}}}},
+    {"voices.musicxml", {{0, 16, {28}}, {16, 16, {29}}, {32, 8, {31}}}, 0, true},
+    {"grace.musicxml", {{0, 8, {24}}, {8, 8, {23}}}, 1},
+    {"lyrics.musicxml", {{0, 8, {21}}, {8, 8, {21}}, {16, 16, {23}}}},
+};
+
+class MusicXmlFixture : public ::testing::TestWithParam<FixtureCase> {};
+
+TEST_P(MusicXmlFixture, ImportsTheFirstPartAsItsStaffNotes) {
+  const FixtureCase& c = GetParam();
+  const auto bytes = loadMusicXmlFile(testing::musicXmlFixture(c.file));
+  ASSERT_TRUE(bytes.ok()) << bytes.failure().detail;
+  const auto score = readMusicXml(bytes.value());
+  ASSERT_TRUE(score.ok()) << score.failure().detail;
+  const auto choices = musicXmlPartChoices(score.value());
+  ASSERT_FALSE(choices.empty());
+  EXPECT_FALSE(needsMusicXmlWindow(choices[0]));
+  const MusicXmlImportPlan plan =
+      planMusicXmlImport(score.value(), 0, defaultMusicXmlWindow(choices[0]), 2, 3);
+  EXPECT_EQ(testing::staffNotes(plan.notes), c.notes);
+  EXPECT_EQ(plan.leftOut, c.leftOut);
+  EXPECT_EQ(plan.otherVoices, c.otherVoices);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, MusicXmlFixture, ::testing::ValuesIn(kFixtures));
+
+TEST(MusicXmlFixtures, TempoMarksSignaturesAndRepeatsBecomeEntries) {
+  const auto tempo =
+      readMusicXml(loadMusicXmlFile(testing::musicXmlFixture("tempo.musicxml")).value());
+  ASSERT_TRUE(tempo.ok());
+  const MusicXmlImportPlan t = planMusicXmlImport(tempo.value(), 0, 4, 0, std::nullopt);
+  ASSERT_EQ(t.tempos.size(), 2u);
+  EXPECT_EQ(t.tempos[0].pos, 0);
+  EXPECT_EQ(t.tempos[0].tempo1, 100);
+  EXPECT_EQ(t.tempos[1].pos, 24);
+  EXPECT_EQ(t.tempos[1].tempo1, 80);
+  EXPECT_EQ(t.beats, (std::vector<BeatEntry>{{0, 3, 4}, {1, 2, 4}}));
+
+  const auto repeats =
+      readMusicXml(loadMusicXmlFile(testing::musicXmlFixture("repeats.musicxml")).value());
+  ASSERT_TRUE(repeats.ok());
+  const MusicXmlImportPlan r = planMusicXmlImport(repeats.value(), 0, 4, 0, std::nullopt);
+  EXPECT_EQ(r.repeats, (std::vector<RepeatEntry>{{0, 64, 3}}));
+}
+
+TEST(MusicXmlFixtures, LyricsPartListAndWindow) {
+  const auto score =
+      readMusicXml(loadMusicXmlFile(testing::musicXmlFixture("lyrics.musicxml")).value());
+  ASSERT_TRUE(score.ok());
+  EXPECT_EQ(score->title, "さくら");
+  EXPECT_EQ(score->author, "日本古謡");
+  const auto choices = musicXmlPartChoices(score.value());
+  ASSERT_EQ(choices.size(), 2u);
+  EXPECT_EQ(choices[0].line, "Voice （3音、音域：A4 ～ B4）");
+  EXPECT_EQ(choices[1].line, "Bass （2音、音域：A1 ～ E3）");
+  // The bass reaches below the staff: it asks for a window, preselected at its lowest note.
+  EXPECT_TRUE(needsMusicXmlWindow(choices[1]));
+  EXPECT_EQ(defaultMusicXmlWindow(choices[1]), 2);
+  const MusicXmlImportPlan bass = planMusicXmlImport(score.value(), 1, 2, 0, std::nullopt);
+  EXPECT_EQ(testing::staffNotes(bass.notes),
+            (std::vector<StaffNote>{{0, 16, {9}}, {16, 16, {28}}}));
+
+  CkanataDoc doc;
+  const std::size_t before = doc.trackCount();
+  const auto imported = importMusicXmlPart(doc, score.value(), choices[0], 4, true);
+  ASSERT_TRUE(imported.ok());
+  EXPECT_EQ(musicXmlImportMessage(imported.value()), "");
+  ASSERT_EQ(doc.trackCount(), before + 2);
+  EXPECT_EQ(doc.score().tracks[before].kind, kKindWesternStaff);
+  EXPECT_EQ(doc.score().trackNames[before], "Voice");
+  EXPECT_EQ(doc.score().tracks[before + 1].kind, kKindLyrics);
+  std::vector<std::pair<Tick, std::string>> syllables;
+  for (const ScoreEvent& e : doc.score().events) {
+    if (e.track == static_cast<int32_t>(before + 1)) syllables.emplace_back(e.pos, e.lyric);
+  }
+  EXPECT_EQ(syllables,
+            (std::vector<std::pair<Tick, std::string>>{{0, "さ"}, {8, "く"}, {16, "ら"}}));
+  EXPECT_EQ(doc.currentTrack(), static_cast<int32_t>(before));
+}
+
+TEST(MusicXmlImportCommand, TakesOneUndoStepPerTrackAndOneForTheNotes) {
+  const auto score =
+      readMusicXml(loadMusicXmlFile(testing::musicXmlFixture("tempo.musicxml")).value());
+  ASSERT_TRUE(score.ok());
+  CkanataDoc doc;
+  const Score original = doc.score();
+  const auto choice = musicXmlPartChoices(score.value())[0];
+  ASSERT_TRUE(importMusicXmlPart(doc, score.value(), choice, 4, false).ok());
+  EXPECT_EQ(doc.undoDepth(), 2u);
+  doc.undo();
+  EXPECT_EQ(doc.score().tempos, original.tempos);
+  EXPECT_EQ(doc.score().trackCount(), original.trackCount() + 1);
+  doc.undo();
+  EXPECT_EQ(doc.score(), original);
+}
+
+TEST(MusicXmlImportCommand, RefusesWhenTheTracksWouldPassFifteen) {
+  const auto score =
+      readMusicXml(loadMusicXmlFile(testing::musicXmlFixture("chords.musicxml")).value());
+  ASSERT_TRUE(score.ok());
+  CkanataDoc doc;
+  while (doc.trackCount() < kMaxTracks - 1)
+    doc.insertTrack(doc.trackCount(), Track{}, "x");
+  const Score before = doc.score();
+  const auto choice = musicXmlPartChoices(score.value())[0];
+  const auto refused = importMusicXmlPart(doc, score.value(), choice, 4, true);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.failure().stringId, kStrTrackLimit);
+  EXPECT_EQ(doc.score(), before);
+  EXPECT_TRUE(importMusicXmlPart(doc, score.value(), choice, 4, false).ok());
+}
+
+TEST(MusicXmlImportCommand, MessageCountsWhatWasLeftOutAndNamesOtherVoices) {
+  EXPECT_EQ(musicXmlImportMessage({3, true}),
+            "譜面に表記できない音符や記号が3個あったため、読み込みませんでした。\n"
+            "第1声部の音符のみを読み込みました。");
+  EXPECT_EQ(musicXmlImportMessage({}), "");
+}
+
+}  // namespace
+}  // namespace kanata
+
+namespace kanata {
+namespace {
+
+TEST(MusicXmlFixtures, CompressedContainerReadsAsItsScore) {
+  const auto packed = loadMusicXmlFile(testing::musicXmlFixture("mxl/small.mxl"));
+  const auto plain = loadMusicXmlFile(testing::musicXmlFixture("chords.musicxml"));
+  ASSERT_TRUE(packed.ok() && plain.ok());
+  const auto fromZip = readMusicXml(packed.value());
+  const auto fromText = readMusicXml(plain.value());
+  ASSERT_TRUE(fromZip.ok()) << fromZip.failure().detail;
+  ASSERT_TRUE(fromText.ok());
+  ASSERT_EQ(fromZip->parts.size(), 1u);
+  EXPECT_EQ(fromZip->parts[0].notes, fromText->parts[0].notes);
+}
+
+}  // namespace
+}  // namespace kanata
