@@ -130,7 +130,7 @@ Score windPiece(InstrumentKind kind, Tick length) {
   Score score = testing::generateScore(static_cast<uint32_t>(kind) + 11, options);
   score.beats = {BeatEntry{}};
   score.tempos = {TempoEntry{}};
-  std::erase_if(score.events, [&](const ScoreEvent& e) { return e.pos >= length; });
+  erase_if(score.events, [&](const ScoreEvent& e) { return e.pos >= length; });
   return score;
 }
 

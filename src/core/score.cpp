@@ -63,7 +63,7 @@ void Score::insertTrack(std::size_t index, Track track, std::string name) {
 void Score::removeTrack(std::size_t index) {
   if (index >= tracks.size()) return;
   const auto at = static_cast<int32_t>(index);
-  std::erase_if(events, [at](const ScoreEvent& e) { return e.track == at; });
+  erase_if(events, [at](const ScoreEvent& e) { return e.track == at; });
   std::erase_if(tunings, [at](const TuningEntry& t) { return t.track == at; });
   for (auto& e : events) {
     if (e.track > at) --e.track;
@@ -84,43 +84,108 @@ bool placedBefore(const ScoreEvent& existing, const ScoreEvent& incoming) {
 
 }  // namespace
 
-void mergeEvents(std::vector<ScoreEvent>& events, std::vector<ScoreEvent> incoming) {
-  if (incoming.empty()) return;
-  const auto byPlace = [](const ScoreEvent& a, const ScoreEvent& b) { return placedBefore(a, b); };
-  if (!std::is_sorted(events.begin(), events.end(), byPlace)) {
+bool isOrdered(const EventList& events) {
+  return std::is_sorted(events.begin(), events.end(), placedBefore);
+}
+
+std::vector<std::size_t> mergeEvents(EventList& events, std::vector<ScoreEvent> incoming,
+                                     bool ordered) {
+  std::vector<std::size_t> taken;
+  if (incoming.empty()) return taken;
+  taken.reserve(incoming.size());
+  if (!ordered) {
     // An unordered list (a file repaired only one step) gets the literal rule: insert one by one,
     // last collected first, before the first event not placed before it.
     for (auto it = incoming.rbegin(); it != incoming.rend(); ++it) {
-      const auto at = std::find_if(events.begin(), events.end(),
+      const auto at = std::find_if(std::as_const(events).begin(), std::as_const(events).end(),
                                    [&](const ScoreEvent& e) { return !placedBefore(e, *it); });
+      for (std::size_t& t : taken) {
+        if (t >= at.index()) ++t;
+      }
+      taken.push_back(at.index());
       events.insert(at, std::move(*it));
     }
-    return;
+    std::sort(taken.begin(), taken.end());
+    return taken;
   }
-  // On an ordered list the rule amounts to a stable merge with the batch ahead at equal places,
-  // which costs O(n) instead of O(n) per event.
-  std::stable_sort(incoming.begin(), incoming.end(), byPlace);
-  std::vector<ScoreEvent> merged;
-  merged.reserve(events.size() + incoming.size());
-  std::merge(std::make_move_iterator(incoming.begin()), std::make_move_iterator(incoming.end()),
-             std::make_move_iterator(events.begin()), std::make_move_iterator(events.end()),
-             std::back_inserter(merged), byPlace);
-  events = std::move(merged);
+  // On an ordered list the rule amounts to a stable merge with the batch ahead at equal places:
+  // each new event goes where a binary search places it, after the batch's earlier ones.
+  std::stable_sort(incoming.begin(), incoming.end(), placedBefore);
+  std::vector<std::size_t> places;
+  places.reserve(incoming.size());
+  const EventList& list = events;
+  for (std::size_t k = 0; k < incoming.size(); ++k) {
+    const auto at = std::partition_point(list.begin(), list.end(), [&](const ScoreEvent& e) {
+      return placedBefore(e, incoming[k]);
+    });
+    places.push_back(at.index());
+    taken.push_back(at.index() + k);
+  }
+  if (incoming.size() > events.size() / 16 + 64) {
+    // A large batch (a converted track, a long paste): one pass over the list.
+    std::vector<ScoreEvent> merged;
+    merged.reserve(events.size() + incoming.size());
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < incoming.size(); ++k) {
+      merged.insert(merged.end(), list.begin() + static_cast<std::ptrdiff_t>(from),
+                    list.begin() + static_cast<std::ptrdiff_t>(places[k]));
+      from = places[k];
+      merged.push_back(std::move(incoming[k]));
+    }
+    merged.insert(merged.end(), list.begin() + static_cast<std::ptrdiff_t>(from), list.end());
+    events = std::move(merged);
+    return taken;
+  }
+  for (std::size_t k = incoming.size(); k-- > 0;) {
+    events.insert(list.begin() + static_cast<std::ptrdiff_t>(places[k]), std::move(incoming[k]));
+  }
+  return taken;
 }
 
-void removeEvents(std::vector<ScoreEvent>& events, std::span<const std::size_t> indices) {
-  if (indices.empty()) return;
-  std::vector<bool> doomed(events.size(), false);
-  for (std::size_t i : indices) {
-    if (i < doomed.size()) doomed[i] = true;
+std::vector<std::size_t> mergeEvents(EventList& events, std::vector<ScoreEvent> incoming) {
+  const bool ordered = isOrdered(events);
+  return mergeEvents(events, std::move(incoming), ordered);
+}
+
+void mergeEvents(std::vector<ScoreEvent>& events, std::vector<ScoreEvent> incoming) {
+  EventList list(std::move(events));
+  mergeEvents(list, std::move(incoming));
+  events = list.toVector();
+}
+
+void removeEvents(EventList& events, std::span<const std::size_t> indices) {
+  std::vector<std::size_t> doomed;
+  doomed.reserve(indices.size());
+  for (const std::size_t i : indices) {
+    if (i < events.size()) doomed.push_back(i);
   }
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < events.size(); ++i) {
-    if (doomed[i]) continue;
-    if (kept != i) events[kept] = std::move(events[i]);
-    ++kept;
+  std::sort(doomed.begin(), doomed.end());
+  doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
+  if (doomed.size() > events.size() / 16 + 64) {
+    // Many at once (a cut track): one pass keeping the rest.
+    std::vector<ScoreEvent> kept;
+    kept.reserve(events.size() - doomed.size());
+    std::size_t next = 0;
+    const EventList& list = events;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (next < doomed.size() && doomed[next] == i) {
+        ++next;
+        continue;
+      }
+      kept.push_back(list[i]);
+    }
+    events = std::move(kept);
+    return;
   }
-  events.resize(kept);
+  // From the back, a run of neighbours at a time, so earlier indices stay valid.
+  for (std::size_t end = doomed.size(); end > 0;) {
+    std::size_t start = end - 1;
+    while (start > 0 && doomed[start - 1] + 1 == doomed[start])
+      --start;
+    const auto first = events.cbegin() + static_cast<std::ptrdiff_t>(doomed[start]);
+    events.erase(first, first + static_cast<std::ptrdiff_t>(end - start));
+    end = start;
+  }
 }
 
 }  // namespace kanata

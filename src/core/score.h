@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_list.h"
 #include "core/note_item.h"
 
 namespace kanata {
@@ -121,6 +122,8 @@ struct ScoreEvent {
   bool operator==(const ScoreEvent&) const = default;
 };
 
+using EventList = BlockList<ScoreEvent>;
+
 struct SongInfo {
   std::string title;
   std::string author;
@@ -137,7 +140,7 @@ struct Score {
   std::vector<BeatEntry> beats;         // by measure
   std::vector<TempoEntry> tempos;       // by pos
   std::vector<RepeatEntry> repeats;     // by pos
-  std::vector<ScoreEvent> events;       // by pos, then track
+  EventList events;                     // by pos, then track
 
   bool operator==(const Score&) const = default;
 
@@ -156,11 +159,18 @@ struct Score {
   void removeTrack(std::size_t index);
 };
 
+// Whether every event is placed at or after the one before it (by pos, then track).
+bool isOrdered(const EventList& events);
 // Merges new events into an ordered event list. Each goes in before the first event whose pos is
 // larger, or equal with a track larger or equal; the last collected is merged first, so a batch
-// keeps its own order ahead of events already at the same place.
+// keeps its own order ahead of events already at the same place. ordered tells whether the list
+// is ordered (isOrdered) when the caller already knows. Returns the indices the new events took,
+// ascending.
+std::vector<std::size_t> mergeEvents(EventList& events, std::vector<ScoreEvent> incoming,
+                                     bool ordered);
+std::vector<std::size_t> mergeEvents(EventList& events, std::vector<ScoreEvent> incoming);
 void mergeEvents(std::vector<ScoreEvent>& events, std::vector<ScoreEvent> incoming);
 // Removes the events whose indices are listed (any order, duplicates allowed).
-void removeEvents(std::vector<ScoreEvent>& events, std::span<const std::size_t> indices);
+void removeEvents(EventList& events, std::span<const std::size_t> indices);
 
 }  // namespace kanata

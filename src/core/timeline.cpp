@@ -27,7 +27,7 @@ Tick measureLength(int32_t numerator, int32_t denominator) {
   return numerator * kTicksPerWhole / denominator;
 }
 
-Tick songEnd(std::span<const ScoreEvent> events, std::span<const RepeatEntry> repeats) {
+Tick songEnd(const EventList& events, std::span<const RepeatEntry> repeats) {
   int64_t end = events.empty() ? 0 : events.back().pos;
   if (!repeats.empty()) {
     end = std::max(end, int64_t{repeats.back().pos} + repeats.back().span);

@@ -30,7 +30,7 @@ Tick measureLength(int32_t numerator, int32_t denominator);
 
 // The later of the last event's pos (0 without events) and the end of the last repeat entry.
 // "Last" means last in the list, which is ordered by pos. Saturates instead of overflowing.
-Tick songEnd(std::span<const ScoreEvent> events, std::span<const RepeatEntry> repeats);
+Tick songEnd(const EventList& events, std::span<const RepeatEntry> repeats);
 Tick songEnd(const Score& score);
 
 // SongEnd rounded toward zero to a multiple of 32, plus kDrawExtentMargin: how far views draw

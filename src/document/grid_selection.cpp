@@ -33,7 +33,7 @@ void selectTimeRange(CkanataDoc& doc, EditSelection& selection, Tick column, Tic
   selection.rangeStart = start;
   selection.rangeEnd = end;
   selection.selectedNotes.clear();
-  const std::vector<ScoreEvent>& events = doc.score().events;
+  const EventList& events = doc.score().events;
   for (const NoteObject& object : doc.noteObjects()) {
     if (object.ref.event >= events.size()) continue;
     const Tick pos = events[object.ref.event].pos;

@@ -22,6 +22,7 @@ void CkanataDoc::load(LoadedScore loaded) {
   queuedInsertions_.clear();
   editedNote_.reset();
   modified_ = false;
+  eventsOrdered_ = isOrdered(score_.events);
   rebuildRows();
   rebuildNoteObjects();
   notify({.scoreChanged = true,
@@ -194,23 +195,35 @@ void CkanataDoc::pushUndo(std::string_view stepName) {
 
 void CkanataDoc::undo() {
   if (!undo_.canUndo()) return;
-  restore(undo_.undo(std::move(score_)).score);
+  UndoHistory::Step step = undo_.undo(std::move(score_));
+  std::optional<EventSplice> splice = step.splice;
+  if (splice) splice = splice->reversed();
+  restore(std::move(step.score), splice);
 }
 
 void CkanataDoc::redo() {
   if (!undo_.canRedo()) return;
-  restore(undo_.redo(std::move(score_)).score);
+  UndoHistory::Step step = undo_.redo(std::move(score_));
+  restore(std::move(step.score), step.splice);
 }
 
-void CkanataDoc::restore(Score score) {
+void CkanataDoc::restore(Score score, const std::optional<EventSplice>& splice) {
   score_ = std::move(score);
   editedNote_.reset();
   queuedRemovals_.clear();
   queuedInsertions_.clear();
-  if (!score_.hasTrack(currentTrack_)) currentTrack_ = std::max(0, currentTrack_ - 1);
   modified_ = true;
-  rebuildRows();
-  rebuildNoteObjects();
+  if (splice && score_.hasTrack(currentTrack_)) {
+    eventsOrdered_ = splice->ordered;
+    spliceNoteObjects(noteObjects_, score_, currentTrack_, rows_, splice->first, splice->endBefore,
+                      splice->endAfter);
+  } else {
+    if (!score_.hasTrack(currentTrack_)) currentTrack_ = std::max(0, currentTrack_ - 1);
+    eventsOrdered_ = isOrdered(score_.events);
+    rebuildRows();
+    rebuildNoteObjects();
+  }
+  // Views redraw everything after an undo, as they always have.
   notify({.scoreChanged = true,
           .rowsRebuilt = true,
           .trackChanged = true,
@@ -228,29 +241,69 @@ void CkanataDoc::queueInsertion(ScoreEvent event) {
 }
 
 void CkanataDoc::commit(std::string_view stepName) {
-  const DocumentChange change = queuedChange();
+  DocumentChange change = queuedChange();
   pushUndo(stepName);
-  removeEvents(score_.events, queuedRemovals_);
-  mergeEvents(score_.events, std::move(queuedInsertions_));
+  std::vector<std::size_t> removed;
+  removed.reserve(queuedRemovals_.size());
+  for (const std::size_t i : queuedRemovals_) {
+    if (i < score_.events.size()) removed.push_back(i);
+  }
+  std::sort(removed.begin(), removed.end());
+  removed.erase(std::unique(removed.begin(), removed.end()), removed.end());
+  if (!eventsOrdered_) eventsOrdered_ = isOrdered(score_.events);
+  const bool ordered = eventsOrdered_;
+  removeEvents(score_.events, removed);
+  const std::vector<std::size_t> taken =
+      mergeEvents(score_.events, std::move(queuedInsertions_), eventsOrdered_);
   queuedRemovals_.clear();
   queuedInsertions_.clear();
   editedNote_.reset();
-  rebuildNoteObjects();
-  notify(change);
+  EventSplice splice = EventSplice::of(removed, taken);
+  splice.change = change;
+  splice.ordered = ordered;
+  eventsSpliced(splice);
 }
 
 void CkanataDoc::updateEvent(std::size_t eventIndex, ScoreEvent updated, std::string_view stepName,
                              bool newUndoStep) {
   if (eventIndex >= score_.events.size()) return;
-  ScoreEvent& event = score_.events[eventIndex];
-  // A write that would move the event would break the list's order; it is not a field change.
-  if (updated.track != event.track || updated.pos != event.pos || updated.len != event.len) return;
-  if (updated == event) return;
-  if (newUndoStep || !undo_.canUndo()) pushUndo(stepName);
+  {
+    const ScoreEvent& event = std::as_const(score_.events)[eventIndex];
+    // A write that would move the event would break the list's order; it is not a field change.
+    if (updated.track != event.track || updated.pos != event.pos || updated.len != event.len)
+      return;
+    if (updated == event) return;
+  }
+  const DocumentChange change{
+      .scoreChanged = true, .touchedTrack = updated.track, .touchedTicks = TickRange::of(updated)};
+  EventSplice write = EventSplice::of(std::span(&eventIndex, 1), std::span(&eventIndex, 1));
+  write.change = change;
+  write.ordered = eventsOrdered_;
+  if (newUndoStep || !undo_.canUndo()) {
+    pushUndo(stepName);
+    *undo_.lastSplice() = write;
+  } else if (auto* open = undo_.lastSplice(); *open) {
+    // Folded into the open step: that step's splice now reaches this event too.
+    EventSplice& step = **open;
+    step.widenTo(eventIndex);
+    if (step.change.touchedTrack != change.touchedTrack) step.change.touchedTrack = kAllTracks;
+    step.change.touchedTicks = step.change.touchedTicks.united(change.touchedTicks);
+    // A redo from here would not bring this write along; it rebuilds everything instead.
+    undo_.forgetRedoSplices();
+  }
   modified_ = true;
-  event = std::move(updated);
-  rebuildNoteObjects();
-  notify({.scoreChanged = true, .touchedTrack = event.track, .touchedTicks = TickRange::of(event)});
+  // Written only now: the undo copy taken above shares the block and must keep the old event.
+  score_.events[eventIndex] = std::move(updated);
+  spliceNoteObjects(noteObjects_, score_, currentTrack_, rows_, eventIndex, eventIndex + 1,
+                    eventIndex + 1);
+  notify(change);
+}
+
+void CkanataDoc::eventsSpliced(EventSplice splice) {
+  if (auto* step = undo_.lastSplice()) *step = splice;
+  spliceNoteObjects(noteObjects_, score_, currentTrack_, rows_, splice.first, splice.endBefore,
+                    splice.endAfter);
+  notify(splice.change);
 }
 
 DocumentChange CkanataDoc::queuedChange() const {
@@ -271,6 +324,7 @@ DocumentChange CkanataDoc::queuedChange() const {
 
 void CkanataDoc::scoreEdited(bool rowsToo, bool markModified) {
   if (markModified) modified_ = true;
+  eventsOrdered_ = isOrdered(score_.events);
   if (rowsToo) rebuildRows();
   rebuildNoteObjects();
   notify({.scoreChanged = true, .rowsRebuilt = rowsToo});

@@ -102,7 +102,10 @@ class CkanataDoc {
                    bool newUndoStep = true);
   // For the commands that change lists in place (time signatures, tempos, tunings, repeats):
   // they push undo themselves where the change can be undone, then report it here.
-  Score& scoreForEdit() { return score_; }
+  Score& scoreForEdit() {
+    eventsOrdered_ = false;  // the caller may reorder them; the next commit looks again
+    return score_;
+  }
   void scoreEdited(bool rowsToo, bool markModified);
 
   // The event and sub-note the property panel edits.
@@ -122,8 +125,11 @@ class CkanataDoc {
 
  private:
   void load(LoadedScore loaded);
-  // The score an undo or redo brings back replaces the current one and every view redraws.
-  void restore(Score score);
+  // The score an undo or redo brings back replaces the current one. With the splice that leads
+  // to it, only what the splice names is redone; without, everything.
+  void restore(Score score, const std::optional<EventSplice>& splice);
+  // Follows an edit of events alone: note objects, the undo step's splice and the views.
+  void eventsSpliced(EventSplice splice);
   void rebuildRows();
   void rebuildNoteObjects();
   void notify(const DocumentChange& change);
@@ -140,6 +146,9 @@ class CkanataDoc {
   std::vector<ScoreEvent> queuedInsertions_;
   std::optional<NoteRef> editedNote_;
   const PlaybackState* playback_ = nullptr;
+  // Whether the events are known to be in place order, so a commit can merge by binary search.
+  // False is always safe: an ordered list merges the same either way, only slower.
+  bool eventsOrdered_ = false;
   bool modified_ = false;
   std::filesystem::path path_;
   std::vector<std::pair<int, Listener>> listeners_;

@@ -35,17 +35,41 @@ int32_t rowOfNote(const RowTable& table, const ScoreEvent& event, int32_t subNot
   return -1;
 }
 
-std::vector<NoteObject> buildNoteObjects(const Score& score, int32_t track, const RowTable& table) {
-  std::vector<NoteObject> objects;
-  for (std::size_t i = 0; i < score.events.size(); ++i) {
-    const ScoreEvent& e = score.events[i];
+namespace {
+
+void addObjects(std::vector<NoteObject>& objects, const Score& score, int32_t track,
+                const RowTable& table, std::size_t first, std::size_t end) {
+  auto it = score.events.begin() + static_cast<std::ptrdiff_t>(first);
+  for (std::size_t i = first; i < end; ++i, ++it) {
+    const ScoreEvent& e = *it;
     if (e.track != track) continue;
     const int32_t subNotes = isNoteGroup(e.type) ? std::max<int32_t>(e.count, 1) : 1;
     for (int32_t k = 0; k < subNotes; ++k) {
       objects.push_back({{i, k}, rowOfNote(table, e, k)});
     }
   }
+}
+
+}  // namespace
+
+std::vector<NoteObject> buildNoteObjects(const Score& score, int32_t track, const RowTable& table) {
+  std::vector<NoteObject> objects;
+  addObjects(objects, score, track, table, 0, score.events.size());
   return objects;
+}
+
+void spliceNoteObjects(std::vector<NoteObject>& objects, const Score& score, int32_t track,
+                       const RowTable& table, std::size_t first, std::size_t endBefore,
+                       std::size_t endAfter) {
+  const auto byEvent = [](const NoteObject& o, std::size_t event) { return o.ref.event < event; };
+  const auto lo = std::lower_bound(objects.begin(), objects.end(), first, byEvent);
+  const auto hi = std::lower_bound(lo, objects.end(), endBefore, byEvent);
+  for (auto it = hi; it != objects.end(); ++it)
+    it->ref.event = it->ref.event - endBefore + endAfter;
+  std::vector<NoteObject> fresh;
+  addObjects(fresh, score, track, table, first, endAfter);
+  const auto at = objects.erase(lo, hi);
+  objects.insert(at, fresh.begin(), fresh.end());
 }
 
 }  // namespace kanata

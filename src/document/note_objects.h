@@ -31,4 +31,11 @@ int32_t rowOfNote(const RowTable& table, const ScoreEvent& event, int32_t subNot
 // Objects for every event of the track, in event-list order.
 std::vector<NoteObject> buildNoteObjects(const Score& score, int32_t track, const RowTable& table);
 
+// Brings objects built for the list before an edit up to the score after it, when the edit made
+// events [first, endBefore) into events [first, endAfter): the objects of those events are made
+// anew and the later ones renumbered, so the cost follows the edit rather than the track.
+void spliceNoteObjects(std::vector<NoteObject>& objects, const Score& score, int32_t track,
+                       const RowTable& table, std::size_t first, std::size_t endBefore,
+                       std::size_t endAfter);
+
 }  // namespace kanata

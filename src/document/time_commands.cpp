@@ -44,7 +44,7 @@ bool deleteTime(CkanataDoc& doc, EditSelection& selection) {
 
   doc.pushUndo();
   auto& events = doc.scoreForEdit().events;
-  std::erase_if(events, [&](const ScoreEvent& e) { return e.pos >= start && e.pos < end; });
+  erase_if(events, [&](const ScoreEvent& e) { return e.pos >= start && e.pos < end; });
   for (ScoreEvent& e : events) {
     if (e.pos >= end) e.pos -= end - start;
   }

@@ -1,16 +1,20 @@
 #pragma once
-// Full copies of the score taken before each edit, each with the name of the edit it undoes;
-// the oldest goes when an eleventh arrives. Undoing moves the current score onto the redo side
-// under the same name, and any new edit clears that side.
+// Copies of the score taken before each edit, each with the name of the edit it undoes; the
+// oldest goes when an eleventh arrives. Undoing moves the current score onto the redo side under
+// the same name, and any new edit clears that side. The copies share the event blocks an edit did
+// not touch, so a step costs about what its edit changed. A step whose edit changed only events
+// also keeps how it changed them, so undo and redo can follow it without a pass over the score.
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/score.h"
+#include "document/event_splice.h"
 
 namespace kanata {
 
@@ -21,6 +25,7 @@ class UndoHistory {
   struct Step {
     Score score;
     std::string name;  // what the step undoes or redoes, e.g. "音符の移動"; may be empty
+    std::optional<EventSplice> splice{};  // from the step's "before" to its "after"
   };
 
   // A new edit: the score before it, under the edit's name. Redo is no longer possible.
@@ -38,21 +43,31 @@ class UndoHistory {
   std::string_view redoName() const {
     return redo_.empty() ? std::string_view{} : redo_.back().name;
   }
+  // How the newest step's edit changed the events, when it changed nothing else; null otherwise.
+  // The edit sets it once it knows.
+  std::optional<EventSplice>* lastSplice() {
+    return undo_.empty() ? nullptr : &undo_.back().splice;
+  }
 
   // The score before the last edit, with current kept for redo. Call only when canUndo().
   Step undo(Score current) {
     Step step = std::move(undo_.back());
     undo_.pop_back();
-    redo_.push_back({std::move(current), step.name});
+    redo_.push_back({std::move(current), step.name, step.splice});
     return step;
   }
   // The score the last undo left, with current kept for undo. Call only when canRedo().
   Step redo(Score current) {
     Step step = std::move(redo_.back());
     redo_.pop_back();
-    undo_.push_back({std::move(current), step.name});
+    undo_.push_back({std::move(current), step.name, step.splice});
     if (undo_.size() > kCapacity) undo_.pop_front();
     return step;
+  }
+  // The redo side no longer follows from the current score by its splices alone.
+  void forgetRedoSplices() {
+    for (Step& step : redo_)
+      step.splice.reset();
   }
   void clear() {
     undo_.clear();

@@ -40,7 +40,7 @@ class Walk {
         targetTuning_(trackTuning(score, targetTrack)) {}
 
   Conversion run() {
-    const std::vector<ScoreEvent>& events = score_.events;
+    const EventList& events = score_.events;
     // One event per note group at most: growing the list as it fills costs more than a count.
     result_.events.reserve(static_cast<std::size_t>(std::count_if(
         events.begin(), events.end(),

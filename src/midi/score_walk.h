@@ -31,7 +31,7 @@ class ScoreWalk {
   std::optional<WalkStep> next();
 
  private:
-  std::span<const ScoreEvent> events_;
+  const EventList& events_;
   RepeatWalker repeats_;
   int64_t songEnd_ = 0;
   int64_t tick_ = 0;  // the next Tick, before the repeat rules

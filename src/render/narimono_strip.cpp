@@ -114,7 +114,7 @@ class NarimonoStripPainter {
   // before it read backwards. Past the window it goes on while a later link may still reach
   // back into it.
   void events() {
-    const std::vector<ScoreEvent>& list = score_.events;
+    const EventList& list = score_.events;
     std::size_t first = 0;
     if (!cull_.everything()) {
       while (first < list.size() && list[first].pos < cull_.firstTick() && !mayShow(list[first]))

@@ -151,7 +151,7 @@ class ShakuhachiNoteWalk {
   void resumeKinko(std::size_t end);
   void resumeTozan(std::size_t end);
 
-  std::span<const ScoreEvent> events_;
+  const EventList& events_;
   int track_;
   ShakuhachiSchool school_;
   bool fingeringCharts_;

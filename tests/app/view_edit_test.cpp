@@ -51,7 +51,7 @@ class GridPane : public ::testing::Test {
 
   CkanataDoc& doc() { return shell.doc(); }
   EditSelection& selection() { return shell.child().selection(); }
-  const std::vector<ScoreEvent>& events() { return doc().score().events; }
+  const EventList& events() { return doc().score().events; }
   int32_t rowOf(std::size_t event) {
     for (const NoteObject& object : doc().noteObjects())
       if (object.ref.event == event) return object.row;

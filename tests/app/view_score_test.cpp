@@ -86,7 +86,7 @@ TEST_F(ScoreViewTest, ScrollingItselfStaysInTheContentAndIsAnnounced) {
   view.setHorizontalOffset(width - 800);
   moved.clear();
   Score shorter = doc.score();
-  std::erase_if(shorter.events, [](const ScoreEvent& e) { return e.pos >= 320; });
+  erase_if(shorter.events, [](const ScoreEvent& e) { return e.pos >= 320; });
   test::loadScore(doc, shorter);
   const int shorterWidth = drawExtent(shorter) * 6;
   ASSERT_EQ(resized.count(), 1);

@@ -13,7 +13,7 @@ ScoreEvent at(Tick pos, int32_t track, int32_t tag = 0) {
   return e;
 }
 
-std::vector<std::pair<Tick, int32_t>> places(const std::vector<ScoreEvent>& events) {
+std::vector<std::pair<Tick, int32_t>> places(const EventList& events) {
   std::vector<std::pair<Tick, int32_t>> out;
   for (const auto& e : events)
     out.emplace_back(e.pos, e.textValue);
@@ -21,8 +21,10 @@ std::vector<std::pair<Tick, int32_t>> places(const std::vector<ScoreEvent>& even
 }
 
 TEST(MergeEvents, BatchGoesAheadOfEventsAtTheSamePlaceAndKeepsItsOrder) {
-  std::vector<ScoreEvent> events = {at(0, 0, 1), at(8, 1, 2), at(8, 2, 3), at(16, 0, 4)};
-  mergeEvents(events, {at(8, 1, 10), at(8, 1, 11), at(4, 5, 12), at(20, 0, 13), at(8, 2, 14)});
+  EventList events = {at(0, 0, 1), at(8, 1, 2), at(8, 2, 3), at(16, 0, 4)};
+  const std::vector<std::size_t> taken =
+      mergeEvents(events, {at(8, 1, 10), at(8, 1, 11), at(4, 5, 12), at(20, 0, 13), at(8, 2, 14)});
+  EXPECT_EQ(taken, (std::vector<std::size_t>{1, 2, 3, 5, 8}));
   EXPECT_EQ(places(events),
             (std::vector<std::pair<Tick, int32_t>>{
                 {0, 1}, {4, 12}, {8, 10}, {8, 11}, {8, 2}, {8, 14}, {8, 3}, {16, 4}, {20, 13}}));
@@ -31,14 +33,15 @@ TEST(MergeEvents, BatchGoesAheadOfEventsAtTheSamePlaceAndKeepsItsOrder) {
 TEST(MergeEvents, UnorderedListFollowsTheLiteralRule) {
   // A list the reader only repaired one step: each new event still goes before the first
   // event not placed before it.
-  std::vector<ScoreEvent> events = {at(16, 0, 1), at(8, 0, 2), at(24, 0, 3)};
-  mergeEvents(events, {at(12, 0, 10), at(20, 0, 11)});
+  EventList events = {at(16, 0, 1), at(8, 0, 2), at(24, 0, 3)};
+  const std::vector<std::size_t> taken = mergeEvents(events, {at(12, 0, 10), at(20, 0, 11)});
+  EXPECT_EQ(taken, (std::vector<std::size_t>{0, 3}));
   EXPECT_EQ(places(events),
             (std::vector<std::pair<Tick, int32_t>>{{12, 10}, {16, 1}, {8, 2}, {20, 11}, {24, 3}}));
 }
 
 TEST(RemoveEvents, TakesOutListedIndicesOnly) {
-  std::vector<ScoreEvent> events = {at(0, 0, 1), at(1, 0, 2), at(2, 0, 3), at(3, 0, 4)};
+  EventList events = {at(0, 0, 1), at(1, 0, 2), at(2, 0, 3), at(3, 0, 4)};
   const std::size_t doomed[] = {2, 0, 2, 99};
   removeEvents(events, doomed);
   EXPECT_EQ(places(events), (std::vector<std::pair<Tick, int32_t>>{{1, 2}, {3, 4}}));

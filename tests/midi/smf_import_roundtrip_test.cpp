@@ -18,7 +18,7 @@ namespace {
 
 using Note = std::tuple<Tick, int32_t, Tick>;  // pos, pitch, len
 
-std::vector<Note> staffNotes(const std::vector<ScoreEvent>& events, int32_t track) {
+std::vector<Note> staffNotes(const EventList& events, int32_t track) {
   std::vector<Note> notes;
   for (const ScoreEvent& e : events) {
     if (e.track == track) notes.emplace_back(e.pos, std::get<StaffItem>(e.items[0]).pitch, e.len);

@@ -1,0 +1,110 @@
+#include "core/event_list.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace kanata {
+namespace {
+
+using Ints = BlockList<int>;
+
+std::vector<int> contents(const Ints& list) {
+  return std::vector<int>(list.begin(), list.end());
+}
+
+// Random edits applied alike to the block list and a plain vector; copies taken along the way
+// must keep what they held when taken, however the original is edited afterwards.
+TEST(BlockList, FollowsAVectorThroughRandomEditsAndCopiesStayUnchanged) {
+  std::mt19937 rng(5);
+  Ints list;
+  std::vector<int> model;
+  std::vector<std::pair<Ints, std::vector<int>>> copies;
+  int next = 0;
+  for (int step = 0; step < 20000; ++step) {
+    const auto pick = [&](std::size_t n) { return n == 0 ? 0 : rng() % n; };
+    switch (rng() % 10) {
+      case 0:
+      case 1:
+      case 2:
+      case 3:
+      case 4: {
+        const std::size_t at = pick(model.size() + 1);
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), next);
+        model.insert(model.begin() + static_cast<std::ptrdiff_t>(at), next++);
+        break;
+      }
+      case 5:
+        list.push_back(next);
+        model.push_back(next++);
+        break;
+      case 6:
+        if (!model.empty()) {
+          const std::size_t at = pick(model.size());
+          const std::size_t n = std::min<std::size_t>(1 + pick(8), model.size() - at);
+          list.erase(list.cbegin() + static_cast<std::ptrdiff_t>(at),
+                     list.cbegin() + static_cast<std::ptrdiff_t>(at + n));
+          model.erase(model.begin() + static_cast<std::ptrdiff_t>(at),
+                      model.begin() + static_cast<std::ptrdiff_t>(at + n));
+        }
+        break;
+      case 7:
+        if (!model.empty()) {
+          const std::size_t at = pick(model.size());
+          list[at] = -list[at];
+          model[at] = -model[at];
+        }
+        break;
+      case 8:
+        if (rng() % 40 == 0) copies.emplace_back(list, model);
+        break;
+      default:
+        if (rng() % 50 == 0) {
+          const std::size_t n = model.size() + pick(300) - std::min<std::size_t>(model.size(), 100);
+          list.resize(n);
+          model.resize(n);
+        }
+        if (rng() % 200 == 0) {
+          erase_if(list, [](int v) { return v % 7 == 0; });
+          std::erase_if(model, [](int v) { return v % 7 == 0; });
+        }
+        break;
+    }
+    ASSERT_EQ(list.size(), model.size()) << "step " << step;
+  }
+  EXPECT_EQ(contents(list), model);
+  for (std::size_t i = 0; i < model.size(); ++i)
+    ASSERT_EQ(std::as_const(list)[i], model[i]) << i;
+  for (const auto& [copy, held] : copies)
+    EXPECT_EQ(contents(copy), held);
+  EXPECT_GT(model.size(), Ints::kBlockSize * 4);  // the edits spanned many blocks
+}
+
+TEST(BlockList, IteratorsWorkWithTheStandardAlgorithms) {
+  std::vector<int> model(3000);
+  std::mt19937 rng(9);
+  for (int& v : model)
+    v = static_cast<int>(rng() % 1000);
+  Ints list(model);
+  const Ints before = list;
+  std::stable_sort(list.begin(), list.end());
+  std::stable_sort(model.begin(), model.end());
+  EXPECT_EQ(contents(list), model);
+  EXPECT_FALSE(before == list);  // sorting wrote only the sorted list's own blocks
+  EXPECT_TRUE(list == model);
+  const auto at = std::lower_bound(std::as_const(list).begin(), std::as_const(list).end(), 500);
+  EXPECT_EQ(at - list.cbegin(), std::lower_bound(model.begin(), model.end(), 500) - model.begin());
+  auto it = list.end();
+  --it;
+  EXPECT_EQ(*it, model.back());
+  it -= 1000;
+  EXPECT_EQ(*it, model[model.size() - 1001]);
+  EXPECT_EQ(list.at(2999), model.back());
+  EXPECT_THROW((void)list.at(3000), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace kanata
