@@ -318,7 +318,8 @@ TEST(ShamisenKateishikiStrip, RedrawReachesTheNextGroup) {
   const TickRange range = row.makeRenderer(row)->redrawRange(score, 0, 0, {0, 8});
   EXPECT_TRUE(range.contains(64));
   // The 文化譜 keeps no such link.
-  const Score bunka = testing::scoreOf({testing::trackOfKind(kKindShamisen, 0)}, score.events);
+  const Score bunka = testing::scoreOf({testing::trackOfKind(kKindShamisen, 0)},
+                                       {score.events.begin(), score.events.end()});
   EXPECT_FALSE(row.makeRenderer(row)->redrawRange(bunka, 0, 0, {0, 8}).contains(64));
 }
 
