@@ -11,6 +11,7 @@
 
 #include "app/shell/version_stamp.h"
 #include "document/app_settings.h"
+#include "document/autosave_interval.h"
 
 namespace kanata {
 
@@ -47,6 +48,11 @@ class SettingsStore {
 
   Workspace readWorkspace() const;
   void writeWorkspace(const Workspace& workspace);
+
+  // Minutes between autosaves (section "settings", value "AutosaveMinutes"): 2 by default,
+  // 0 off; values outside 0..kMaxAutosaveMinutes read as the nearest end.
+  int autosaveMinutes() const;
+  void writeAutosaveMinutes(int minutes);
 
   QStringList recentFiles() const;
   void writeRecentFiles(const QStringList& files);
