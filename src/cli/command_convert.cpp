@@ -135,6 +135,8 @@ int commandConvert(std::span<const std::string_view> args, std::ostream&, std::o
   }
   if (converted->leftOut) {
     printFailure(err, Failure{kStrConvertLeftOut, ""});
+    for (const LeftOutEntry& entry : converted->leftOutNotes)
+      err << leftOutLine(entry) << '\n';
     return kExitFailure;
   }
   return kExitOk;

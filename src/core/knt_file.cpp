@@ -9,6 +9,7 @@
 #include "core/knt_writer.h"
 #include "core/safe_file.h"
 #include "core/string_table.h"
+#include "core/system_error_text.h"
 
 namespace kanata {
 
@@ -17,12 +18,12 @@ namespace fs = std::filesystem;
 Result<LoadedScore> loadKntFile(const fs::path& path, const FileVersion& programVersion) {
   std::error_code ec;
   const auto size = fs::file_size(path, ec);
-  if (ec) return Failure{kStrUnreadableScore, path.string() + ": " + ec.message()};
+  if (ec) return Failure{kStrUnreadableScore, path.string() + ": " + systemErrorText(ec)};
   if (size > kMaxKntFileBytes) return Failure{kStrUnreadableScore, path.string() + ": too large"};
   std::ifstream in(path, std::ios::binary);
   std::string bytes(static_cast<std::size_t>(size), '\0');
   if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-    return Failure{kStrUnreadableScore, path.string() + ": " + std::strerror(errno)};
+    return Failure{kStrUnreadableScore, path.string() + ": " + systemErrorText(errno)};
   }
   return readKntBytes(bytes, programVersion);
 }

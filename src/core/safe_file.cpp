@@ -16,6 +16,8 @@
 #include <system_error>
 #include <utility>
 
+#include "core/system_error_text.h"
+
 namespace kanata {
 
 namespace fs = std::filesystem;
@@ -27,7 +29,7 @@ constexpr int kMaxLinkHops = 40;
 constexpr int kTempNameAttempts = 100;
 
 std::string reason(int error) {
-  return std::system_category().message(error);
+  return systemErrorText(error);
 }
 
 bool isUnderProc(const fs::path& folder) {
@@ -53,7 +55,7 @@ Result<Resolved> followLinks(const fs::path& path) {
     if (isUnderProc(at.parent_path())) return Resolved{path, true};
     std::error_code ec;
     fs::path next = fs::read_symlink(at, ec);
-    if (ec) return Failure{0, path.string() + ": " + ec.message()};
+    if (ec) return Failure{0, path.string() + ": " + systemErrorText(ec)};
     at = next.is_absolute() ? next : at.parent_path() / next;
   }
   return Failure{0, path.string() + ": " + reason(ELOOP)};
@@ -182,8 +184,8 @@ Result<SafeFileWriter> SafeFileWriter::open(const fs::path& path) {
       const int error = errno;
       if (error == EACCES || error == EROFS || error == EPERM) {
         const fs::path folder = real.has_parent_path() ? real.parent_path() : fs::path(".");
-        return Failure{0, path.string() + ": cannot write in the folder " + folder.string() + ": " +
-                              reason(error)};
+        return Failure{0, path.string() + ": フォルダー " + folder.string() +
+                              " に書き込めません: " + reason(error)};
       }
       return Failure{0, path.string() + ": " + reason(error)};
     }

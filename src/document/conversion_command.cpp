@@ -5,17 +5,21 @@
 #include <utility>
 
 #include "core/string_table.h"
+#include "document/undo_step_names.h"
 #include "instruments/catalogue.h"
 #include "instruments/convert.h"
 
 namespace kanata {
 
-bool convert(CkanataDoc& doc, int32_t sourceTrack, int32_t targetTrack) {
+std::vector<LeftOutEntry> convert(CkanataDoc& doc, int32_t sourceTrack, int32_t targetTrack) {
   Conversion conversion = convert(doc.score(), sourceTrack, targetTrack);
+  // Read before the merge moves the events the report points at.
+  std::vector<LeftOutEntry> report =
+      conversionReport(doc.score(), sourceTrack, conversion.leftOutNotes);
   for (ScoreEvent& e : conversion.events)
     doc.queueInsertion(std::move(e));
-  doc.commit();
-  return conversion.leftOut;
+  doc.commit(step::kConversion);
+  return report;
 }
 
 Result<ConversionDone> runConversionCommand(CkanataDoc& doc, const ConversionRequest& request) {
@@ -34,7 +38,7 @@ Result<ConversionDone> runConversionCommand(CkanataDoc& doc, const ConversionReq
   track.style = request.targetKind == kKindShakuhachi ? 1 : 0;  // 都山流
   track.sound = 1;
   const auto index = static_cast<int32_t>(doc.trackCount());
-  doc.insertTrack(doc.trackCount(), track, request.name);
+  doc.insertTrack(doc.trackCount(), track, request.name, step::kConversion);
 
   // The track came with its kind's default tuning; the user's choice replaces it.
   std::vector<TuningEntry>& tunings = doc.scoreForEdit().tunings;
@@ -47,9 +51,10 @@ Result<ConversionDone> runConversionCommand(CkanataDoc& doc, const ConversionReq
     entry->custom = request.custom;
   }
 
-  const bool leftOut = convert(doc, request.sourceTrack, index);
+  std::vector<LeftOutEntry> leftOut = convert(doc, request.sourceTrack, index);
   doc.selectTrack(index);
-  return ConversionDone{index, leftOut};
+  const bool any = !leftOut.empty();
+  return ConversionDone{index, any, std::move(leftOut)};
 }
 
 }  // namespace kanata

@@ -8,6 +8,7 @@
 
 #include "core/result.h"
 #include "core/score.h"
+#include "document/conversion_report.h"
 #include "document/kanata_doc.h"
 
 namespace kanata {
@@ -26,11 +27,12 @@ struct ConversionRequest {
 struct ConversionDone {
   int32_t newTrack = 0;
   bool leftOut = false;  // some events were left out: the user is told (string 601)
+  std::vector<LeftOutEntry> leftOutNotes;  // which, where and why
 };
 
 // Converts the document's source track into targetTrack and merges the new events with one undo
-// step. Returns whether an event was left out.
-bool convert(CkanataDoc& doc, int32_t sourceTrack, int32_t targetTrack);
+// step. Returns the events left out (none when every note found its place).
+std::vector<LeftOutEntry> convert(CkanataDoc& doc, int32_t sourceTrack, int32_t targetTrack);
 
 // The whole command: refuses with 605 at 15 tracks and with 602 for a narimono or lyrics
 // source; otherwise adds the track at the end with the chosen kind, name and tuning, converts

@@ -75,6 +75,8 @@ bool isEnabled(EditCommand command, const CkanataDoc& doc, const EditSelection& 
   switch (command) {
     case EditCommand::Undo:
       return doc.canUndo();
+    case EditCommand::Redo:
+      return doc.canRedo();
     case EditCommand::Copy:
     case EditCommand::Cut:
     case EditCommand::Delete:
@@ -128,11 +130,20 @@ bool undoEdit(CkanataDoc& doc, EditSelection& selection) {
   return true;
 }
 
+bool redoEdit(CkanataDoc& doc, EditSelection& selection) {
+  if (!isEnabled(EditCommand::Redo, doc, selection, ClipboardBuffer{})) return false;
+  doc.redo();
+  selection.selectedNotes.clear();
+  return true;
+}
+
 bool runEditCommand(EditCommand command, CkanataDoc& doc, EditSelection& selection,
                     ClipboardBuffer& clipboard) {
   switch (command) {
     case EditCommand::Undo:
       return undoEdit(doc, selection);
+    case EditCommand::Redo:
+      return redoEdit(doc, selection);
     case EditCommand::Copy:
       return copyNotes(doc, selection, clipboard);
     case EditCommand::Cut:

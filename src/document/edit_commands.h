@@ -26,6 +26,7 @@ namespace kanata {
 
 enum class EditCommand : int32_t {
   Undo = 57643,
+  Redo = 57644,
   Copy = 57634,
   Cut = 57635,
   Paste = 57637,
@@ -52,6 +53,7 @@ enum class EditCommand : int32_t {
 // Every edit command, in menu order.
 inline constexpr std::array kEditCommands = {
     EditCommand::Undo,
+    EditCommand::Redo,
     EditCommand::Copy,
     EditCommand::Cut,
     EditCommand::Paste,
@@ -88,6 +90,8 @@ bool isEnabled(EditCommand command, const CkanataDoc& doc, const EditSelection& 
 // Undo (57643): the score before the last edit comes back. The grid's selected notes refer to
 // the replaced events, so they are dropped.
 bool undoEdit(CkanataDoc& doc, EditSelection& selection);
+// Redo (57644): the score the last undo took back returns, under the same rules as undo.
+bool redoEdit(CkanataDoc& doc, EditSelection& selection);
 
 // Runs a command that needs no answer from the user. The dialog commands and the time delete,
 // which asks first, are left to their own functions and return false here.

@@ -7,7 +7,7 @@
 
 #include "core/timeline.h"
 #include "document/edit_commands.h"
-
+#include "document/undo_step_names.h"
 namespace kanata {
 
 namespace {
@@ -116,7 +116,7 @@ bool cutNotes(CkanataDoc& doc, EditSelection& selection, ClipboardBuffer& clipbo
   for (std::size_t i : selectedEvents(doc, selection, true))
     doc.queueRemoval(i);
   selection.clearAll();
-  doc.commit();
+  doc.commit(step::kCut);
   return true;
 }
 
@@ -136,7 +136,7 @@ bool pasteNotes(CkanataDoc& doc, EditSelection& selection, const ClipboardBuffer
     doc.queueInsertion(std::move(copy));
   }
   selection.selectedNotes.clear();
-  doc.commit();
+  doc.commit(step::kPaste);
   return true;
 }
 
@@ -147,7 +147,7 @@ bool deleteNotes(CkanataDoc& doc, EditSelection& selection) {
   for (std::size_t i : indices)
     doc.queueRemoval(i);
   selection.clearAll();
-  doc.commit();
+  doc.commit(step::kNoteDelete);
   return true;
 }
 
@@ -172,7 +172,7 @@ bool insertTuplet(CkanataDoc& doc, EditSelection& selection, int32_t n) {
   }
   // The commit rebuilds the note objects the selection refers to.
   selection.selectedNotes.clear();
-  doc.commit();
+  doc.commit(step::kTuplet);
   return true;
 }
 

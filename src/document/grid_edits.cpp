@@ -6,7 +6,7 @@
 #include "core/timeline.h"
 #include "document/event_commands.h"
 #include "document/grid_selection.h"
-
+#include "document/undo_step_names.h"
 namespace kanata {
 
 namespace {
@@ -36,7 +36,7 @@ bool placeNoteByClick(CkanataDoc& doc, EditSelection& selection, Tick tick, int3
     refreshPanel(doc, selection);
     return false;
   }
-  doc.commit();
+  doc.commit(step::kNoteEntry);
   if (doc.score().hasTrack(doc.currentTrack()) && doc.currentTrackRecord().kind == kKindLyrics) {
     const auto& events = doc.score().events;
     for (const NoteObject& object : doc.noteObjects()) {
@@ -55,7 +55,7 @@ bool deleteNoteEvent(CkanataDoc& doc, EditSelection& selection, NoteRef note) {
   selection.selectedNotes.clear();
   selection.rangeStart = selection.rangeEnd = -1;
   doc.queueRemoval(note.event);
-  doc.commit();
+  doc.commit(step::kNoteDelete);
   refreshPanel(doc, selection);
   return true;
 }
@@ -65,12 +65,14 @@ bool commitNoteDrag(CkanataDoc& doc, EditSelection& selection, std::span<const N
   if (doc.isPlaying()) return false;
   // Each changed event once, with all of its sub-notes' edits applied to one copy.
   std::map<std::size_t, ScoreEvent> changed;
+  bool resizedAny = false;
   for (const NoteDragEdit& edit : edits) {
     if (!isLiveNote(doc, edit.note) || edit.pos < 0) continue;
     auto [at, added] = changed.try_emplace(edit.note.event, doc.score().events[edit.note.event]);
     ScoreEvent& event = at->second;
     event.pos = edit.pos;
     if (edit.resized) {
+      resizedAny = true;
       event.len = std::max<Tick>(edit.len, 0);
       if (edit.note == dragged && edit.note.subNote == 0) selection.currentLength = event.len;
     }
@@ -86,7 +88,7 @@ bool commitNoteDrag(CkanataDoc& doc, EditSelection& selection, std::span<const N
     doc.queueRemoval(index);
     doc.queueInsertion(std::move(event));
   }
-  doc.commit();
+  doc.commit(resizedAny ? step::kNoteResize : step::kNoteMove);
   refreshPanel(doc, selection);
   return true;
 }

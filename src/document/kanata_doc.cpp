@@ -5,6 +5,7 @@
 
 #include "core/knt_file.h"
 #include "core/string_table.h"
+#include "document/undo_step_names.h"
 #include "instruments/catalogue.h"
 
 namespace kanata {
@@ -58,6 +59,12 @@ Result<Done> CkanataDoc::saveAs(const std::filesystem::path& path) {
   return Done{};
 }
 
+void CkanataDoc::recover(LoadedScore loaded, std::filesystem::path original) {
+  path_ = std::move(original);
+  load(std::move(loaded));
+  modified_ = true;
+}
+
 std::string CkanataDoc::title() const {
   return score_.info.title.empty() ? std::string(appString(kStrUntitled)) : score_.info.title;
 }
@@ -107,8 +114,9 @@ bool CkanataDoc::previousTrack() {
   return true;
 }
 
-void CkanataDoc::insertTrack(std::size_t index, Track track, std::string name) {
-  pushUndo();
+void CkanataDoc::insertTrack(std::size_t index, Track track, std::string name,
+                             std::string_view stepName) {
+  pushUndo(stepName);
   index = std::min(index, score_.tracks.size());
   const auto n = static_cast<int32_t>(index);
   TuningEntry tuning = newTrackDefaults(track.kind, track.subKind, track.playKind).tuning;
@@ -132,14 +140,14 @@ Result<Done> CkanataDoc::addTrack(InstrumentKind kind, int32_t subKind, int32_t 
   if (kind < 0 || kind > kMaxInstrumentKind) return Failure{0, "unknown instrument kind"};
   const Track track = newTrackDefaults(kind, subKind, playKind).track;
   const auto index = static_cast<std::size_t>(currentTrack_) + 1;
-  insertTrack(index, track, std::move(name));
+  insertTrack(index, track, std::move(name), step::kTrackAdd);
   selectTrack(static_cast<int32_t>(index));
   return Done{};
 }
 
 bool CkanataDoc::deleteTrack() {
   if (score_.tracks.size() < 2) return false;
-  pushUndo();
+  pushUndo(step::kTrackDelete);
   score_.removeTrack(static_cast<std::size_t>(currentTrack_));
   editedNote_.reset();
   const auto count = static_cast<int32_t>(score_.tracks.size());

@@ -44,6 +44,9 @@ class CkanataDoc {
   Result<Done> open(const std::filesystem::path& path);
   // Writes the current layout beside the target and renames it into place.
   Result<Done> saveAs(const std::filesystem::path& path);
+  // A score brought back from a recovery file: an unsaved change to the file it was opened
+  // from (original; empty for an untitled score), so that a save asks or writes there.
+  void recover(LoadedScore loaded, std::filesystem::path original);
   const std::filesystem::path& path() const { return path_; }
   bool isModified() const { return modified_; }
   // The song title, or "無題" when it is empty.
@@ -66,8 +69,9 @@ class CkanataDoc {
   bool previousTrack();
   // The one way a track enters a score (adding, conversion): pushes an undo copy, renumbers the
   // events and tunings from index on, and gives the track its default tuning at Tick 0. The
-  // caller keeps the 15-track limit.
-  void insertTrack(std::size_t index, Track track, std::string name);
+  // caller keeps the 15-track limit. The undo step is named stepName.
+  void insertTrack(std::size_t index, Track track, std::string name,
+                   std::string_view stepName = {});
   // The add-track command after its dialogs: refuses with string 605 at 15 tracks, otherwise
   // inserts the kind's new track after the current one and selects it.
   Result<Done> addTrack(InstrumentKind kind, int32_t subKind, int32_t playKind, std::string name);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "document/edit_commands.h"
-
+#include "document/undo_step_names.h"
 namespace kanata {
 
 std::optional<std::size_t> repeatEntryAt(const Score& score, Tick column) {
@@ -23,7 +23,7 @@ bool insertRepeat(CkanataDoc& doc, const EditSelection& selection, RepeatMarkSty
                           .span = selection.rangeEnd - selection.rangeStart,
                           .count = 2,
                           .style = style};
-  doc.pushUndo();
+  doc.pushUndo(step::kRepeatInsert);
   auto& repeats = doc.scoreForEdit().repeats;
   const auto at = std::find_if(repeats.begin(), repeats.end(),
                                [&entry](const RepeatEntry& r) { return r.pos > entry.pos; });
@@ -36,7 +36,7 @@ bool deleteRepeat(CkanataDoc& doc, const EditSelection& selection) {
   if (!isEnabled(EditCommand::RepeatDelete, doc, selection, ClipboardBuffer{})) return false;
   const std::optional<std::size_t> index = repeatEntryAt(doc.score(), selection.insertColumn);
   if (!index) return false;
-  doc.pushUndo();
+  doc.pushUndo(step::kRepeatDelete);
   auto& repeats = doc.scoreForEdit().repeats;
   repeats.erase(repeats.begin() + static_cast<std::ptrdiff_t>(*index));
   doc.scoreEdited(false, true);

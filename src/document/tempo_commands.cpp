@@ -5,7 +5,7 @@
 #include "core/measure_map.h"
 #include "core/timeline.h"
 #include "document/edit_commands.h"
-
+#include "document/undo_step_names.h"
 namespace kanata {
 
 namespace {
@@ -85,7 +85,7 @@ std::optional<TempoEntry> tempoModifyPreset(const CkanataDoc& doc, Tick column) 
 bool insertTempo(CkanataDoc& doc, const EditSelection& selection, const TempoEntry& values) {
   if (!enabled(EditCommand::TempoInsert, doc, selection)) return false;
   const Tick column = selection.insertColumn;
-  doc.pushUndo();
+  doc.pushUndo(step::kTempoInsert);
   auto& tempos = doc.scoreForEdit().tempos;
   const auto at = std::find_if(tempos.begin(), tempos.end(),
                                [column](const TempoEntry& t) { return t.pos > column; });
@@ -108,7 +108,7 @@ bool deleteTempo(CkanataDoc& doc, const EditSelection& selection) {
   if (!enabled(EditCommand::TempoDelete, doc, selection)) return false;
   const std::optional<std::size_t> index = tempoEntryInForce(doc.score(), selection.insertColumn);
   if (!index) return false;
-  doc.pushUndo();
+  doc.pushUndo(step::kTempoDelete);
   auto& tempos = doc.scoreForEdit().tempos;
   tempos.erase(tempos.begin() + static_cast<std::ptrdiff_t>(*index));
   doc.scoreEdited(false, true);

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "document/edit_commands.h"
-
+#include "document/undo_step_names.h"
 namespace kanata {
 
 namespace {
@@ -29,7 +29,7 @@ bool insertTime(CkanataDoc& doc, EditSelection& selection) {
   });
   if (overflows) return false;
 
-  doc.pushUndo();
+  doc.pushUndo(step::kTimeInsert);
   for (ScoreEvent& e : doc.scoreForEdit().events) {
     if (e.pos >= start) e.pos += shift;
   }
@@ -42,7 +42,7 @@ bool deleteTime(CkanataDoc& doc, EditSelection& selection) {
   const Tick start = selection.rangeStart;
   const Tick end = selection.rangeEnd;
 
-  doc.pushUndo();
+  doc.pushUndo(step::kTimeDelete);
   auto& events = doc.scoreForEdit().events;
   erase_if(events, [&](const ScoreEvent& e) { return e.pos >= start && e.pos < end; });
   for (ScoreEvent& e : events) {

@@ -5,7 +5,7 @@
 #include "core/measure_map.h"
 #include "core/timeline.h"
 #include "document/edit_commands.h"
-
+#include "document/undo_step_names.h"
 namespace kanata {
 
 namespace {
@@ -38,7 +38,7 @@ bool insertTimeSignature(CkanataDoc& doc, const EditSelection& selection, int32_
   const std::optional<MeasureInfo> measure = map.measureAt(selection.insertColumn);
   const int32_t index = measure ? measure->index : std::max(map.measureCount() - 1, 0);
 
-  doc.pushUndo();
+  doc.pushUndo(step::kTimeSignatureInsert);
   insertBeatEntry(doc.scoreForEdit().beats, BeatEntry{index, numerator, denominator});
   doc.scoreEdited(false, true);
   return true;
@@ -61,7 +61,7 @@ bool deleteTimeSignature(CkanataDoc& doc, const EditSelection& selection) {
   if (!enabled(EditCommand::TimeSignatureDelete, doc, selection)) return false;
   const std::optional<std::size_t> index = beatEntryInForce(doc.score(), selection.insertColumn);
   if (!index) return false;
-  doc.pushUndo();
+  doc.pushUndo(step::kTimeSignatureDelete);
   auto& beats = doc.scoreForEdit().beats;
   beats.erase(beats.begin() + static_cast<std::ptrdiff_t>(*index));
   doc.scoreEdited(false, true);

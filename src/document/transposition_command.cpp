@@ -3,14 +3,14 @@
 #include <string>
 
 #include "core/string_table.h"
+#include "document/undo_step_names.h"
 #include "instruments/catalogue.h"
 #include "instruments/transpose.h"
-
 namespace kanata {
 
 bool transpose(CkanataDoc& doc, int32_t track, int32_t steps) {
   if (!canTranspose(doc.score(), track, steps)) return false;
-  doc.pushUndo();
+  doc.pushUndo(step::kTransposition);
   applyTransposition(doc.scoreForEdit(), track, steps);
   doc.scoreEdited(/*rowsToo=*/false, /*markModified=*/true);
   return true;

@@ -4,7 +4,7 @@
 
 #include "core/timeline.h"
 #include "document/edit_commands.h"
-
+#include "document/undo_step_names.h"
 namespace kanata {
 
 namespace {
@@ -38,7 +38,7 @@ bool insertTuning(CkanataDoc& doc, EditSelection& selection, int32_t preset, int
                     .preset = preset,
                     .base = base,
                     .custom = {custom.begin(), custom.end()}};
-  doc.pushUndo();
+  doc.pushUndo(step::kTuningInsert);
   auto& tunings = doc.scoreForEdit().tunings;
   const auto at = std::find_if(tunings.begin(), tunings.end(), [&entry](const TuningEntry& t) {
     return t.pos > entry.pos || (t.pos == entry.pos && t.track > entry.track);
@@ -68,7 +68,7 @@ bool deleteTuning(CkanataDoc& doc, const EditSelection& selection) {
   const std::optional<std::size_t> index =
       tuningEntryInForce(doc.score(), doc.currentTrack(), selection.insertColumn);
   if (!index) return false;
-  doc.pushUndo();
+  doc.pushUndo(step::kTuningDelete);
   auto& tunings = doc.scoreForEdit().tunings;
   tunings.erase(tunings.begin() + static_cast<std::ptrdiff_t>(*index));
   doc.scoreEdited(true, true);

@@ -27,6 +27,13 @@ ScoreEvent eventLike(const ScoreEvent& source, int32_t targetTrack) {
   return out;
 }
 
+// The targets whose notes are one number over a fixed range; the others search for a place.
+LeftOutReason unwrittenReason(NotationKind target) {
+  const bool range = target == kKindShakuhachi || target == kKindShinobue ||
+                     target == kKindTaishogoto || target == kKindWesternStaff;
+  return range ? LeftOutReason::OutOfRange : LeftOutReason::NoPlayablePosition;
+}
+
 class Walk {
  public:
   Walk(const Score& score, int32_t sourceTrack, int32_t targetTrack)
@@ -47,7 +54,7 @@ class Walk {
         [this](const ScoreEvent& e) { return e.track == sourceIndex_ && isNoteGroup(e.type); })));
     for (std::size_t i = 0; i < events.size(); ++i) {
       const ScoreEvent& e = events[i];
-      if (e.track == sourceIndex_ && isNoteGroup(e.type)) take(e);
+      if (e.track == sourceIndex_ && isNoteGroup(e.type)) take(e, i);
       // A chord is complete once the next event of the list lies elsewhere in time.
       const bool chordGoesOn = i + 1 < events.size() && events[i + 1].pos == lastGroupedPos_;
       if (!group_.empty() && !chordGoesOn) hand_ = group_.close(targetTuning_, result_.events);
@@ -57,11 +64,11 @@ class Walk {
   }
 
  private:
-  void take(const ScoreEvent& e) {
+  void take(const ScoreEvent& e, std::size_t index) {
     if (target_ == kKindShamisen) {
       std::optional<ShamisenEvent> converted = shamisenEvent(e);
       if (!converted) {
-        result_.leftOut = true;
+        leaveOut(e, index);
         return;
       }
       lastGroupedPos_ = e.pos;
@@ -71,10 +78,32 @@ class Walk {
     }
     std::optional<ScoreEvent> converted = plainEvent(e);
     if (!converted) {
-      result_.leftOut = true;
+      leaveOut(e, index);
       return;
     }
     result_.events.push_back(std::move(*converted));
+  }
+
+  void leaveOut(const ScoreEvent& e, std::size_t index) {
+    result_.leftOut = true;
+    result_.leftOutNotes.push_back(whyLeftOut(e, index));
+  }
+
+  // The first sub-note of a left-out event that the target cannot write, and why. Whether a
+  // shamisen string reaches a pitch does not depend on the hand or the chord, so none is needed.
+  LeftOutNote whyLeftOut(const ScoreEvent& e, std::size_t index) const {
+    for (std::size_t k = 0; k < e.items.size(); ++k) {
+      const LeftOutNote here{index, static_cast<int32_t>(k), LeftOutReason::NoPitch};
+      const std::optional<SourceNote> note = readSourceNote(source_, sourceTuning_, e.items[k]);
+      if (!note) return here;
+      if (note->rest) continue;
+      const bool written =
+          target_ == kKindShamisen
+              ? chooseShamisenString(targetTuning_, note->pitch, 0, 0, {}).has_value()
+              : convertNote(target_, targetTuning_, *note).has_value();
+      if (!written || !writable_) return {index, here.subNote, unwrittenReason(target_)};
+    }
+    return {index, 0, LeftOutReason::NoPitch};
   }
 
   // Every target but the shamisen: each note on its own.

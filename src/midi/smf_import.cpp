@@ -6,6 +6,7 @@
 
 #include "core/knt_reader.h"
 #include "core/string_table.h"
+#include "document/undo_step_names.h"
 #include "midi/smf_reader.h"
 
 namespace kanata {
@@ -125,10 +126,11 @@ Result<Done> importMidiTrack(CkanataDoc& doc, std::span<const uint8_t> bytes,
   const auto track = static_cast<int32_t>(doc.trackCount());
   auto events = importMidiEvents(bytes, choice.entry, window, track);
   if (!events) return events.failure();
-  doc.insertTrack(doc.trackCount(), Track{.kind = kMidiImportKind, .sound = 1}, choice.name);
+  doc.insertTrack(doc.trackCount(), Track{.kind = kMidiImportKind, .sound = 1}, choice.name,
+                  step::kMidiImport);
   for (ScoreEvent& event : events.value())
     doc.queueInsertion(std::move(event));
-  doc.commit();
+  doc.commit(step::kMidiImport);
   doc.selectTrack(track);
   return Done{};
 }

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/string_table.h"
+#include "core/system_error_text.h"
 
 namespace kanata {
 
@@ -78,13 +79,13 @@ Result<SmfFile> readSmfFile(std::span<const uint8_t> bytes) {
 Result<std::vector<uint8_t>> loadSmfFile(const std::filesystem::path& path) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
-  if (ec) return unreadable(path.string() + ": " + ec.message());
+  if (ec) return unreadable(path.string() + ": " + systemErrorText(ec));
   if (size > kMaxSmfFileBytes) return unreadable(path.string() + ": too large");
   std::ifstream in(path, std::ios::binary);
   std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
   if (!in ||
       !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-    return unreadable(path.string() + ": " + std::strerror(errno));
+    return unreadable(path.string() + ": " + systemErrorText(errno));
   }
   return bytes;
 }

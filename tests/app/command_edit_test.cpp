@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QStatusBar>
 
@@ -93,6 +94,36 @@ TEST_F(EditFromMenus, CopyAndPasteGoThroughTheApplicationsClipboard) {
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].pos, 100);
   EXPECT_EQ(events[0].track, 0);
+}
+
+TEST_F(EditFromMenus, UndoAndRedoNameTheirStepInTheMenuAndTheStatusBar) {
+  CMainFrame& frame = shell_.frame();
+  QAction* undo = frame.action(cmd::kUndo);
+  QAction* redo = frame.action(cmd::kRedo);
+  EXPECT_TRUE(redo->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Y"))));
+  EXPECT_TRUE(redo->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
+
+  selection().rangeStart = 32;
+  selection().rangeEnd = 64;
+  frame.runCommand(cmd::kTimeInsert);
+  frame.updateCommandStates();
+  EXPECT_EQ(undo->text(), QStringLiteral("元に戻す(&U): 時間挿入\tCtrl+Z"));
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_FALSE(redo->isEnabled());
+
+  frame.runCommand(cmd::kUndo);
+  EXPECT_EQ(frame.statusBar()->currentMessage(), QStringLiteral("元に戻しました: 時間挿入"));
+  frame.updateCommandStates();
+  EXPECT_EQ(redo->text(), QStringLiteral("やり直し(&R): 時間挿入\tCtrl+Y"));
+  EXPECT_EQ(undo->text(), QStringLiteral("元に戻す(&U)\tCtrl+Z"));
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_TRUE(redo->isEnabled());
+
+  frame.runCommand(cmd::kRedo);
+  EXPECT_EQ(frame.statusBar()->currentMessage(), QStringLiteral("やり直しました: 時間挿入"));
+  frame.updateCommandStates();
+  EXPECT_FALSE(redo->isEnabled());
+  EXPECT_EQ(doc().undoName(), "時間挿入");
 }
 
 }  // namespace

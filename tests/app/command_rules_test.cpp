@@ -57,7 +57,11 @@ TEST_F(CommandRules, TrackLimitsDisableDeleteAndImport) {
 }
 
 TEST_F(CommandRules, PlayingDisablesEveryScoreChangeButMuteAndTrackChoice) {
-  doc_.pushUndo();  // undo would otherwise be disabled for want of a step
+  // Undo and redo would otherwise be disabled for want of a step.
+  doc_.pushUndo();
+  doc_.pushUndo();
+  doc_.undo();
+  ASSERT_TRUE(enabled(cmd::kRedo, context()));
   selection_.insertColumn = 32;
   selection_.rangeStart = 32;
   selection_.rangeEnd = 64;
@@ -67,10 +71,11 @@ TEST_F(CommandRules, PlayingDisablesEveryScoreChangeButMuteAndTrackChoice) {
   test::FakePlayback playback(doc_);
   playback.playing = true;
   const CommandContext playing = context();
-  for (CommandId id : {cmd::kEditMode, cmd::kFullScoreMode, cmd::kSongInfo, cmd::kMidiExport,
-                       cmd::kMidiImport, cmd::kMusicXmlExport, cmd::kMusicXmlImport, cmd::kTrackAdd,
-                       cmd::kTrackDelete, cmd::kTrackSettings, cmd::kConvert, cmd::kTranspose,
-                       cmd::kUndo, cmd::kTimeInsert, cmd::kTimeSignatureInsert, cmd::kRepeatInsert})
+  for (CommandId id :
+       {cmd::kEditMode, cmd::kFullScoreMode, cmd::kSongInfo, cmd::kMidiExport, cmd::kMidiImport,
+        cmd::kMusicXmlExport, cmd::kMusicXmlImport, cmd::kTrackAdd, cmd::kTrackDelete,
+        cmd::kTrackSettings, cmd::kConvert, cmd::kTranspose, cmd::kUndo, cmd::kRedo,
+        cmd::kTimeInsert, cmd::kTimeSignatureInsert, cmd::kRepeatInsert})
     EXPECT_FALSE(enabled(id, playing)) << id;
   for (CommandId id : {cmd::kMute, cmd::kNextTrack, cmd::kPreviousTrack, cmd::kTrackSelector,
                        cmd::kPlayStop, cmd::kFileSave, cmd::kSettings})
@@ -198,10 +203,11 @@ TEST(CommandTable, EveryListedCommandExistsOnce) {
 
 TEST(CommandTable, AcceleratorsReachTheirCommands) {
   const std::pair<const char*, CommandId> accelerators[] = {
-      {"Ctrl+C", 57634},        {"Ctrl+Ins", 57634}, {"Ctrl+X", 57635},    {"Shift+Del", 57635},
-      {"Del", 32780},           {"Ctrl+V", 57637},   {"Shift+Ins", 57637}, {"Ctrl+Z", 57643},
-      {"Alt+Backspace", 57643}, {"Ctrl+N", 57600},   {"Ctrl+O", 57601},    {"Ctrl+P", 57607},
-      {"Ctrl+S", 57603},        {"F6", 57680},       {"Shift+F6", 57681},  {"Space", 32830},
+      {"Ctrl+C", 57634},        {"Ctrl+Ins", 57634},     {"Ctrl+X", 57635},    {"Shift+Del", 57635},
+      {"Del", 32780},           {"Ctrl+V", 57637},       {"Shift+Ins", 57637}, {"Ctrl+Z", 57643},
+      {"Alt+Backspace", 57643}, {"Ctrl+N", 57600},       {"Ctrl+O", 57601},    {"Ctrl+P", 57607},
+      {"Ctrl+S", 57603},        {"F6", 57680},           {"Shift+F6", 57681},  {"Space", 32830},
+      {"Ctrl+Y", 57644},        {"Ctrl+Shift+Z", 57644},
   };
   std::map<QKeySequence, CommandId> bound;
   for (const CommandSpec& entry : commandTable()) {

@@ -12,10 +12,12 @@
 #include <QThread>
 #include <memory>
 
+#include "app/shell/shell_strings.h"
 #include "app/strips/view_full_score.h"
 #include "app/strips/view_score.h"
 #include "core/timeline.h"
 #include "midi/midi_output_recording.h"
+#include "render/qt_text.h"
 #include "shell_test_support.h"
 
 namespace kanata {
@@ -139,7 +141,7 @@ TEST(PlaybackController, TheFirstPlayWaitsForTheOpenedOutputAndTellsItsNotice) {
       << "the playback goes to the opened output";
   controller.stop();
   ASSERT_EQ(messages.count(), 1);
-  EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("no audio device"));
+  EXPECT_EQ(messages.at(0).at(0).toString(), qtText(kNoAudioDevice));
 }
 
 TEST(PlaybackController, AnOutputThatFailsToOpenIsToldAndPlaybackStaysSilent) {
@@ -150,7 +152,8 @@ TEST(PlaybackController, AnOutputThatFailsToOpenIsToldAndPlaybackStaysSilent) {
   controller.play(doc, 0);
   controller.stop();
   ASSERT_EQ(messages.count(), 1);
-  EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("no SoundFont"));
+  EXPECT_EQ(messages.at(0).at(0).toString(),
+            qtText(kSynthUnavailable) + QStringLiteral("no SoundFont"));
 }
 
 // --- In the main window ---

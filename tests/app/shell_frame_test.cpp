@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QSplitterHandle>
+#include <QStatusBar>
 #include <QTest>
 #include <QUrl>
 #include <filesystem>
@@ -189,7 +190,8 @@ TEST(ShellFrame, CommandLineAndDroppedFilesOpen) {
   shell.app().processCommandLine({example});
   ASSERT_EQ(shell.frame().childFrames().size(), 1u);
   EXPECT_EQ(shell.doc().title(), "さくらさくら");
-  EXPECT_EQ(shell.frame().windowTitle().toStdString(), "さくらさくら - 彼方歌道");
+  EXPECT_EQ(shell.frame().windowTitle().toStdString(), "さくらさくら[*] - 彼方歌道");
+  EXPECT_FALSE(shell.frame().isWindowModified());
 
   shell.frame().show();
   QMimeData dropped;
@@ -383,6 +385,11 @@ TEST(ShellFrame, ExportsWriteTheirFiles) {
   EXPECT_TRUE(std::filesystem::exists(shell.dir() / "pages.png") ||
               std::filesystem::exists(shell.dir() / "pages_1.png"));
   EXPECT_TRUE(shell.answers().messages.empty());
+  // The status bar says how many pages went out and under which names.
+  const QString written = shell.frame().statusBar()->currentMessage();
+  EXPECT_TRUE(written.contains(QStringLiteral("ページを保存しました: pages")) &&
+              written.contains(QStringLiteral(".png")))
+      << written.toStdString();
 
   // Pages that cannot be written are listed in one message.
   shell.answers().fileNames = {shell.path("missing/pages.png")};

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,13 @@ class ShellFixture {
     app_.reset();
     start();
   }
+  // Restarts with autosave writing into the fixture's folder "recovery".
+  void restartWithRecovery(std::optional<int> autosaveMs = std::nullopt) {
+    recovery_ = true;
+    autosaveMs_ = autosaveMs;
+    restart();
+  }
+  std::filesystem::path recoveryFolder() const { return dir_ / "recovery"; }
 
   CkanataApp& app() { return *app_; }
   CMainFrame& frame() { return *app_->mainFrame(); }
@@ -84,12 +92,21 @@ class ShellFixture {
  private:
   void start() {
     app_ = std::make_unique<CkanataApp>(SettingsStore::openFile(settingsPath()));
-    app_->createMainFrame(MainFrameOptions{false, scriptedPrompts(answers_)});
+    MainFrameOptions options;
+    options.openSynth = false;
+    options.prompts = scriptedPrompts(answers_);
+    if (recovery_) {
+      options.recoveryFolder = recoveryFolder();
+      options.autosaveIntervalMs = autosaveMs_;
+    }
+    app_->createMainFrame(std::move(options));
   }
 
   testing::TempDir dir_;
   ScriptedAnswers answers_;
   std::unique_ptr<CkanataApp> app_;
+  bool recovery_ = false;
+  std::optional<int> autosaveMs_;
 };
 
 // The template score ends where it starts, so its playback is over at once; a comment far out

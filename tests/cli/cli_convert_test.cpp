@@ -106,6 +106,11 @@ TEST_F(CliConvert, LeftOutNotesStillWriteTheFile) {
   const Outcome r = runCli({"convert", in, out(), "--track", "0", "--to", "0"});
   EXPECT_EQ(r.status, kExitFailure);
   EXPECT_NE(r.err.find(appString(kStrConvertLeftOut)), std::string::npos) << r.err;
+  // The list names the one left-out note: the second quarter of the first measure (0 on the ruler),
+  // above the flute.
+  EXPECT_NE(r.err.find("\n0小節 2拍目　"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("　音域外\n"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("小節", r.err.find("小節") + 1), std::string::npos) << r.err;
   const Score score = read(out());
   int converted = 0;
   for (const ScoreEvent& e : score.events)

@@ -74,7 +74,7 @@ TEST_F(CliExportMidi, Failures) {
       {{"export-midi", (dir_ / "none.knt").string(), "a.mid"}, kExitFailure, "none.knt"},
       {{"export-midi", in_.string(), missingDir}, kExitFailure, missingDir.c_str()},
       // A full disk is a failure with its reason, never success.
-      {{"export-midi", in_.string(), "/dev/full"}, kExitFailure, "No space left on device"},
+      {{"export-midi", in_.string(), "/dev/full"}, kExitFailure, "ディスクの空き容量が足りません"},
   };
   for (const Case& c : cases) {
     const Outcome r = runCli(c.args);

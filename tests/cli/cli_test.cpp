@@ -104,7 +104,7 @@ TEST(CliSave, ThroughALinkTheRealScoreIsSavedAndAFullDiskFails) {
 
   r = runCli({"save", fixture("canonical.knt"), "/dev/full"});
   EXPECT_EQ(r.status, kExitFailure);
-  EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("ディスクの空き容量が足りません"), std::string::npos) << r.err;
 }
 
 }  // namespace

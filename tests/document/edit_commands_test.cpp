@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "document/conversion_command.h"
+#include "document/grid_edits.h"
+#include "document/transposition_command.h"
+#include "document/undo_step_names.h"
 #include "fake_playback.h"
 
 namespace kanata {
@@ -85,6 +90,12 @@ Setup repeat(Tick pos, Tick span) {
 Setup pushedUndo() {
   return [](Fixture& f) { f.doc.pushUndo(); };
 }
+Setup undoneOnce() {
+  return [](Fixture& f) {
+    f.doc.pushUndo();
+    f.doc.undo();
+  };
+}
 
 struct EnablingCase {
   std::string name;
@@ -98,6 +109,8 @@ TEST(EditCommandEnabling, FollowsTheSelectionAndTheScore) {
   const EnablingCase cases[] = {
       {"undo, nothing done", EditCommand::Undo, column(0), false},
       {"undo after an edit", EditCommand::Undo, pushedUndo(), true},
+      {"redo, nothing undone", EditCommand::Redo, pushedUndo(), false},
+      {"redo after an undo", EditCommand::Redo, undoneOnce(), true},
 
       {"copy, nothing selected", EditCommand::Copy, column(0), false},
       {"copy", EditCommand::Copy, selectedNote(), true},
@@ -204,8 +217,9 @@ TEST(EditCommandEnabling, FollowsTheSelectionAndTheScore) {
 
 // A selection under which every command of the table is enabled.
 void enableEverything(Fixture& f) {
-  all({track(5), selectedNote(), clipboardData(), pushedUndo(), beats({{0, 4, 4}, {1, 3, 4}}),
-       tempoAt(16), tuningAt(5, 16), repeat(32, 32), column(60), range(40, 48), contextRow(0)})(f);
+  all({track(5), selectedNote(), clipboardData(), pushedUndo(), undoneOnce(),
+       beats({{0, 4, 4}, {1, 3, 4}}), tempoAt(16), tuningAt(5, 16), repeat(32, 32), column(60),
+       range(40, 48), contextRow(0)})(f);
 }
 
 TEST(EditCommandEnabling, NothingIsEnabledWhilePlaying) {
@@ -251,66 +265,135 @@ void richScore(Fixture& f) {
 
 struct UndoCase {
   std::string name;
+  std::string_view step;  // the name undo and redo show
   std::function<bool(Fixture&)> run;
 };
 
-TEST(EditCommandUndo, EveryEditIsUndoneExactly) {
+// Every command that changes the score: one named step, undone exactly, redone exactly.
+TEST(EditCommandUndo, EveryEditIsUndoneAndRedoneExactlyUnderItsName) {
   const auto command = [](EditCommand c) {
     return [c](Fixture& f) { return runEditCommand(c, f.doc, f.sel, f.clipboard); };
   };
   const std::vector<int32_t> custom;
   const UndoCase cases[] = {
-      {"cut", command(EditCommand::Cut)},
-      {"paste",
+      {"cut", step::kCut, command(EditCommand::Cut)},
+      {"paste", step::kPaste,
        [](Fixture& f) {
          return copyNotes(f.doc, f.sel, f.clipboard) && pasteNotes(f.doc, f.sel, f.clipboard);
        }},
-      {"delete", command(EditCommand::Delete)},
-      {"time insert", command(EditCommand::TimeInsert)},
-      {"time delete", [](Fixture& f) { return deleteTime(f.doc, f.sel); }},
-      {"signature insert", [](Fixture& f) { return insertTimeSignature(f.doc, f.sel, 6, 8); }},
-      {"signature delete", command(EditCommand::TimeSignatureDelete)},
-      {"tempo insert",
+      {"delete", step::kNoteDelete, command(EditCommand::Delete)},
+      {"time insert", step::kTimeInsert, command(EditCommand::TimeInsert)},
+      {"time delete", step::kTimeDelete, [](Fixture& f) { return deleteTime(f.doc, f.sel); }},
+      {"signature insert", step::kTimeSignatureInsert,
+       [](Fixture& f) { return insertTimeSignature(f.doc, f.sel, 6, 8); }},
+      {"signature delete", step::kTimeSignatureDelete, command(EditCommand::TimeSignatureDelete)},
+      {"tempo insert", step::kTempoInsert,
        [](Fixture& f) {
          return insertTempo(f.doc, f.sel, {.form = TempoForm::FolkSong, .tempo1 = 70});
        }},
-      {"tempo delete", command(EditCommand::TempoDelete)},
-      {"tuning insert", [&custom](Fixture& f) { return insertTuning(f.doc, f.sel, 1, 3, custom); }},
-      {"tuning delete", command(EditCommand::TuningDelete)},
-      {"△ repeat insert", command(EditCommand::RepeatInsert)},
-      {"○ repeat insert",
+      {"tempo delete", step::kTempoDelete, command(EditCommand::TempoDelete)},
+      {"tuning insert", step::kTuningInsert,
+       [&custom](Fixture& f) { return insertTuning(f.doc, f.sel, 1, 3, custom); }},
+      {"tuning delete", step::kTuningDelete, command(EditCommand::TuningDelete)},
+      {"△ repeat insert", step::kRepeatInsert, command(EditCommand::RepeatInsert)},
+      {"○ repeat insert", step::kRepeatInsert,
        [](Fixture& f) {
          f.doc.selectTrack(5);
          return runEditCommand(EditCommand::RepeatInsertCircle, f.doc, f.sel, f.clipboard);
        }},
-      {"repeat delete",
+      {"repeat delete", step::kRepeatDelete,
        [](Fixture& f) {
          f.sel.insertColumn = 20;
          return runEditCommand(EditCommand::RepeatDelete, f.doc, f.sel, f.clipboard);
        }},
-      {"triplet", command(EditCommand::Triplet)},
-      {"quintuplet", command(EditCommand::Quintuplet)},
-      {"sextuplet", command(EditCommand::Sextuplet)},
-      {"placed note",
+      {"triplet", step::kTuplet, command(EditCommand::Triplet)},
+      {"quintuplet", step::kTuplet, command(EditCommand::Quintuplet)},
+      {"sextuplet", step::kTuplet, command(EditCommand::Sextuplet)},
+      {"note placed by a click", step::kNoteEntry,
+       [](Fixture& f) { return placeNoteByClick(f.doc, f.sel, 0, 0); }},
+      {"note deleted by a right click", step::kNoteDelete,
        [](Fixture& f) {
-         if (!placeNote(f.doc, 0, 0, 8, 1)) return false;
-         f.doc.commit();
-         return true;
+         return deleteNoteEvent(f.doc, f.sel, {0, 0});
        }},
+      {"note dragged", step::kNoteMove,
+       [](Fixture& f) {
+         const NoteDragEdit edit{{0, 0}, 24, 8, 2};
+         return commitNoteDrag(f.doc, f.sel, std::span(&edit, 1), {0, 0});
+       }},
+      {"note resized", step::kNoteResize,
+       [](Fixture& f) {
+         const NoteDragEdit edit{{0, 0}, 8, 16, 2, true};
+         return commitNoteDrag(f.doc, f.sel, std::span(&edit, 1), {0, 0});
+       }},
+      {"track added", step::kTrackAdd,
+       [](Fixture& f) { return f.doc.addTrack(kKindKoto, 0, 0, "箏").ok(); }},
+      {"track deleted", step::kTrackDelete, [](Fixture& f) { return f.doc.deleteTrack(); }},
+      {"transposition", step::kTransposition,
+       [](Fixture& f) { return runTranspositionCommand(f.doc, 2, 1).ok(); }},
   };
   for (const UndoCase& c : cases) {
     Fixture f;
     richScore(f);
     const Score before = f.doc.score();
     ASSERT_TRUE(c.run(f)) << c.name;
-    EXPECT_NE(f.doc.score(), before) << c.name;
+    const Score after = f.doc.score();
+    EXPECT_NE(after, before) << c.name;
     EXPECT_EQ(f.doc.undoDepth(), 1u) << c.name;
+    EXPECT_EQ(f.doc.undoName(), c.step) << c.name;
     EXPECT_TRUE(f.doc.isModified()) << c.name;
+    EXPECT_FALSE(isEnabled(EditCommand::Redo, f.doc, f.sel, f.clipboard)) << c.name;
+
     ASSERT_TRUE(runEditCommand(EditCommand::Undo, f.doc, f.sel, f.clipboard)) << c.name;
     EXPECT_EQ(f.doc.score(), before) << c.name;
     EXPECT_TRUE(f.sel.selectedNotes.empty()) << c.name;
     EXPECT_FALSE(isEnabled(EditCommand::Undo, f.doc, f.sel, f.clipboard)) << c.name;
+    EXPECT_EQ(f.doc.redoName(), c.step) << c.name;
+
+    ASSERT_TRUE(runEditCommand(EditCommand::Redo, f.doc, f.sel, f.clipboard)) << c.name;
+    EXPECT_EQ(f.doc.score(), after) << c.name;
+    EXPECT_EQ(f.doc.undoName(), c.step) << c.name;
+    EXPECT_FALSE(isEnabled(EditCommand::Redo, f.doc, f.sel, f.clipboard)) << c.name;
+    ASSERT_TRUE(undoEdit(f.doc, f.sel)) << c.name;
+    EXPECT_EQ(f.doc.score(), before) << c.name;
   }
+}
+
+// The conversion and the MIDI import add a track and then its notes: two steps of one name.
+TEST(EditCommandUndo, ConversionIsTwoStepsOfOneName) {
+  Fixture f;
+  richScore(f);
+  const Score before = f.doc.score();
+  ConversionRequest request;
+  request.targetKind = kKindWesternStaff;
+  ASSERT_TRUE(runConversionCommand(f.doc, request));
+  EXPECT_EQ(f.doc.undoDepth(), 2u);
+  EXPECT_EQ(f.doc.undoName(), step::kConversion);
+  ASSERT_TRUE(undoEdit(f.doc, f.sel));
+  EXPECT_EQ(f.doc.undoName(), step::kConversion);
+  ASSERT_TRUE(undoEdit(f.doc, f.sel));
+  EXPECT_EQ(f.doc.score(), before);
+}
+
+TEST(EditCommandUndo, ANewEditClearsRedo) {
+  Fixture f;
+  richScore(f);
+  ASSERT_TRUE(runEditCommand(EditCommand::TimeInsert, f.doc, f.sel, f.clipboard));
+  f.sel.selectedNotes = {{0, 0}};
+  ASSERT_TRUE(runEditCommand(EditCommand::Delete, f.doc, f.sel, f.clipboard));
+  ASSERT_TRUE(undoEdit(f.doc, f.sel));
+  ASSERT_TRUE(isEnabled(EditCommand::Redo, f.doc, f.sel, f.clipboard));
+  EXPECT_EQ(f.doc.redoName(), step::kNoteDelete);
+  const Score afterUndo = f.doc.score();
+
+  ASSERT_TRUE(placeNoteByClick(f.doc, f.sel, 0, 0));
+  EXPECT_FALSE(isEnabled(EditCommand::Redo, f.doc, f.sel, f.clipboard));
+  EXPECT_FALSE(redoEdit(f.doc, f.sel));
+  EXPECT_EQ(f.doc.redoName(), "");
+  // Undo walks back through the new edit, then the one before the undone delete.
+  EXPECT_EQ(f.doc.undoName(), step::kNoteEntry);
+  ASSERT_TRUE(undoEdit(f.doc, f.sel));
+  EXPECT_EQ(f.doc.score(), afterUndo);
+  EXPECT_EQ(f.doc.undoName(), step::kTimeInsert);
 }
 
 TEST(EditCommandUndo, ElevenEditsLeaveTenSteps) {

@@ -131,7 +131,7 @@ inline void checkSafeWriting(const OutputWriter& write, std::string_view extensi
     fs::create_symlink("/dev/full", dir / file("full"));
     const Result<Done> written = write(dir / file("full"));
     ASSERT_FALSE(written.ok());
-    EXPECT_NE(written.failure().detail.find("No space left on device"), std::string::npos)
+    EXPECT_NE(written.failure().detail.find("ディスクの空き容量が足りません"), std::string::npos)
         << written.failure().detail;
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
   }
@@ -159,7 +159,7 @@ inline void checkSafeWriting(const OutputWriter& write, std::string_view extensi
     expectInChild("locked folder", true, [&] {
       const Result<Done> written = write(locked / file("score"));
       return !written.ok() &&
-             written.failure().detail.find("cannot write in the folder") != std::string::npos;
+             written.failure().detail.find(" に書き込めません") != std::string::npos;
     });
     EXPECT_EQ(fileBytes(locked / file("score")), "old");
     EXPECT_EQ(entriesIn(locked), 1u);

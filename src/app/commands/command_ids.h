@@ -37,6 +37,7 @@ inline constexpr CommandId kAppExit = 57665;
 
 // Edit
 inline constexpr CommandId kUndo = of(EditCommand::Undo);
+inline constexpr CommandId kRedo = of(EditCommand::Redo);
 inline constexpr CommandId kCut = of(EditCommand::Cut);
 inline constexpr CommandId kCopy = of(EditCommand::Copy);
 inline constexpr CommandId kPaste = of(EditCommand::Paste);

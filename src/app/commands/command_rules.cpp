@@ -24,6 +24,7 @@ CommandContext commandContext(const CkanataDoc* doc, bool editMode, const EditSe
   context.trackCount = static_cast<int32_t>(doc->trackCount());
   if (doc->score().hasTrack(doc->currentTrack())) context.currentTrack = doc->currentTrackRecord();
   context.undoAvailable = doc->canUndo();
+  context.redoAvailable = doc->canRedo();
   context.doc = doc;
   context.selection = selection;
   context.clipboard = clipboard;
@@ -55,6 +56,8 @@ CommandState commandState(CommandId id, CommandRule rule, const CommandContext& 
       return {edit && idle && c.trackCount >= 2, false};
     case CommandRule::Undo:
       return {edit && idle && c.undoAvailable, false};
+    case CommandRule::Redo:
+      return {edit && idle && c.redoAvailable, false};
     case CommandRule::EditCommand: {
       const std::optional<EditCommand> command = editCommandOf(id);
       if (!edit || !idle || !command || c.doc == nullptr || c.selection == nullptr) return {};

@@ -29,6 +29,7 @@ enum class CommandRule {
   MidiImport,       // fewer than 15 tracks and not playing
   TrackDelete,      // edit mode, at least 2 tracks, not playing
   Undo,             // edit mode, something to undo, not playing
+  Redo,             // edit mode, something to redo, not playing
   EditCommand,      // edit mode and the document layer's rule for the command
   PlayStop,         // a document window is active; checked while its document plays
   EditModeSwitch,   // not playing; checked in edit mode
@@ -47,6 +48,7 @@ struct CommandContext {
   int32_t trackCount = 0;
   std::optional<Track> currentTrack;  // none when the current track does not exist
   bool undoAvailable = false;
+  bool redoAvailable = false;
   bool hasRecentFiles = false;
   bool playLoop = false;  // the loop toggle of the play toolbar
   // For the edit commands: the document with the grid's selection and the clipboard. Left

@@ -1,7 +1,9 @@
 #include "app/dialogs/dialog_setting.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -51,10 +53,18 @@ constexpr std::array<SettingPage, 6> kPages{{
     {374, "箏譜設定", "箏譜の設定", kKotoBoxes},
 }};
 
+// The autosave page, shown when the caller passes the interval.
+constexpr std::string_view kAutosaveTab = "自動保存";
+constexpr std::string_view kAutosaveTitle = "保存していない譜面を一定の間隔で自動保存します";
+constexpr std::string_view kAutosaveLabel = "自動保存の間隔";
+constexpr std::string_view kAutosaveUnit = " 分";
+constexpr std::string_view kAutosaveOff = "自動保存しない";
+
 }  // namespace
 
-CkanataDialogSetting::CkanataDialogSetting(const AppSettings& values, QWidget* parent)
-    : QDialog(parent), values_(values), edited_(values) {
+CkanataDialogSetting::CkanataDialogSetting(const AppSettings& values, QWidget* parent,
+                                           std::optional<int> autosaveMinutes)
+    : QDialog(parent), values_(values), edited_(values), autosaveMinutes_(autosaveMinutes) {
   setUpDialog(this, kResource, "ソフトウェア設定");
   auto* layout = new QVBoxLayout(this);
   tabs_ = new QTabWidget(this);
@@ -79,13 +89,37 @@ CkanataDialogSetting::CkanataDialogSetting(const AppSettings& values, QWidget* p
     pageLayout->addStretch();
     tabs_->addTab(widget, qtText(page.tab));
   }
+  if (autosaveMinutes_) addAutosavePage();
   tabs_->setCurrentIndex(0);
   layout->addWidget(tabs_);
   addOkCancel(this, layout);
 }
 
+void CkanataDialogSetting::addAutosavePage() {
+  auto* widget = new QWidget(tabs_);
+  widget->setObjectName(QStringLiteral("Autosave"));
+  auto* pageLayout = new QVBoxLayout(widget);
+  QLabel* title = makeStatic(kAutosaveTitle, widget);
+  title->setAlignment(Qt::AlignHCenter);
+  pageLayout->addWidget(title);
+  auto* row = new QHBoxLayout;
+  row->addWidget(makeStatic(kAutosaveLabel, widget));
+  autosave_ = new QSpinBox(widget);
+  autosave_->setObjectName(QStringLiteral("AutosaveMinutes"));
+  autosave_->setRange(0, kMaxAutosaveMinutes);
+  autosave_->setSuffix(qtText(kAutosaveUnit));
+  autosave_->setSpecialValueText(qtText(kAutosaveOff));
+  autosave_->setValue(*autosaveMinutes_);
+  row->addWidget(autosave_);
+  row->addStretch();
+  pageLayout->addLayout(row);
+  pageLayout->addStretch();
+  tabs_->addTab(widget, qtText(kAutosaveTab));
+}
+
 void CkanataDialogSetting::accept() {
   values_ = edited_;
+  if (autosave_ != nullptr) autosaveMinutes_ = autosave_->value();
   selectedPage_ = tabs_->currentIndex();
   QDialog::accept();
 }

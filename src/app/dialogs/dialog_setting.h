@@ -4,11 +4,14 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "document/app_settings.h"
+#include "document/autosave_interval.h"
 
+class QSpinBox;
 class QTabWidget;
 class QWidget;
 
@@ -29,19 +32,26 @@ struct SettingPage {
 
 class CkanataDialogSetting : public QDialog {
  public:
-  explicit CkanataDialogSetting(const AppSettings& values = {}, QWidget* parent = nullptr);
+  // With autosaveMinutes, a seventh page sets the autosave interval.
+  explicit CkanataDialogSetting(const AppSettings& values = {}, QWidget* parent = nullptr,
+                                std::optional<int> autosaveMinutes = std::nullopt);
 
   // The flags as the boxes were left after OK; the values given otherwise.
   const AppSettings& values() const { return values_; }
+  // The interval after OK (none when the page was not shown).
+  std::optional<int> autosaveMinutes() const { return autosaveMinutes_; }
   // The page in front when OK was pressed (0 before).
   int32_t selectedPage() const { return selectedPage_; }
   void accept() override;
 
  private:
+  void addAutosavePage();
   AppSettings values_;
   AppSettings edited_;  // every click lands here at once
   int32_t selectedPage_ = 0;
   QTabWidget* tabs_ = nullptr;
+  std::optional<int> autosaveMinutes_;
+  QSpinBox* autosave_ = nullptr;
 };
 
 }  // namespace kanata

@@ -2,6 +2,10 @@
 // `kanata --screenshot OUT.png [FILE.knt]` draws the window off-screen at 1600 × 1000, writes
 // it to OUT.png and exits, without touching the user's settings. KANATA_TIMING=1 prints the
 // time from the process start to the first paint of the main window on stderr.
+//
+// Autosave writes into the user's data folder ("recovery"). For tests that run the editor
+// unattended, KANATA_AUTOSAVE_MS sets the interval in milliseconds and KANATA_RECOVERY=open or
+// =discard answers the recovery offer at start without asking.
 
 #include <unistd.h>
 
@@ -13,6 +17,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <ctime>
@@ -120,6 +125,20 @@ kanata::ShellPrompts unattendedPrompts() {
   return prompts;
 }
 
+kanata::MainFrameOptions editorOptions() {
+  kanata::MainFrameOptions options;
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  if (!data.isEmpty())
+    options.recoveryFolder = QFile::encodeName(data + QStringLiteral("/recovery")).toStdString();
+  bool ok = false;
+  const int intervalMs = qEnvironmentVariableIntValue("KANATA_AUTOSAVE_MS", &ok);
+  if (ok && intervalMs >= 0) options.autosaveIntervalMs = intervalMs;
+  const QString answer = qEnvironmentVariable("KANATA_RECOVERY");
+  if (answer == QStringLiteral("open")) options.recoveryAnswer = QMessageBox::Open;
+  if (answer == QStringLiteral("discard")) options.recoveryAnswer = QMessageBox::Discard;
+  return options;
+}
+
 int screenshot(const Arguments& args, const QElapsedTimer& sinceMain, bool timing) {
   if (!args.files.isEmpty()) {
     kanata::CkanataDoc probe;
@@ -137,7 +156,10 @@ int screenshot(const Arguments& args, const QElapsedTimer& sinceMain, bool timin
     return 1;
   }
   CkanataApp shell(kanata::SettingsStore::openFile(settingsDir.filePath("kanata.ini")));
-  CMainFrame& frame = shell.createMainFrame({false, unattendedPrompts()});
+  kanata::MainFrameOptions options;
+  options.openSynth = false;
+  options.prompts = unattendedPrompts();
+  CMainFrame& frame = shell.createMainFrame(std::move(options));
   std::optional<FirstPaintTimer> paint;
   if (timing) paint.emplace(frame, sinceMain);
   shell.processCommandLine(args.files);
@@ -188,10 +210,11 @@ int main(int argc, char** argv) {
   if (args->screenshot) return screenshot(*args, sinceMain, timing);
 
   CkanataApp shell(kanata::SettingsStore::openUserSettings());
-  CMainFrame& frame = shell.createMainFrame();
+  CMainFrame& frame = shell.createMainFrame(editorOptions());
   std::optional<FirstPaintTimer> paint;
   if (timing) paint.emplace(frame, sinceMain);
   shell.processCommandLine(args->files);
   frame.show();
+  frame.offerRecovery();
   return QApplication::exec();
 }

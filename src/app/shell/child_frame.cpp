@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 #include <new>
 
 #include "app/grid/view_edit.h"
@@ -96,6 +98,18 @@ Tick CChildFrame::playStartTick() const {
     scroll = layout_.score->horizontalOffset();
   }
   return static_cast<Tick>(tickAtScreenX(0, scroll));
+}
+
+void CChildFrame::scrollToTick(Tick tick) {
+  // A quarter note of room before the place, so what leads up to it shows too.
+  constexpr Tick kLeadIn = 8;
+  const auto x = static_cast<int>(std::clamp<int64_t>(screenX(std::max<Tick>(0, tick - kLeadIn), 0),
+                                                      0, std::numeric_limits<int>::max()));
+  if (fullScore_ != nullptr) {
+    fullScore_->scrollTo(QPoint(x, fullScore_->queryScroll().y()));
+  } else if (layout_.horizontalBar != nullptr) {
+    layout_.horizontalBar->setValue(x);
+  }
 }
 
 void CChildFrame::setStatusText(int32_t id) {

@@ -63,6 +63,8 @@ class CChildFrame : public QWidget {
   // Where playback starts: the Tick at the left edge of the notation preview, or of the full
   // score in that mode, read from the pane when asked.
   Tick playStartTick() const;
+  // Scrolls the notation, ruler and grid (or the full score) so that tick is near the left edge.
+  void scrollToTick(Tick tick);
 
   // Context menu 119, 334 or 335 at a screen position, its commands routed like the menu bar's.
   void popupContextMenu(int32_t menuId, QPoint globalPos);

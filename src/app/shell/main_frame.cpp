@@ -21,6 +21,7 @@
 #include <iterator>
 
 #include "app/commands/toolbar_icons.h"
+#include "app/commands/undo_texts.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/kanata_app.h"
 #include "app/shell/shell_strings.h"
@@ -139,6 +140,7 @@ CMainFrame::CMainFrame(CkanataApp& app, MainFrameOptions options)
   buildStatusBar();
   recentFiles_ = app_.store().recentFiles();
   refreshRecentMenu();
+  startAutosave(options);
   QApplication::instance()->installEventFilter(this);
   updateCommandStates();
 }
@@ -400,6 +402,20 @@ void CMainFrame::updateCommandStates() {
   speedBox_->setEnabled(
       kanata::commandState(cmd::kPlaySpeed, CommandRule::NotPlaying, context).enabled);
   recentMenu_->setEnabled(context.hasRecentFiles);
+  showStepNames(context);
+  showModifiedMarks();
+}
+
+void CMainFrame::showStepNames(const CommandContext& context) {
+  const CkanataDoc* doc = context.doc;
+  const auto name = [doc](bool redo) {
+    if (doc == nullptr) return std::string_view{};
+    return redo ? doc->redoName() : doc->undoName();
+  };
+  for (const CommandId id : {cmd::kUndo, cmd::kRedo}) {
+    const std::string text = namedStepMenuText(findCommand(id)->menuText, name(id == cmd::kRedo));
+    actions_.at(id)->setText(qtText(text));
+  }
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {

@@ -5,8 +5,10 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +29,7 @@ class QToolBar;
 
 namespace kanata {
 
+class Autosave;
 class CChildFrame;
 class CkanataApp;
 enum class DisplayMode : int32_t;
@@ -35,6 +38,12 @@ struct MainFrameOptions {
   // The built-in synthesizer (opened in the background); off, playback goes nowhere.
   bool openSynth = true;
   ShellPrompts prompts = ShellPrompts::interactive();
+  // Where autosave writes and start-up looks for recovery files; empty: neither happens.
+  std::filesystem::path recoveryFolder;
+  // Milliseconds between autosaves instead of the stored setting (tests).
+  std::optional<int> autosaveIntervalMs;
+  // The answer to the recovery offer given without asking (QMessageBox::Open or Discard).
+  std::optional<QMessageBox::StandardButton> recoveryAnswer;
 };
 
 // "129/57600": a button of a toolbar, as the customisation stores it.
@@ -70,6 +79,13 @@ class CMainFrame : public QMainWindow {
   bool saveDocument(CChildFrame& frame, bool askName);
   // The unsaved-changes question before the last window of a document closes. False: cancel.
   bool queryCloseDocument(CChildFrame& frame);
+  // At start: recovery files left by a program that ended without closing its scores are
+  // offered, to open as unsaved scores or to discard. Damaged ones are reported and set aside.
+  void offerRecovery();
+  // Autosave, when the frame has a recovery folder; null otherwise.
+  Autosave* autosave() const { return autosave_; }
+  // The autosave interval setting changed (minutes, 0 off).
+  void applyAutosaveMinutes(int minutes);
   CChildFrame* activeChild() const;
   std::vector<CChildFrame*> childFrames() const;
   void activateChild(CChildFrame& frame);
@@ -145,6 +161,7 @@ class CMainFrame : public QMainWindow {
   QMenu* createPopupMenu() override;
 
  private:
+  void startAutosave(const MainFrameOptions& options);
   void buildActions();
   void buildMenus();
   void buildToolbars();
@@ -154,10 +171,16 @@ class CMainFrame : public QMainWindow {
   void addRecentFile(const QString& path);
   CommandContext currentContext() const;
   void scheduleCommandUpdate();
+  // The undo and redo items carry the names of the steps they would take back or bring back.
+  void showStepNames(const CommandContext& context);
   CChildFrame* addChildFrame(std::shared_ptr<CkanataDoc> doc);
   void childActivated(QMdiSubWindow* window);
   void documentChanged(CChildFrame& frame, const DocumentChange& change);
   void renumberWindows(const CkanataDoc& doc);
+  // The window's title with Qt's modified mark: "さくらさくら[*] - 彼方歌道".
+  static QString mainTitle(const CChildFrame& frame);
+  // Every tab, and the main window for the active one, marked while its score is unsaved.
+  void showModifiedMarks();
   void selectorActivated(int index);
   void message(QMessageBox::Icon icon, std::string_view text);
   // The unsaved-changes question for the frame's document; false: cancelled or not saved.
@@ -186,6 +209,9 @@ class CMainFrame : public QMainWindow {
     void operator()(QPrinter* printer) const;
   };
   std::unique_ptr<QPrinter, PrinterDeleter> printer_;
+  Autosave* autosave_ = nullptr;
+  std::optional<int> autosaveIntervalMs_;
+  std::optional<QMessageBox::StandardButton> recoveryAnswer_;
   bool refilling_ = false;
   bool closingAll_ = false;  // the questions were asked already
 };

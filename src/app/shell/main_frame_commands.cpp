@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/commands/edit_command_runner.h"
+#include "app/commands/undo_texts.h"
 #include "app/dialogs/about_dialog.h"
 #include "app/dialogs/dialog_ch_add.h"
 #include "app/dialogs/dialog_ch_add_ontei.h"
@@ -25,6 +26,9 @@
 namespace kanata {
 
 namespace {
+
+// How long the status bar says what undo or redo did.
+constexpr int kStepDoneMessageMs = 5000;
 
 // Refused characters in a dialog's text fields are explained in the status bar too.
 void reportRefusedInput(TextEntryDialog& dialog, QStatusBar* bar) {
@@ -118,9 +122,13 @@ void CMainFrame::onSongInfo(CommandId) {
 }
 
 void CMainFrame::onSettings(CommandId) {
-  CkanataDialogSetting dialog(app_.settings(), this);
+  CkanataDialogSetting dialog(app_.settings(), this, app_.store().autosaveMinutes());
   if (prompts_.runDialog(dialog) != QDialog::Accepted) return;
   app_.setSettings(dialog.values());
+  if (const std::optional<int> minutes = dialog.autosaveMinutes()) {
+    app_.store().writeAutosaveMinutes(*minutes);
+    applyAutosaveMinutes(*minutes);
+  }
   emit settingsChanged();
   if (CChildFrame* frame = activeChild()) {
     for (QWidget* pane : frame->findChildren<QWidget*>())
@@ -161,7 +169,12 @@ void CMainFrame::onEditCommand(CommandId id) {
         return prompts_.message(this, ask) == QMessageBox::Yes;
       },
       [this](int32_t text) { statusBar()->showMessage(qtText(appString(text)), 3000); }};
-  runEditMenuCommand(*command, host);
+  CkanataDoc& doc = frame->document();
+  const std::string stepName(id == cmd::kRedo ? doc.redoName() : doc.undoName());
+  if (runEditMenuCommand(*command, host)) {
+    const std::string done = stepDoneText(id, stepName);
+    if (!done.empty()) statusBar()->showMessage(qtText(done), kStepDoneMessageMs);
+  }
 }
 
 // --- Playback ---

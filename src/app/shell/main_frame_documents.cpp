@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/shell/autosave.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/file_filter.h"
 #include "app/shell/kanata_app.h"
@@ -21,6 +22,11 @@
 namespace kanata {
 
 namespace {
+
+// Qt shows "*" in its place while the window is marked modified, and nothing otherwise.
+QString modifiedMark() {
+  return QStringLiteral("[*]");
+}
 
 std::filesystem::path localPath(const QString& path) {
   return std::filesystem::path(QFile::encodeName(path).toStdString());
@@ -105,22 +111,34 @@ void CMainFrame::renumberWindows(const CkanataDoc& doc) {
   const bool several = frames.size() > 1;
   for (std::size_t i = 0; i < frames.size(); ++i) {
     frames[i]->setWindowNumber(several ? static_cast<int>(i) + 1 : 0);
-    frames[i]->parentWidget()->setWindowTitle(frames[i]->caption());
+    frames[i]->parentWidget()->setWindowTitle(frames[i]->caption() + modifiedMark());
   }
-  if (CChildFrame* active = activeChild())
-    setWindowTitle(active->caption() + QStringLiteral(" - ") + qtText(kAppTitle));
+  if (CChildFrame* active = activeChild()) setWindowTitle(mainTitle(*active));
+  showModifiedMarks();
+}
+
+QString CMainFrame::mainTitle(const CChildFrame& frame) {
+  return frame.caption() + modifiedMark() + QStringLiteral(" - ") + qtText(kAppTitle);
+}
+
+void CMainFrame::showModifiedMarks() {
+  for (CChildFrame* frame : childFrames())
+    frame->parentWidget()->setWindowModified(frame->document().isModified());
+  CChildFrame* active = activeChild();
+  setWindowModified(active != nullptr && active->document().isModified());
 }
 
 void CMainFrame::childActivated(QMdiSubWindow* window) {
   if (window != nullptr) lastActive_ = window;
   CChildFrame* frame = activeChild();
   if (frame != nullptr) {
-    setWindowTitle(frame->caption() + QStringLiteral(" - ") + qtText(kAppTitle));
+    setWindowTitle(mainTitle(*frame));
     showStatusText(frame->statusText());
   } else {
     setWindowTitle(qtText(kAppTitle));
     showStatusText(kStrReady);
   }
+  showModifiedMarks();
   refillTrackSelector();
   scheduleCommandUpdate();
 }
@@ -184,6 +202,7 @@ bool CMainFrame::saveDocument(CChildFrame& frame, bool askName) {
     return false;
   }
   addRecentFile(QFile::decodeName(target.string().c_str()));
+  if (autosave_ != nullptr) autosave_->forget(doc);
   renumberWindows(doc);
   return true;
 }
@@ -214,6 +233,7 @@ bool CMainFrame::queryCloseDocument(CChildFrame& frame) {
   if (windows > 1) return true;  // the score stays open in its other windows
   if (!closingAll_ && !askToSave(frame)) return false;
   playback_->stopIfPlaying(doc);
+  if (autosave_ != nullptr) autosave_->forget(doc);
   return true;
 }
 

@@ -3,10 +3,12 @@
 
 #include <QFile>
 #include <QProgressDialog>
+#include <QStatusBar>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
 
+#include "app/dialogs/conversion_report_dialog.h"
 #include "app/dialogs/dialog_ch_add.h"
 #include "app/dialogs/dialog_doc_change.h"
 #include "app/dialogs/dialog_key_change.h"
@@ -29,6 +31,7 @@
 #include "render/image_export_command.h"
 #include "render/notation_renderer.h"
 #include "render/page_export.h"
+#include "render/pages_written_text.h"
 #include "render/qt_text.h"
 #include "render/renderer_set.h"
 
@@ -38,6 +41,8 @@ namespace {
 
 // Far more than any Standard MIDI File of a piece; a larger file is not read into memory.
 constexpr qint64 kMaxMidiFileBytes = qint64{64} << 20;
+// The file names of a page export stay in the status bar a while.
+constexpr int kPagesWrittenMessageMs = 15000;
 
 std::filesystem::path localPath(const QString& path) {
   return std::filesystem::path(QFile::encodeName(path).toStdString());
@@ -166,7 +171,9 @@ void CMainFrame::onConvert(CommandId) {
   if (!converted) {
     message(QMessageBox::Warning, stdText(failureText(converted.failure())));
   } else if (converted->leftOut) {
-    message(QMessageBox::Warning, appString(kStrConvertLeftOut));
+    ConversionReportDialog report(
+        converted->leftOutNotes, [frame](Tick pos) { frame->scrollToTick(pos); }, this);
+    prompts_.runDialog(report);
   }
 }
 
@@ -205,7 +212,8 @@ void CMainFrame::onImageExport(CommandId) {
 
   const RendererSet renderers(false);
   const NotationRenderer* renderer = renderers.forTrack(doc.score(), track);
-  const PageContent* content = renderer == nullptr ? nullptr : renderer->pageContent(doc.score(), track);
+  const PageContent* content =
+      renderer == nullptr ? nullptr : renderer->pageContent(doc.score(), track);
   if (content == nullptr) {
     message(QMessageBox::Warning, kPagesNotDrawn);
     return;
@@ -217,16 +225,20 @@ void CMainFrame::onImageExport(CommandId) {
   progress.setCancelButton(nullptr);
   progress.setMinimumDuration(300);
   PageExportReport report;
+  int pageCount = 0;
   {
     const BusyStatus busy(*frame, kStrWorking);
     report = exportPages(*content, doc.score(), track, app_.settings(), target,
-                         [&progress](int page, int pageCount) {
-                           progress.setMaximum(pageCount);
-                           progress.setLabelText(qtText(kPageProgress).arg(page).arg(pageCount));
+                         [&progress, &pageCount](int page, int count) {
+                           pageCount = count;
+                           progress.setMaximum(count);
+                           progress.setLabelText(qtText(kPageProgress).arg(page).arg(count));
                            progress.setValue(page);
                          });
   }
   progress.reset();
+  const std::string written = pagesWrittenText(pageCount, report.written);
+  if (!written.empty()) statusBar()->showMessage(qtText(written), kPagesWrittenMessageMs);
   if (!report.ok()) {
     std::string text(kPagesFailed);
     for (const PageWriteFailure& failure : report.failures)

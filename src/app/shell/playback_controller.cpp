@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "app/shell/playback_relay.h"
+#include "app/shell/shell_strings.h"
 #include "midi/audition.h"
 #include "midi/playback_schedule.h"
+#include "render/qt_text.h"
 
 namespace kanata {
 
@@ -53,10 +55,11 @@ void PlaybackController::applyOpenedOutput() {
   if (pendingOutput_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   Result<OpenedOutput> opened = pendingOutput_.get();
   if (!opened) {
-    emit outputMessage(QString::fromStdString(opened.failure().detail));
+    emit outputMessage(qtText(kSynthUnavailable) + QString::fromStdString(opened.failure().detail));
     return;
   }
-  if (!opened->notice.empty()) emit outputMessage(QString::fromStdString(opened->notice));
+  // The notice is the CLI's; the window says it in its own language.
+  if (!opened->notice.empty()) emit outputMessage(qtText(kNoAudioDevice));
   player_->setOutput(std::move(opened->output));
 }
 

@@ -18,6 +18,7 @@ constexpr std::array<const char*, 5> kVersionKeys{"Version/Version0", "Version/V
 constexpr const char* kResetKey = "Reset/Reset";
 constexpr const char* kWorkspaceGroup = "Workspace";
 constexpr const char* kRecentGroup = "Recent File List";
+constexpr std::string_view kAutosaveKey = "AutosaveMinutes";
 
 // An integer value; `fallback` when it is missing or not a number.
 int32_t readInt(const QSettings& settings, const QString& key, int32_t fallback) {
@@ -111,6 +112,16 @@ void SettingsStore::writeWorkspace(const Workspace& workspace) {
   settings_->setValue(QStringLiteral("State"), workspace.state);
   settings_->setValue(QStringLiteral("HiddenButtons"), workspace.hiddenButtons);
   settings_->endGroup();
+  settings_->sync();
+}
+
+int SettingsStore::autosaveMinutes() const {
+  const int32_t minutes = readInt(*settings_, settingKey(kAutosaveKey), kDefaultAutosaveMinutes);
+  return std::clamp(minutes, 0, kMaxAutosaveMinutes);
+}
+
+void SettingsStore::writeAutosaveMinutes(int minutes) {
+  settings_->setValue(settingKey(kAutosaveKey), std::clamp(minutes, 0, kMaxAutosaveMinutes));
   settings_->sync();
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/shell/version_stamp.h"
 #include "document/app_settings.h"
+#include "document/autosave_interval.h"
 
 namespace kanata {
 
@@ -51,6 +52,10 @@ class SettingsStore {
   // The practice playback speed in percent ("Playback/Speed"), held to 50..150; 100 when unset.
   int32_t readPlaybackSpeed() const;
   void writePlaybackSpeed(int32_t percent);
+  // Minutes between autosaves (section "settings", value "AutosaveMinutes"): 2 by default,
+  // 0 off; values outside 0..kMaxAutosaveMinutes read as the nearest end.
+  int autosaveMinutes() const;
+  void writeAutosaveMinutes(int minutes);
 
   QStringList recentFiles() const;
   void writeRecentFiles(const QStringList& files);

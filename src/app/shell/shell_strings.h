@@ -56,6 +56,18 @@ inline constexpr std::string_view kPagesNotDrawn =
 // Progress of the image export: the page written and the page count.
 inline constexpr std::string_view kPageProgress = "ページを保存しています (%1 / %2)";
 
+// The built-in synthesizer could not sound: playback goes on silently. The second is followed by
+// the reason (the SoundFont that could not be read).
+inline constexpr std::string_view kNoAudioDevice =
+    "音声を出力する装置が見つからないため、音を出さずに再生します。";
+inline constexpr std::string_view kSynthUnavailable =
+    "音源を準備できないため、音を出さずに再生します: ";
+
+// Autosave: the recovery folder could not be set up, or a recovery file not written; each is
+// followed by the reason.
+inline constexpr std::string_view kAutosaveUnavailable = "自動保存を使用できません: ";
+inline constexpr std::string_view kAutosaveFailed = "自動保存できませんでした: ";
+
 // The window list (cmd::kWindowList) and the toolbar customisation (cmd::kCustomize).
 inline constexpr std::string_view kWindowListCaption = "ウィンドウ";
 inline constexpr std::string_view kActivateWindow = "アクティブ化(&A)";

@@ -1,0 +1,45 @@
+#include "app/dialogs/conversion_report_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "core/string_table.h"
+#include "render/qt_text.h"
+
+namespace kanata {
+
+namespace {
+
+constexpr std::string_view kCaption = "変換できなかった音符";
+constexpr std::string_view kListPrompt = "選択すると、変換先の譜面のその位置を表示します。";
+constexpr int kListMinimumWidth = 420;
+
+}  // namespace
+
+ConversionReportDialog::ConversionReportDialog(std::vector<LeftOutEntry> entries,
+                                               ShowPlace showPlace, QWidget* parent)
+    : QDialog(parent), entries_(std::move(entries)), showPlace_(std::move(showPlace)) {
+  setObjectName(QStringLiteral("ConversionReport"));
+  setWindowTitle(qtText(kCaption));
+  auto* layout = new QVBoxLayout(this);
+  auto* message = new QLabel(qtText(appString(kStrConvertLeftOut)), this);
+  layout->addWidget(message);
+  layout->addWidget(new QLabel(qtText(kListPrompt), this));
+  list_ = new QListWidget(this);
+  list_->setObjectName(QStringLiteral("LeftOutNotes"));
+  list_->setMinimumWidth(kListMinimumWidth);
+  for (const LeftOutEntry& entry : entries_)
+    list_->addItem(qtText(leftOutLine(entry)));
+  layout->addWidget(list_);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0 && static_cast<std::size_t>(row) < entries_.size() && showPlace_)
+      showPlace_(entries_[static_cast<std::size_t>(row)].pos);
+  });
+}
+
+}  // namespace kanata

@@ -1,0 +1,164 @@
+// What the window tells at a glance: the modified mark, the conversion report with its places,
+// and the recovery offer at start (open, discard, damaged files set aside).
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <fstream>
+
+#include "app/dialogs/conversion_report_dialog.h"
+#include "app/shell/autosave.h"
+#include "core/knt_file.h"
+#include "core/timeline.h"
+#include "document/grid_edits.h"
+#include "shell_test_support.h"
+
+namespace kanata {
+namespace {
+
+using test::ShellFixture;
+
+bool tabMarked(CChildFrame& frame) {
+  return frame.parentWidget()->isWindowModified();
+}
+
+TEST(DesktopStatus, AModifiedScoreIsMarkedInItsTabAndTitleUntilSaved) {
+  ShellFixture shell;
+  shell.frame().newDocument();
+  shell.frame().updateCommandStates();
+  EXPECT_FALSE(tabMarked(shell.child()));
+  EXPECT_FALSE(shell.frame().isWindowModified());
+  EXPECT_TRUE(shell.child().parentWidget()->windowTitle().endsWith(QStringLiteral("[*]")));
+
+  EditSelection selection;
+  ASSERT_TRUE(placeNoteByClick(shell.doc(), selection, 0, 0));
+  shell.frame().updateCommandStates();
+  EXPECT_TRUE(tabMarked(shell.child()));
+  EXPECT_TRUE(shell.frame().isWindowModified());
+
+  shell.answers().fileNames = {shell.path("saved.knt")};
+  shell.frame().runCommand(cmd::kFileSave);
+  EXPECT_FALSE(tabMarked(shell.child()));
+  EXPECT_FALSE(shell.frame().isWindowModified());
+}
+
+TEST(DesktopStatus, TheConversionReportListsTheLeftOutNotesAndShowsEachPlace) {
+  ShellFixture shell;
+  shell.frame().newDocument();
+  CkanataDoc& doc = shell.doc();
+  // Track 0 as a Western melody: the high A at Tick 800 (measure 25 on the ruler) is above any
+  // shakuhachi.
+  doc.scoreForEdit().tracks[0] = Track{.kind = kKindWesternStaff, .sound = 1};
+  doc.scoreForEdit().events = {
+      {.track = 0, .pos = 0, .len = 8, .items = {StaffItem{14}}},
+      {.track = 0, .pos = 800, .len = 8, .items = {StaffItem{33}}},
+  };
+  doc.scoreEdited(true, false);
+
+  QStringList lines;
+  int horizontal = -1;
+  shell.answers().dialog = [&](QDialog& dialog) {
+    if (auto* report = dynamic_cast<ConversionReportDialog*>(&dialog)) {
+      for (int i = 0; i < report->list()->count(); ++i)
+        lines << report->list()->item(i)->text();
+      report->list()->setCurrentRow(0);
+      if (const EditLayout* layout = shell.child().editLayout())
+        horizontal = layout->horizontalBar->value();
+      return int{QDialog::Rejected};
+    }
+    dialog.accept();  // source track 0, a shakuhachi, its default tuning
+    return int{QDialog::Accepted};
+  };
+  shell.frame().runCommand(cmd::kConvert);
+  ASSERT_EQ(lines, QStringList{QStringLiteral("25小節 1拍目　高音 A　音域外")});
+  EXPECT_EQ(doc.currentTrack(), 8);  // the new track, shown at the note's place
+  const EditLayout* layout = shell.child().editLayout();
+  ASSERT_NE(layout, nullptr);
+  EXPECT_EQ(horizontal, std::min<int>(screenX(800 - 8, 0), layout->horizontalBar->maximum()));
+}
+
+class RecoveryOffer : public ::testing::Test {
+ protected:
+  // A score left by a program that is gone, with the file it came from.
+  std::filesystem::path leaveScore(const std::string& name, const std::string& origin,
+                                   const std::string& title) {
+    std::filesystem::create_directories(shell_.recoveryFolder());
+    Score score = readKntTemplate(programFileVersion()).score;
+    score.info.title = title;
+    const auto path = shell_.recoveryFolder() / (name + ".knt");
+    EXPECT_TRUE(saveKntFile(path, score, 0, programFileVersion()));
+    std::ofstream(shell_.recoveryFolder() / (name + ".origin")) << origin;
+    return path;
+  }
+
+  ShellFixture shell_;
+};
+
+TEST_F(RecoveryOffer, OpenBringsTheScoresBackAsUnsavedUnderTheirOwnNames) {
+  leaveScore("100-1-1", "/scores/sakura.knt", "さくら");
+  shell_.restartWithRecovery();
+  shell_.answers().messageAnswer = QMessageBox::Open;
+  shell_.frame().offerRecovery();
+  ASSERT_EQ(shell_.answers().messages.size(), 1u);
+  const QString offer = shell_.answers().messages[0].text;
+  EXPECT_TRUE(offer.contains(QStringLiteral("さくら — /scores/sakura.knt"))) << offer.toStdString();
+
+  ASSERT_EQ(shell_.frame().childFrames().size(), 1u);
+  const CkanataDoc& doc = shell_.doc();
+  EXPECT_EQ(doc.title(), "さくら");
+  EXPECT_EQ(doc.path(), std::filesystem::path("/scores/sakura.knt"));
+  EXPECT_TRUE(doc.isModified());
+  EXPECT_FALSE(std::filesystem::exists(shell_.recoveryFolder() / "100-1-1.knt"));
+  // Now kept under this program's name; a clean close removes it.
+  const auto own = std::filesystem::directory_iterator(shell_.recoveryFolder());
+  EXPECT_NE(own, std::filesystem::directory_iterator());
+  shell_.answers().messageAnswer = QMessageBox::No;
+  shell_.frame().runCommand(cmd::kFileClose);
+  test::flushDeletes();
+  for (const auto& entry : std::filesystem::directory_iterator(shell_.recoveryFolder()))
+    EXPECT_EQ(entry.path().extension(), ".lock") << entry.path();
+}
+
+TEST_F(RecoveryOffer, DiscardRemovesThemAndDamagedOnesAreReportedAndSetAside) {
+  leaveScore("100-1-1", "", "");
+  std::ofstream(shell_.recoveryFolder() / "100-1-2.knt") << "broken\n";
+  shell_.restartWithRecovery();
+  shell_.answers().messageAnswers = {QMessageBox::Ok, QMessageBox::Discard};
+  shell_.frame().offerRecovery();
+  ASSERT_EQ(shell_.answers().messages.size(), 2u);
+  EXPECT_TRUE(shell_.answers().messages[0].text.contains(QStringLiteral("100-1-2.knt")));
+  EXPECT_TRUE(shell_.answers().messages[1].text.contains(QStringLiteral("無題")));
+  EXPECT_TRUE(shell_.frame().childFrames().empty());
+  EXPECT_FALSE(std::filesystem::exists(shell_.recoveryFolder() / "100-1-1.knt"));
+  EXPECT_TRUE(std::filesystem::exists(shell_.recoveryFolder() / "damaged" / "100-1-2.knt"));
+}
+
+TEST_F(RecoveryOffer, AutosaveFollowsTheSettingAndSavingRemovesTheFile) {
+  EXPECT_EQ(shell_.app().store().autosaveMinutes(), kDefaultAutosaveMinutes);
+  shell_.app().store().writeAutosaveMinutes(0);
+  shell_.restartWithRecovery();
+  ASSERT_NE(shell_.frame().autosave(), nullptr);
+  EXPECT_EQ(shell_.frame().autosave()->interval(), 0);
+  shell_.frame().applyAutosaveMinutes(5);
+  EXPECT_EQ(shell_.frame().autosave()->interval(), 5 * 60 * 1000);
+
+  shell_.frame().newDocument();
+  EditSelection selection;
+  ASSERT_TRUE(placeNoteByClick(shell_.doc(), selection, 0, 0));
+  shell_.frame().autosave()->saveModified();
+  const auto scores = [this] {
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(shell_.recoveryFolder()))
+      n += entry.path().extension() == ".knt" ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(scores(), 1);
+  shell_.answers().fileNames = {shell_.path("saved.knt")};
+  shell_.frame().runCommand(cmd::kFileSave);
+  EXPECT_EQ(scores(), 0);
+}
+
+}  // namespace
+}  // namespace kanata
