@@ -29,10 +29,5 @@ class CkanataViewInst : public PanePlaceholder {
   explicit CkanataViewInst(QWidget* parent)
       : PanePlaceholder("CkanataViewInst", {kLeftColumnWidth, kInstHeight}, parent) {}
 };
-class CkanataViewScoreEdit : public PanePlaceholder {
- public:
-  explicit CkanataViewScoreEdit(QWidget* parent)
-      : PanePlaceholder("CkanataViewScoreEdit", {kLeftColumnWidth, 0}, parent) {}
-};
 
 }  // namespace kanata::placeholder

@@ -27,16 +27,16 @@ class CkanataViewScore;
 class CkanataViewScale;
 class CkanataView;
 class CkanataViewEdit;
+class CkanataViewScoreEdit;
 
 namespace placeholder {
 class CkanataViewInst;
-class CkanataViewScoreEdit;
 }  // namespace placeholder
 
 // The pane classes the layout uses.
 using ChInfoPane = CkanataViewChInfo;
 using InstPane = placeholder::CkanataViewInst;
-using ScoreEditPane = placeholder::CkanataViewScoreEdit;
+using ScoreEditPane = CkanataViewScoreEdit;
 using ScoreHeadPane = CkanataViewScoreHead;
 using ScaleHeadPane = CkanataViewScaleHead;
 using EditHeadPane = CkanataViewEditHead;
