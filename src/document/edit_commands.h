@@ -86,7 +86,8 @@ bool isEnabled(EditCommand command, const CkanataDoc& doc, const EditSelection& 
                const ClipboardBuffer& clipboard);
 
 // Undo (57643): the score before the last edit comes back. The grid's selected notes refer to
-// the replaced events, so they are dropped.
+// the replaced events, so they are dropped; after an undone property change the note being
+// edited stays selected.
 bool undoEdit(CkanataDoc& doc, EditSelection& selection);
 
 // Runs a command that needs no answer from the user. The dialog commands and the time delete,

@@ -192,19 +192,35 @@ void CkanataDoc::pushUndo(std::string_view stepName) {
   modified_ = true;
 }
 
+namespace {
+
+// Undoing a field write leaves every event in its place, so the edited note still names the
+// same note and the property panel keeps showing it, now with the restored value.
+bool sameEventPlaces(const Score& a, const Score& b) {
+  const auto samePlace = [](const ScoreEvent& x, const ScoreEvent& y) {
+    return x.track == y.track && x.pos == y.pos && x.len == y.len && x.type == y.type &&
+           x.items.size() == y.items.size();
+  };
+  return a.tracks.size() == b.tracks.size() && std::ranges::equal(a.events, b.events, samePlace);
+}
+
+}  // namespace
+
 void CkanataDoc::undo() {
   if (!undo_.canUndo()) return;
-  restore(undo_.undo(std::move(score_)).score);
+  const bool keepEditedNote = sameEventPlaces(score_, undo_.undoScore());
+  restore(undo_.undo(std::move(score_)).score, keepEditedNote);
 }
 
 void CkanataDoc::redo() {
   if (!undo_.canRedo()) return;
-  restore(undo_.redo(std::move(score_)).score);
+  const bool keepEditedNote = sameEventPlaces(score_, undo_.redoScore());
+  restore(undo_.redo(std::move(score_)).score, keepEditedNote);
 }
 
-void CkanataDoc::restore(Score score) {
+void CkanataDoc::restore(Score score, bool keepEditedNote) {
   score_ = std::move(score);
-  editedNote_.reset();
+  if (!keepEditedNote) editedNote_.reset();
   queuedRemovals_.clear();
   queuedInsertions_.clear();
   if (!score_.hasTrack(currentTrack_)) currentTrack_ = std::max(0, currentTrack_ - 1);

@@ -122,8 +122,9 @@ class CkanataDoc {
 
  private:
   void load(LoadedScore loaded);
-  // The score an undo or redo brings back replaces the current one and every view redraws.
-  void restore(Score score);
+  // The score an undo or redo brings back replaces the current one and every view redraws;
+  // the edited note stays only when asked (every event kept its place).
+  void restore(Score score, bool keepEditedNote);
   void rebuildRows();
   void rebuildNoteObjects();
   void notify(const DocumentChange& change);

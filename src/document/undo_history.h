@@ -38,6 +38,9 @@ class UndoHistory {
   std::string_view redoName() const {
     return redo_.empty() ? std::string_view{} : redo_.back().name;
   }
+  // The scores undo and redo would bring back. Call only when canUndo() / canRedo().
+  const Score& undoScore() const { return undo_.back().score; }
+  const Score& redoScore() const { return redo_.back().score; }
 
   // The score before the last edit, with current kept for redo. Call only when canUndo().
   Step undo(Score current) {

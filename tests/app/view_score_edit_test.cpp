@@ -116,6 +116,8 @@ TEST_F(NotePanelTest, EachChangeIsOneNamedStepThatMarksModifiedAndRedrawsThePrev
 
   doc.undo();
   EXPECT_EQ(item<ShakuhachiItem>(kShakuhachiNote).fingering, 11111);
+  ASSERT_TRUE(panel.hasNote());
+  EXPECT_EQ(control<QListWidget>(20003)->currentRow(), 0);  // the panel shows the restored 開
 
   select(1, kKotoNote);
   before = previewImage();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/string_table.h"
+#include "document/edit_commands.h"
 #include "document/grid_selection.h"
 #include "document/note_panel_sections.h"
 
@@ -267,6 +268,28 @@ TEST(PanelSections, FollowTheDocumentsEditedNote) {
   // A reference past the list or its sub-notes shows nothing.
   EXPECT_TRUE(panelSections(doc.score(), NoteRef{99, 0}).empty());
   EXPECT_TRUE(panelSections(doc.score(), NoteRef{0, 3}).empty());
+}
+
+TEST(PanelSections, UndoOfAFieldWriteKeepsTheNoteEditedButNotOfAMove) {
+  CkanataDoc doc;
+  doc.newDocument();
+  doc.queueInsertion(noteOf(ShakuhachiItem{.note = 5}));
+  doc.commit();
+  EditSelection selection;
+  selection.selectedNotes = {{0, 0}};
+  refreshPanel(doc, selection);
+  const std::vector<PanelSection> sections = panelSections(doc.score(), doc.editedNote());
+  doc.updateEvent(0, panelWrite(control(sections, 20002), 1, doc.score().events[0], 0),
+                  "運指の設定");
+
+  ASSERT_TRUE(undoEdit(doc, selection));
+  EXPECT_EQ(std::get<ShakuhachiItem>(doc.score().events[0].items[0]).fingering, 0);
+  EXPECT_EQ(doc.editedNote(), (NoteRef{0, 0}));
+  EXPECT_EQ(selection.selectedNotes, (std::vector<NoteRef>{{0, 0}}));
+
+  ASSERT_TRUE(undoEdit(doc, selection));  // the note's placing: it is gone
+  EXPECT_FALSE(doc.editedNote().has_value());
+  EXPECT_TRUE(selection.selectedNotes.empty());
 }
 
 }  // namespace

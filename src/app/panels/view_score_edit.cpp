@@ -31,6 +31,7 @@ constexpr QRect kTitleRect{10, 10, 0, 15};  // width: the page's less 20
 constexpr int kTitleHeight = 15;
 constexpr int kCaptionFontHeight = 12;
 constexpr int kControlFontHeight = 12;
+constexpr int kHoleListFontHeight = 10;
 // Narrower than this the page scrolls sideways rather than squeezing its labels.
 constexpr int kMinimumPageWidth = 200;
 constexpr int32_t kTextLimit = 1024;
@@ -173,6 +174,8 @@ void CkanataViewScoreEdit::createControl(const PanelControl& c) {
         list->addItem(QString::fromStdString(choice));
       list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+      // The hole lists are narrow: the smaller face keeps "かざす" whole.
+      list->setTextElideMode(Qt::ElideNone);
       connect(list, &QListWidget::currentRowChanged, this, [this, c](int row) { write(c, row); });
       widget = list;
       break;
@@ -199,7 +202,9 @@ void CkanataViewScoreEdit::createControl(const PanelControl& c) {
     }
   }
   widget->setObjectName(QString::number(c.id));
-  widget->setFont(qtFont(Font{FontFace::ArialBold, kControlFontHeight}));
+  widget->setFont(
+      qtFont(Font{FontFace::ArialBold,
+                  c.kind == PanelControlKind::List ? kHoleListFontHeight : kControlFontHeight}));
   widget->show();
   controls_.push_back(widget);
 }
