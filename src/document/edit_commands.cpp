@@ -126,7 +126,9 @@ bool isEnabled(EditCommand command, const CkanataDoc& doc, const EditSelection& 
 bool undoEdit(CkanataDoc& doc, EditSelection& selection) {
   if (!isEnabled(EditCommand::Undo, doc, selection, ClipboardBuffer{})) return false;
   doc.undo();
+  // The document keeps the edited note only when every event stayed in its place.
   selection.selectedNotes.clear();
+  if (doc.editedNote()) selection.selectedNotes.push_back(*doc.editedNote());
   return true;
 }
 

@@ -88,7 +88,8 @@ bool isEnabled(EditCommand command, const CkanataDoc& doc, const EditSelection& 
                const ClipboardBuffer& clipboard);
 
 // Undo (57643): the score before the last edit comes back. The grid's selected notes refer to
-// the replaced events, so they are dropped.
+// the replaced events, so they are dropped; after an undone property change the note being
+// edited stays selected.
 bool undoEdit(CkanataDoc& doc, EditSelection& selection);
 // Redo (57644): the score the last undo took back returns, under the same rules as undo.
 bool redoEdit(CkanataDoc& doc, EditSelection& selection);

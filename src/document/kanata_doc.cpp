@@ -201,23 +201,40 @@ void CkanataDoc::pushUndo(std::string_view stepName) {
   modified_ = true;
 }
 
+namespace {
+
+// Undoing a field write leaves every event in its place, so the edited note still names the
+// same note and the property panel keeps showing it, now with the restored value.
+bool sameEventPlaces(const Score& a, const Score& b) {
+  const auto samePlace = [](const ScoreEvent& x, const ScoreEvent& y) {
+    return x.track == y.track && x.pos == y.pos && x.len == y.len && x.type == y.type &&
+           x.items.size() == y.items.size();
+  };
+  return a.tracks.size() == b.tracks.size() && std::ranges::equal(a.events, b.events, samePlace);
+}
+
+}  // namespace
+
 void CkanataDoc::undo() {
   if (!undo_.canUndo()) return;
+  const bool keepEditedNote = sameEventPlaces(score_, undo_.undoScore());
   UndoHistory::Step step = undo_.undo(std::move(score_));
   std::optional<EventSplice> splice = step.splice;
   if (splice) splice = splice->reversed();
-  restore(std::move(step.score), splice);
+  restore(std::move(step.score), splice, keepEditedNote);
 }
 
 void CkanataDoc::redo() {
   if (!undo_.canRedo()) return;
+  const bool keepEditedNote = sameEventPlaces(score_, undo_.redoScore());
   UndoHistory::Step step = undo_.redo(std::move(score_));
-  restore(std::move(step.score), step.splice);
+  restore(std::move(step.score), step.splice, keepEditedNote);
 }
 
-void CkanataDoc::restore(Score score, const std::optional<EventSplice>& splice) {
+void CkanataDoc::restore(Score score, const std::optional<EventSplice>& splice,
+                         bool keepEditedNote) {
   score_ = std::move(score);
-  editedNote_.reset();
+  if (!keepEditedNote) editedNote_.reset();
   queuedRemovals_.clear();
   queuedInsertions_.clear();
   modified_ = true;

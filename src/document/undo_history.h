@@ -48,6 +48,9 @@ class UndoHistory {
   std::optional<EventSplice>* lastSplice() {
     return undo_.empty() ? nullptr : &undo_.back().splice;
   }
+  // The scores undo and redo would bring back. Call only when canUndo() / canRedo().
+  const Score& undoScore() const { return undo_.back().score; }
+  const Score& redoScore() const { return redo_.back().score; }
 
   // The score before the last edit, with current kept for redo. Call only when canUndo().
   Step undo(Score current) {

@@ -18,7 +18,7 @@
 
 #include "app/grid/view_edit.h"
 #include "app/grid/view_edit_head.h"
-#include "app/panels/pane_placeholders.h"
+#include "app/panels/left_column.h"
 #include "app/panels/view_ch_info.h"
 #include "app/panels/view_inst.h"
 #include "app/strips/head_column.h"

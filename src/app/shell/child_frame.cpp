@@ -10,7 +10,6 @@
 #include <new>
 
 #include "app/grid/view_edit.h"
-#include "app/panels/pane_placeholders.h"
 #include "app/shell/kanata_app.h"
 #include "app/shell/main_frame.h"
 #include "app/strips/view_full_score.h"

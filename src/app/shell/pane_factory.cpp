@@ -15,9 +15,9 @@
 #include "app/commands/command_table.h"
 #include "app/grid/view_edit.h"
 #include "app/grid/view_edit_head.h"
-#include "app/panels/pane_placeholders.h"
 #include "app/panels/view_ch_info.h"
 #include "app/panels/view_inst.h"
+#include "app/panels/view_score_edit.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/kanata_app.h"
 #include "app/shell/main_frame.h"
@@ -267,6 +267,11 @@ void connectGrid(const PaneContext& context, const EditLayout& layout) {
                    &CkanataViewScale::selectionChanged);
   QObject::connect(scale, &CkanataViewScale::timeRangeSelected, edit,
                    &CkanataViewEdit::selectionChanged);
+  // Either may change which one note the property panel edits.
+  CkanataViewScoreEdit* panel = layout.scoreEdit;
+  QObject::connect(edit, &CkanataViewEdit::selectionEdited, panel, &CkanataViewScoreEdit::refresh);
+  QObject::connect(scale, &CkanataViewScale::timeRangeSelected, panel,
+                   &CkanataViewScoreEdit::refresh);
   CChildFrame* frame = &context.frame;
   CkanataDoc* doc = &context.doc;
   const auto popup = [frame, doc](QPoint at) {
@@ -288,7 +293,7 @@ EditLayout buildEditLayout(const PaneContext& context) {
   layout.left = makeSplitter(Qt::Vertical, "CkanataSplitterWndLeft", layout.outer);
   layout.chInfo = new ChInfoPane(context.doc, layout.left);
   layout.inst = new InstPane(context.doc, layout.left);
-  layout.scoreEdit = new ScoreEditPane(layout.left);
+  layout.scoreEdit = new ScoreEditPane(context.doc, layout.left);
   layout.left->addWidget(layout.chInfo);
   layout.left->addWidget(layout.inst);
   layout.left->addWidget(layout.scoreEdit);

@@ -28,15 +28,12 @@ class CkanataViewScore;
 class CkanataViewScale;
 class CkanataView;
 class CkanataViewEdit;
-
-namespace placeholder {
 class CkanataViewScoreEdit;
-}  // namespace placeholder
 
 // The pane classes the layout uses.
 using ChInfoPane = CkanataViewChInfo;
 using InstPane = CkanataViewInst;
-using ScoreEditPane = placeholder::CkanataViewScoreEdit;
+using ScoreEditPane = CkanataViewScoreEdit;
 using ScoreHeadPane = CkanataViewScoreHead;
 using ScaleHeadPane = CkanataViewScaleHead;
 using EditHeadPane = CkanataViewEditHead;
