@@ -239,7 +239,8 @@ TEST(InstrumentMarks, ShoChordsSevenAndNineMarkFivePipesTheOthersSix) {
     const std::set<std::string> pipes(got.begin(), got.end());
     EXPECT_EQ(pipes.size(), chord == 7 || chord == 9 ? 5u : 6u) << chord;
     EXPECT_EQ(pipes.size(), got.size()) << chord;
-    for (const std::string& call : got) EXPECT_TRUE(call.ends_with(" 7 red")) << call;
+    for (const std::string& call : got)
+      EXPECT_TRUE(call.ends_with(" 7 red")) << call;
   }
   EXPECT_TRUE(marks(kKindSho, {{11, 2, 0}}).empty());
   EXPECT_TRUE(marks(kKindSho, {{3, 3, 0}}).empty()) << "引 marks nothing";
