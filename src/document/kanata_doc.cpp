@@ -306,8 +306,8 @@ void CkanataDoc::updateEvent(std::size_t eventIndex, ScoreEvent updated, std::st
   write.ordered = eventsOrdered_;
   if (newUndoStep || !undo_.canUndo()) {
     pushUndo(stepName);
-    *undo_.lastSplice() = write;
-  } else if (auto* open = undo_.lastSplice(); *open) {
+    if (auto* opened = undo_.lastSplice()) *opened = write;
+  } else if (auto* open = undo_.lastSplice(); open && *open) {
     // Folded into the open step: that step's splice now reaches this event too.
     EventSplice& step = **open;
     step.widenTo(eventIndex);

@@ -78,7 +78,9 @@ fs::path readOrigin(const fs::path& score) {
   const auto size = fs::file_size(origin, ec);
   if (ec || size > kMaxOriginBytes) return {};
   std::ifstream in(origin, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text(static_cast<std::size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
   return fs::path(text);
 }
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 
 #include "core/knt_file.h"
 #include "core/knt_writer.h"
@@ -24,7 +25,9 @@ constexpr int kWaitMs = 60000;  // a loaded machine starts the editor slowly
 
 std::string bytesOf(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 // The recovery file the process with this id wrote, once there is one.
