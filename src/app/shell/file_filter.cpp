@@ -1,5 +1,6 @@
 #include "app/shell/file_filter.h"
 
+#include <QFile>
 #include <vector>
 
 #include "core/text_split.h"
@@ -43,6 +44,14 @@ std::string qtFileFilter(std::string_view classicFilter) {
     filter += std::string(descriptionOnly(pieces[i])) + " (" + patterns + ")";
   }
   return filter;
+}
+
+QString qtFilter(std::string_view classicFilter) {
+  return QString::fromStdString(qtFileFilter(classicFilter));
+}
+
+std::filesystem::path localPath(const QString& path) {
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
 }  // namespace kanata

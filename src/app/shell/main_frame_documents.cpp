@@ -28,10 +28,6 @@ QString modifiedMark() {
   return QStringLiteral("[*]");
 }
 
-std::filesystem::path localPath(const QString& path) {
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
 QString scoreFilter() {
   return QString::fromStdString(qtFileFilter(std::string(kScoreFileFilter) + "|*." +
                                              std::string(kScoreFileExtension) +

@@ -44,14 +44,6 @@ constexpr qint64 kMaxMidiFileBytes = qint64{64} << 20;
 // The file names of a page export stay in the status bar a while.
 constexpr int kPagesWrittenMessageMs = 15000;
 
-std::filesystem::path localPath(const QString& path) {
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-QString qtFilter(std::string_view classic) {
-  return QString::fromStdString(qtFileFilter(classic));
-}
-
 std::vector<std::string> trackNames(const CkanataDoc& doc) {
   return doc.score().trackNames;
 }

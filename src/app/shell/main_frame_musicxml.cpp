@@ -26,14 +26,6 @@ namespace kanata {
 
 namespace {
 
-std::filesystem::path localPath(const QString& path) {
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-QString qtFilter(std::string_view classic) {
-  return QString::fromStdString(qtFileFilter(classic));
-}
-
 bool hasLyrics(const MusicXmlScore& score, int32_t part) {
   const auto& notes = score.parts[static_cast<std::size_t>(part)].notes;
   return std::any_of(notes.begin(), notes.end(),
