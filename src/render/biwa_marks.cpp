@@ -19,6 +19,13 @@ constexpr int kRestCell = 2;
 constexpr int kAbove = -75;  // a sign's top above the top line
 constexpr int kBelow = 45;   // ... and below the bottom line
 constexpr int kOpenRadius = 10;
+// The marks beside an open-string circle move right by this much.
+constexpr int kOpenShift = 5;
+// The written number's top above the line: its digits end clear of the triangle's top corner.
+constexpr int kNumberRise = 28;
+// The small press circles: 6 px across, the next 7 px further left.
+constexpr int kCircle = 6;
+constexpr int kCircleStep = kCircle + 1;
 
 constexpr Brush kHollow = kWhiteBrush;
 
@@ -37,6 +44,11 @@ enum Technique : int32_t {
   kSuri = 11,        // スリ
   kShan = 12,        // シャン
 };
+
+// Techniques whose mark stands in for the triangle rather than beside it.
+bool standsIn(int32_t technique) {
+  return technique == kShige || technique == kUchiFinger || technique == kSuri;
+}
 
 bool validGroup(int32_t group) {
   return group >= 1 && group <= kGroups;
@@ -163,12 +175,16 @@ void drawBiwaItem(Canvas& canvas, const BiwaBand& band, const NoteItem& item, in
   if (biwa->note < 0 || biwa->note > 5 || !validGroup(biwa->string)) return;
   const int y = biwaLineY(c, biwa->string);
   const int32_t t = biwa->technique;
+  // The marks beside the note stand clear of the open string's circle, which reaches further
+  // right than a triangle.
+  int beside = x;
+  int circles = 0;
   if (biwa->note == 0) {
     canvas.ellipse({x - kOpenRadius, y - kOpenRadius, x + kOpenRadius, y + kOpenRadius}, kBlackPen,
                    kHollow);
+    beside = x + kOpenShift;
   } else {
-    const bool none =
-        t == kShige || t == kUchiFinger || t == kSuri || (t == kYuri && previousEndsHere);
+    const bool none = standsIn(t) || (t == kYuri && previousEndsHere);
     const bool filled = biwa->fingers == 1;
     if (none) {
     } else if (t == kSukui || t == kKaeshi) {
@@ -177,14 +193,21 @@ void drawBiwaItem(Canvas& canvas, const BiwaBand& band, const NoteItem& item, in
       triangle(canvas, {Point{x, y + 11}, Point{x - 11, y + 11}, Point{x + 5, y - 11}}, filled);
     }
     const BiwaNumber number = biwaNumber(biwa->note, biwa->press);
-    canvas.text({x - 2, y - 25}, std::to_string(number.digit), kTextFont);
-    if (number.circles >= 1) canvas.ellipse({x - 9, y + 13, x - 3, y + 19}, kBlackPen, kHollow);
-    if (number.circles >= 2) canvas.ellipse({x - 12, y + 13, x - 6, y + 19}, kBlackPen, kHollow);
+    canvas.text({x - 2, y - kNumberRise}, std::to_string(number.digit), kTextFont);
+    circles = number.circles;
+    // Side by side under the triangle, a pixel apart.
+    for (int i = 0; i < circles; ++i) {
+      const int right = x - 3 - kCircleStep * i;
+      canvas.ellipse({right - kCircle, y + 13, right, y + 13 + kCircle}, kBlackPen, kHollow);
+    }
   }
-  if (t == kUchi) canvas.text({x - 7, y + 13}, "×", kTextFont);
-  if (t == kHataki) canvas.text({x + 8, y - 8}, "△", kTextFont);
-  if (t == kHataki || t == kKaki || t == kKaeshi || t == kShan) extentLine(canvas, *biwa, x, y, c);
-  techniqueMark(canvas, t, x, y);
+  // With small circles under the triangle, the 打チ撥 cross moves right of them.
+  if (t == kUchi) canvas.text({circles > 0 ? x - 2 : x - 7, y + 13}, "×", kTextFont);
+  if (t == kHataki) canvas.text({beside + 8, y - 8}, "△", kTextFont);
+  if (t == kHataki || t == kKaki || t == kKaeshi || t == kShan) {
+    extentLine(canvas, *biwa, beside, y, c);
+  }
+  techniqueMark(canvas, t, standsIn(t) ? x : beside, y);
 }
 
 }  // namespace kanata

@@ -18,7 +18,10 @@ namespace {
 
 constexpr int kPxPerTick = kGagakuPageFrame.pxPerTick;
 constexpr int kCell = 60;
-constexpr int kHalfCell = kCell / 2;
+// The page keeps the strip's 6 px a Tick but its cells are twice the strip's: drawn whole, the
+// syllables of two notes a sixteenth apart would run into each other. Three quarters of a page
+// cell leaves them a gap, and still writes them half as large again as on screen.
+constexpr int kDrawn = kCell * 3 / 4;
 constexpr int kScreenHalfCell = 15;
 // The strip's centre line, across the column. The strip's offsets across are kept at their
 // screen size (the cells double): a hole name and its syllable then read as one entry, well
@@ -72,12 +75,19 @@ class GagakuBand {
 
   void beatMarks() {
     const BeatSpans spans(score_.beats, pageStripEnd(songEnd(score_), kPxPerTick));
-    const int left = gagakuPageAcross(gagakuBeatMarkTop(wind_), 0) + kBeatMarkGap - kHalfCell;
+    const int across = gagakuPageAcross(gagakuBeatMarkTop(wind_), 0) + kBeatMarkGap;
     const int64_t from = first_ / kPxPerTick - kGagakuBeatMarkOffset - kCell / kPxPerTick;
     forEachGagakuBeatMark(spans, from, last_ / kPxPerTick, [&](int64_t t, int column) {
-      const int64_t y = pageY(t + kGagakuBeatMarkOffset) - kHalfCell;
-      canvas_.blitGlyph(sheet_, {column, kGagakuMarkRow, kCell, kCell}, {left, clampPx(y)});
+      cell({column, kGagakuMarkRow}, across, pageY(t + kGagakuBeatMarkOffset));
     });
+  }
+
+  // A page cell drawn smaller, centred on (across, along).
+  void cell(Point source, int across, int64_t along) {
+    const int top = clampPx(along - kDrawn / 2);
+    const int left = across - kDrawn / 2;
+    canvas_.blitGlyphScaled(sheet_, {source.x, source.y, kCell, kCell},
+                            {left, top, left + kDrawn, top + kDrawn});
   }
 
   void event(const ScoreEvent& e) {
@@ -92,10 +102,8 @@ class GagakuBand {
     previous_ = e.pos;
     const int64_t reach = pageY(std::abs(int64_t{e.len})) + kCell;
     if (!near(y - reach, y + reach)) return;
-    forEachGagakuItem(wind_, e, kPxPerTick, [&](const GagakuCell& cell, int64_t along) {
-      canvas_.blitGlyph(
-          sheet_, {cell.column, cell.row, kCell, kCell},
-          {gagakuPageAcross(cell.top, stack) - kHalfCell, clampPx(y + along - kHalfCell)});
+    forEachGagakuItem(wind_, e, kPxPerTick, [&](const GagakuCell& item, int64_t along) {
+      cell({item.column, item.row}, gagakuPageAcross(item.top, stack), y + along);
     });
   }
 

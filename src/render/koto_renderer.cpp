@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kBox = kKotoSheet.screenCell;
 constexpr int kGridHalf = 36;  // the box grid from c − 36 to c + 36
+// The shoga fills the 13 px between the box grid and the nearest lyric line (c + 50): smaller
+// than the lyrics, as printed shoga is, and two px higher than a 15-px line would stand.
+constexpr int kShogaY = 38;
 
 bool isLyricsPitch(const Track& track) {
   return track.kind == kKindLyricsPitch;
@@ -51,8 +54,8 @@ class KotoPainter final : public StripNoteGroupPainter {
         .lyricsPitch = lyricsPitch_,
         .repeatMarks = false,
         .box0 = {clampPx(stripX(e.pos)), c + k - kBox / 2},
-        .shoga0 = {clampPx(stripX(e.pos)), c + 40},
-        .shogaFont = kTextFont,
+        .shoga0 = {clampPx(stripX(e.pos)), c + kShogaY},
+        .shogaFont = kSmallFont,
     };
     drawKotoGroup(canvas, frame, e, state_.previous);
     drawTupletBracket(canvas, e, c + k, {lyricsPitch_ ? -22 : -34, {-3, -6}});

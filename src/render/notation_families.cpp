@@ -43,7 +43,8 @@ constexpr StripDecorationStyle kShinobueDecorations{
     .screenGlyph = kLargeCells.screen,
     .measureLines = true,
     .breathTextY = -32,
-    .commentY = -40,
+    // Above the register dots of a fingering chart, whose top dot stands at c − 48.
+    .commentY = -65,
     .tuplet = {.top = -24, .number = {-3, -6}},
 };
 constexpr StripDecorationStyle kTaishogotoDecorations{

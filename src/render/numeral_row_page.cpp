@@ -178,7 +178,7 @@ class RowPainter {
     switch (e.type) {
       case EventType::Text:
         if (!e.text.empty() && mayTouch(x, x)) {
-          canvas_.text({clampPx(x), c + form_.commentY}, e.text, kTextFont);
+          canvas_.text({clampPx(x), commentTop(census)}, e.text, kTextFont);
         }
         break;
       case EventType::Breath:
@@ -206,6 +206,13 @@ class RowPainter {
         noteGroup(e);
         break;
     }
+  }
+
+  int commentTop(const LyricCensus& census) const {
+    const int top = centre() + form_.commentY;
+    if (!form_.commentUnderLyrics) return top;
+    const int underLyrics = centre() + form_.lyricY + 20 * (census.total() + 1);
+    return std::min(std::max(top, underLyrics), form_.thickness + drop_ - kTextFont.height);
   }
 
   void noteGroup(const ScoreEvent& e) {

@@ -14,15 +14,18 @@ namespace kanata {
 
 // What one numeral family writes differently on its rows.
 struct NumeralRowForm {
-  int thickness = 150;               // of a row, px
-  int centre = 80;                   // the notes' line, px from the row's top
-  int lineReach = 30;                // measure lines and repeat bars: centre ± reach
-  int lyricY = 10;                   // lyric lines from centre + lyricY + 20 (L − r)
-  bool tuning = false;               // tuning labels (with PrintTuning)
-  bool tuningAlways = false;         // the labels whatever PrintTuning says
-  bool tallerWithTempo = false;      // rows 20 px taller when tempo texts are printed
-  int half = 15;                     // half a cell: the chord step and the tie's height
-  int commentY = -40;                // comments at (x, centre + commentY)
+  int thickness = 150;           // of a row, px
+  int centre = 80;               // the notes' line, px from the row's top
+  int lineReach = 30;            // measure lines and repeat bars: centre ± reach
+  int lyricY = 10;               // lyric lines from centre + lyricY + 20 (L − r)
+  bool tuning = false;           // tuning labels (with PrintTuning)
+  bool tuningAlways = false;     // the labels whatever PrintTuning says
+  bool tallerWithTempo = false;  // rows 20 px taller when tempo texts are printed
+  int half = 15;                 // half a cell: the chord step and the tie's height
+  int commentY = -40;            // comments at (x, centre + commentY)
+  // Comments no higher than centre + commentY and below the lowest lyric line, inside the row:
+  // for a family whose marks fill the row's top (the shinobue's fingering charts).
+  bool commentUnderLyrics = false;
   std::optional<int> breathTextY{};  // breath marks as "Ｖ" at (x, centre + y); none: not drawn
   bool lineAcross = false;           // one line along the notes' line, the whole row long
   bool stackChords = true;           // a group at the position of the one before stands half higher

@@ -30,7 +30,10 @@ constexpr NumeralRowForm kShinobueRows{
     .tuning = true,
     .tallerWithTempo = false,
     .half = 15,
-    .commentY = -40,
+    // The charts reach from c − 48 to c + 35 and the texts along the top are the tuning,
+    // signature and tempo marks': comments go under the chart and the lyric lines.
+    .commentY = 37,
+    .commentUnderLyrics = true,
     .breathTextY = -32,
     .drawGroup = drawShinobueGroup,
 };

@@ -53,7 +53,7 @@ TEST(BiwaPage, RowsOf250PxWithTheTablatureAndItsSigns) {
   // マ from the page sheet drawn at the strip's size above the top line.
   const std::vector<DrawCall> expected{
       PolygonCall{{{32, 196}, {21, 196}, {37, 174}}, kBlackPen, kWhiteBrush},
-      testing::textCall(30, 160, "2", kTextFont),
+      testing::textCall(30, 157, "2", kTextFont),
       ScaledBlitCall{kBiwaSheet.pageId, {2, 0, 60, 60}, {96 - 15, 65, 96 + 15, 95}},
   };
   std::vector<DrawCall> items;

@@ -46,10 +46,10 @@ DrawCall mirrored(int x, int y, const Brush& brush = kHollow) {
   return PolygonCall{{{x, y - 11}, {x + 11, y - 11}, {x - 5, y + 11}}, kBlackPen, brush};
 }
 DrawCall number(int x, int y, const char* text) {
-  return textCall(x - 2, y - 25, text, kTextFont);
+  return textCall(x - 2, y - 28, text, kTextFont);
 }
 DrawCall circle(int x, int y, int which) {
-  const int left = which == 0 ? x - 9 : x - 12;
+  const int left = which == 0 ? x - 9 : x - 16;
   return EllipseCall{{left, y + 13, left + 6, y + 19}, kBlackPen, kHollow};
 }
 
@@ -110,15 +110,16 @@ TEST(BiwaStrip, GroupLinesWrittenNumbersAndMarks) {
         groupOf(16, 8, {fret(4, 12)})},
        {blitCall(kSheet, 2, 0, x - 15, c - 75), blitCall(kSheet, 0, 0, x + 48 - 15, c + 45),
         blitCall(kSheet, 1, 0, x + 96 - 15, c - 75)}},
-      {"打チ撥 writes ×; 掻キ撥 a line to its extent group; シャン crosses its end",
+      {"打チ撥 writes ×; 掻キ撥 a line to its extent group, clear of the open circle; シャン "
+       "crosses its end",
        {groupOf(0, 8, {fret(1, 0, 0, 1)}), groupOf(8, 8, {fret(1, 0, 0, 4, 0, 4)}),
         groupOf(16, 8, {fret(1, 0, 0, 12, 0, 3)})},
        {EllipseCall{{x - 10, c + 35, x + 10, c + 55}, kBlackPen, kHollow},
         textCall(x - 7, c + 58, "×", kTextFont),
         EllipseCall{{x + 38, c + 35, x + 58, c + 55}, kBlackPen, kHollow},
-        lineCall(x + 56, c + 45, x + 56, c - 45),
+        lineCall(x + 61, c + 45, x + 61, c - 45),
         EllipseCall{{x + 86, c + 35, x + 106, c + 55}, kBlackPen, kHollow},
-        lineCall(x + 104, c + 45, x + 104, c - 15), lineCall(x + 94, c - 10, x + 114, c - 20)}},
+        lineCall(x + 109, c + 45, x + 109, c - 15), lineCall(x + 99, c - 10, x + 119, c - 20)}},
       {"シゲ手 draws no triangle; ユリ none right after a group that ends where it starts",
        {groupOf(0, 8, {fret(3, 2, 0, 7)}), groupOf(8, 8, {fret(3, 2, 0, 8)}),
         groupOf(24, 8, {fret(3, 2, 0, 8)})},

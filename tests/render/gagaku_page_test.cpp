@@ -13,7 +13,6 @@
 namespace kanata {
 namespace {
 
-using testing::blitCall;
 using testing::listing;
 using testing::scoreOf;
 using testing::trackOfKind;
@@ -26,6 +25,15 @@ ScoreEvent windGroup(Tick pos, Tick len, GagakuWindItem item) {
   e.count = 1;
   e.items.emplace_back(item);
   return e;
+}
+
+// A page cell drawn three quarters of its size, centred on (across, along).
+DrawCall pageCell(int column, int row, int across, int along) {
+  constexpr int kDrawn = 45;
+  return ScaledBlitCall{kPage,
+                        {column, row, 60, 60},
+                        {across - kDrawn / 2, along - kDrawn / 2, across - kDrawn / 2 + kDrawn,
+                         along - kDrawn / 2 + kDrawn}};
 }
 
 std::vector<DrawCall> band(const Score& score, const AppSettings& settings = {}) {
@@ -46,13 +54,13 @@ TEST(GagakuPage, ColumnsOf250PxWithTheStripTurnedDownTheColumn) {
   // The strip ends at Tick 128: four 4/4 measures, a mark a quarter into each, at the right.
   for (Tick t : {0, 32, 64, 96}) {
     const int column = t == 64 ? kGagakuStrongColumn : kGagakuWeakColumn;
-    expected.push_back(blitCall(kPage, column, kGagakuMarkRow, 194 - 30, 6 * (t + 8) - 30, 60));
+    expected.push_back(pageCell(column, kGagakuMarkRow, 194, 6 * (t + 8)));
   }
   // The hole name on the grid at the left; the syllable stacked on it, right of the centre
   // line and half a cell further right; the off-grid hole small and nearer the centre line.
-  expected.push_back(blitCall(kPage, 6, 2, 74 - 30, 48 - 30, 60));
-  expected.push_back(blitCall(kPage, 16, 0, 128 + 15 - 30, 48 - 30, 60));
-  expected.push_back(blitCall(kPage, 5, 3, 83 - 30, 144 + 24 - 30, 60));
+  expected.push_back(pageCell(6, 2, 74, 48));
+  expected.push_back(pageCell(16, 0, 128 + 15, 48));
+  expected.push_back(pageCell(5, 3, 83, 144 + 24));
   EXPECT_EQ(listing(band(score)), listing(expected));
   const GagakuRenderer sho(GagakuWind::Sho, familyRow(NotationFamily::Sho).decorations);
   const PageContent* content = sho.pageContent(score, 0);

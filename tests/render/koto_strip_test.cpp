@@ -148,7 +148,7 @@ TEST(KotoStrip, StackingShogaAndTuplets) {
        {cell(0, 0, 0), cell(2, 0, 0, top - 24), cell(4, 0, 0, top - 48), cell(6, 0, 48)}},
       {"the shoga under the grid",
        {sung},
-       {cell(2, 0, 48), textCall(48, c + 40, "テン", kTextFont)}},
+       {cell(2, 0, 48), textCall(48, c + 38, "テン", kSmallFont)}},
       {"a triplet spreads over its length with its bracket",
        {strings(0, 8, {str(1), str(2), str(3)})},
        {narrow(0, 0, 0), narrow(1, 0, 16), narrow(2, 0, 32),

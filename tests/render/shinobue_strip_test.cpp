@@ -202,12 +202,12 @@ TEST(ShinobueStrip, LengthMarksDotsAndUnderLines) {
   }
 }
 
-TEST(ShinobueStrip, BreathMarkIsAVAndCommentsSitLower) {
+TEST(ShinobueStrip, BreathMarkIsAVAndCommentsStandAboveTheCharts) {
   ScoreEvent text = eventOf(EventType::Text, 0, 8);
   text.text = "息";
   EXPECT_EQ(
       listing(strip({eventOf(EventType::Breath, 0, 4), text})),
-      listing({textCall(24, c - 32, "Ｖ", kSmallFont), textCall(48, c - 40, "息", kTextFont)}));
+      listing({textCall(24, c - 32, "Ｖ", kSmallFont), textCall(48, c - 65, "息", kTextFont)}));
 }
 
 TEST(ShinobueStrip, AHugeLengthStopsItsDashesAtTheDrawnExtent) {
