@@ -72,6 +72,8 @@ class NarimonoStripPainter {
     const int64_t last = std::min<Tick>(extent_ - 1, cull_.lastTick());
     int64_t tick = std::max<Tick>(0, cull_.firstTick());
     tick -= tick % kRuleStep;
+    // The strokes stand on these rules: the rules stop short of the glyphs drawn over them.
+    const KnockoutCanvas::Ruling ruling(knockout_);
     for (; tick <= last; tick += kRuleStep) {
       const int x = clampPx(stripX(tick));
       const bool beat = tick % (2 * kRuleStep) == 0;

@@ -56,13 +56,19 @@ std::vector<DrawCall> stripCalls(const Score& score) {
   return canvas.calls();
 }
 
+// The white gaps the grid's rules leave around the glyphs and texts drawn over them.
+bool isKnockout(const DrawCall& call) {
+  const auto* fill = std::get_if<FillRectCall>(&call);
+  return fill != nullptr && fill->brush == kWhiteBrush;
+}
+
 // What the events put on the strip, without the beat lines and the grid.
 std::vector<DrawCall> strip(std::vector<ScoreEvent> events, std::vector<Track> more = {}) {
   std::vector<Track> tracks{trackOfKind(kKindNarimono, 7)};
   tracks.insert(tracks.end(), more.begin(), more.end());
   std::vector<DrawCall> found;
   for (const DrawCall& call : stripCalls(scoreOf(std::move(tracks), std::move(events)))) {
-    if (!testing::isBeatLine(call) && !isGridLine(call)) found.push_back(call);
+    if (!testing::isBeatLine(call) && !isGridLine(call) && !isKnockout(call)) found.push_back(call);
   }
   return found;
 }

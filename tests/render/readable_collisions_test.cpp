@@ -351,5 +351,59 @@ TEST(ShinobueComments, StandClearOfTheFingeringChartsAndTheTextsAlongTheRow) {
   }
 }
 
+// --- Narimono grid ----------------------------------------------------------------------------
+
+// Every vertical rule (not a beat line) at least minLength px long that still shows through a glyph
+// drawn after it: the stretch within the glyph's ink must have been painted white in between.
+std::vector<std::string> rulesThroughGlyphs(const std::vector<DrawCall>& calls, int minLength) {
+  std::vector<std::pair<std::size_t, Rect>> rules;
+  std::vector<std::string> faults;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (const auto* line = std::get_if<LineCall>(&calls[i])) {
+      const Rect box = pointsBox(std::array{line->from, line->to});
+      // The pale beat lines run under everything.
+      const bool ruled = line->from.x == line->to.x && line->pen != kBeatLinePen;
+      if (ruled && box.height() >= minLength) rules.emplace_back(i, box);
+      continue;
+    }
+    const Rect ink = glyphInk(calls[i]);
+    if (ink.empty()) continue;
+    for (const auto& [index, rule] : rules) {
+      if (!rule.intersects(ink)) continue;
+      const Rect cut{std::max(rule.left, ink.left), std::max(rule.top, ink.top),
+                     std::min(rule.right, ink.right), std::min(rule.bottom, ink.bottom)};
+      bool whitened = false;
+      for (std::size_t k = index + 1; k < i && !whitened; ++k) {
+        const auto* fill = std::get_if<FillRectCall>(&calls[k]);
+        whitened = fill != nullptr && fill->brush == kWhiteBrush && fill->box.left <= cut.left &&
+                   fill->box.right >= cut.right && fill->box.top <= cut.top &&
+                   fill->box.bottom >= cut.bottom;
+      }
+      if (!whitened) faults.push_back("rule " + boxText(rule) + " through " + boxText(ink));
+    }
+  }
+  return faults;
+}
+
+TEST(NarimonoGrid, TheRulesStopShortOfTheStrokesOnThem) {
+  std::vector<ScoreEvent> events;
+  // A stroke of each drum line on the rules and between them.
+  for (Tick pos = 0; pos < 64; pos += 4) {
+    ScoreEvent e = testing::group<NarimonoItem>(
+        0, pos, 4,
+        {{.line = 1, .stroke = 1}, {.line = 3, .stroke = 16}, {.line = 4, .stroke = 17}});
+    e.type = EventType::NarimonoNote;
+    events.push_back(std::move(e));
+  }
+  const Score score = scoreOf({trackOfKind(kKindNarimono, 7)}, events);
+  const std::vector<DrawCall> calls = strip(score);
+  const auto faults = rulesThroughGlyphs(calls, 60);
+  EXPECT_TRUE(faults.empty()) << faults.size() << ", first " << faults.front();
+  EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const DrawCall& call) {
+    const auto* fill = std::get_if<FillRectCall>(&call);
+    return fill != nullptr && fill->brush == kWhiteBrush;
+  }));
+}
+
 }  // namespace
 }  // namespace kanata
