@@ -45,6 +45,8 @@ constexpr StripDecorationStyle kShinobueDecorations{
     .breathTextY = -32,
     // Above the register dots of a fingering chart, whose top dot stands at c − 48.
     .commentY = -65,
+    // The lyric lines start below a chart's bottom hole (c + 35).
+    .lyricY = 16,
     .tuplet = {.top = -24, .number = {-3, -6}},
 };
 constexpr StripDecorationStyle kTaishogotoDecorations{

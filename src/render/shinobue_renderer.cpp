@@ -27,6 +27,7 @@ class ShinobuePainter final : public StripNoteGroupPainter {
 };
 
 constexpr NumeralRowForm kShinobueRows{
+    .lyricY = 16,  // below a chart's bottom hole (c + 35), as on the strip
     .tuning = true,
     .tallerWithTempo = false,
     .half = 15,

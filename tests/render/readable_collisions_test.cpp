@@ -351,6 +351,37 @@ TEST(ShinobueComments, StandClearOfTheFingeringChartsAndTheTextsAlongTheRow) {
   }
 }
 
+TEST(ShinobueLyrics, StandBelowTheFingeringCharts) {
+  AppSettings settings;
+  settings.shinobueFingering = true;
+  const std::vector<std::string> syllables{"さ", "く", "ら", "よ"};
+  std::vector<ScoreEvent> events;
+  // Sixteenths and eighths put their charts over the start of their syllables.
+  Tick pos = 0;
+  for (const Tick len : {2, 4, 2, 4, 8, 2, 2, 4}) {
+    events.push_back(testing::group<ShinobueItem>(0, pos, len, {{.note = 3}}));
+    events.push_back(testing::lyric(1, pos, syllables[static_cast<std::size_t>(pos) % 4]));
+    pos += len;
+  }
+  const Score score = scoreOf({trackOfKind(kKindShinobue), trackOfKind(kKindLyrics)}, events);
+  for (const bool page : {false, true}) {
+    const std::vector<DrawCall> calls = page ? pageBand(score, settings) : strip(score, settings);
+    const std::vector<Rect> sung = textInks(calls, syllables);
+    ASSERT_EQ(sung.size(), events.size() / 2);
+    int holes = 0;
+    for (const DrawCall& call : calls) {
+      const auto* hole = std::get_if<EllipseCall>(&call);
+      if (hole == nullptr) continue;
+      ++holes;
+      for (const Rect& ink : sung) {
+        EXPECT_FALSE(ink.intersects(hole->box))
+            << (page ? "page: " : "strip: ") << boxText(ink) << " meets " << boxText(hole->box);
+      }
+    }
+    EXPECT_GE(holes, 7 * 8);
+  }
+}
+
 // --- Narimono grid ----------------------------------------------------------------------------
 
 // Every vertical rule (not a beat line) at least minLength px long that still shows through a glyph
