@@ -22,8 +22,8 @@ void drawRowGroup(Canvas& canvas, const ScoreEvent& group, int y, const NumeralB
 
 // The screen's heights doubled around the line at 115 (135 with tempo texts): measure lines
 // 40 px either side, the right hand's notes from 80 above it, the bracket numbers up to 94
-// above, ties below the line. The signature and tempo texts fill the row's top, so comments go
-// under the line, below the first lyric line.
+// above, flat ties just below the heads. The signature and tempo texts fill the row's top, so
+// comments go under the line, below the first lyric line.
 constexpr NumeralRowForm kWadaikoRows{
     .thickness = 190,
     .centre = 115,
@@ -36,7 +36,8 @@ constexpr NumeralRowForm kWadaikoRows{
     .lineAcross = true,
     .stackChords = false,
     .tupletBrackets = false,
-    .tie = TieArc{30, 50},
+    // Just under the left hand's heads (c + 20), clear of the lyric line at c + 30.
+    .tie = TieArc{22, 30},
     .drawGroup = drawRowGroup,
 };
 

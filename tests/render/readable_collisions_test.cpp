@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <span>
@@ -380,6 +381,56 @@ TEST(ShinobueLyrics, StandBelowTheFingeringCharts) {
     }
     EXPECT_GE(holes, 7 * 8);
   }
+}
+
+// --- Wadaiko ties ------------------------------------------------------------------------------
+
+// The pixels a cubic Bézier curve passes through, sampled finely enough for short arcs.
+Rect curveBox(const std::array<Point, 4>& p) {
+  std::vector<Point> samples;
+  for (int step = 0; step <= 64; ++step) {
+    const double t = step / 64.0;
+    const double u = 1 - t;
+    const auto at = [&](int Point::*axis) {
+      return static_cast<int>(std::lround(u * u * u * (p[0].*axis) + 3 * u * u * t * (p[1].*axis) +
+                                          3 * u * t * t * (p[2].*axis) + t * t * t * (p[3].*axis)));
+    };
+    samples.push_back({at(&Point::x), at(&Point::y)});
+  }
+  return pointsBox(samples);
+}
+
+TEST(WadaikoTies, OnPagesRunBetweenTheHeadsAndTheLyricLine) {
+  const std::vector<std::string> syllables{"さ", "く", "ら", "ん"};
+  std::vector<ScoreEvent> events;
+  for (Tick pos = 0; pos < 64; pos += 16) {
+    events.push_back(testing::group<WadaikoItem>(0, pos, 8, {{0, 0}}));
+    events.push_back(testing::eventOf(EventType::Tie, 0, pos, 16));
+    events.push_back(testing::lyric(1, pos, syllables[static_cast<std::size_t>(pos / 16)]));
+    events.push_back(testing::lyric(1, pos + 8, syllables[static_cast<std::size_t>(pos / 16)]));
+  }
+  const Score score = scoreOf({trackOfKind(kKindWadaiko), trackOfKind(kKindLyrics)}, events);
+  const std::vector<DrawCall> calls = pageBand(score);
+  const std::vector<Rect> sung = textInks(calls, syllables);
+  ASSERT_EQ(sung.size(), 8u);
+  std::vector<Rect> heads;
+  for (const DrawCall& call : calls) {
+    const Rect ink = glyphInk(call);
+    if (!ink.empty()) heads.push_back(ink);
+  }
+  ASSERT_FALSE(heads.empty());
+  int ties = 0;
+  for (const DrawCall& call : calls) {
+    const auto* tie = std::get_if<BezierCall>(&call);
+    if (tie == nullptr) continue;
+    ++ties;
+    const Rect arc = curveBox(tie->points);
+    for (const Rect& ink : sung)
+      EXPECT_FALSE(arc.intersects(ink)) << boxText(arc) << " meets the lyric " << boxText(ink);
+    for (const Rect& ink : heads)
+      EXPECT_FALSE(arc.intersects(ink)) << boxText(arc) << " meets the note " << boxText(ink);
+  }
+  EXPECT_EQ(ties, 4);
 }
 
 // --- Narimono grid ----------------------------------------------------------------------------

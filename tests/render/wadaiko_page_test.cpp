@@ -69,7 +69,7 @@ TEST(WadaikoPages, RowsOf190Or210PxAndTheScreenRulesAtTwiceTheSize) {
       pageCell(2, kNoteValueNoteRow, 16, c - 60),
       pageCell(3, kNoteValueCrossRow, 64, c - 40),
       pageCell(3, kNoteValueRestRow, 96, c - 60),
-      BezierCall{{Point{128, c + 30}, Point{144, c + 50}, Point{176, c + 50}, Point{192, c + 30}},
+      BezierCall{{Point{128, c + 22}, Point{144, c + 30}, Point{176, c + 30}, Point{192, c + 22}},
                  kBlackPen},
       pageCell(3, kNoteValueNoteRow, 128, c - 60),
       pageCell(3, kNoteValueNoteRow, 128 + 21, c - 60),
