@@ -2,7 +2,9 @@
 // every tile drawn afresh, for fifteen dense shakuhachi tracks of one minute and of sixty. The
 // sixty-minute piece must cost about the same (within 1.5×) and stay under 400 MB at its peak
 // (counter "peak_MB": the process's maximum resident set so far). The first screen after an edit
-// and a warm screen (tiles cached) are timed for comparison.
+// (one note placed on the screen) must cost about the same for both lengths too (within 1.5×);
+// the first screen after a change that names no place, and a warm screen (tiles cached), are
+// timed for comparison.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -154,8 +156,34 @@ void BM_ColdScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdScreen)->ArgName("minutes")->Arg(1)->Arg(60)->Unit(benchmark::kMillisecond);
 
-// The first screen after an edit: the tracks' parts of the score are made again as well.
+// One note placed on the screen, on the third track shown, as a click in the grid does, and the
+// first screen after it: the commit, the view's answer to its notice (which tiles the note may
+// reach) and the paint drawing those again.
 void BM_ScreenAfterEdit(benchmark::State& state) {
+  Scene scene(static_cast<Tick>(state.range(0)) * kTicksPerMinute);
+  const QPoint place = scene.places()[3];
+  scene.view.scrollTo(place);
+  ScoreEvent note;
+  note.track = place.y() / kStripHeight + 2;
+  note.pos = static_cast<Tick>((place.x() + kScreenWidth / 2) / 6) + 1;
+  note.len = 2;
+  note.items.emplace_back(ShakuhachiItem{12, 0, 0});
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (scene.doc.canUndo()) scene.doc.undo();
+    scene.paint();
+    state.ResumeTiming();
+    scene.doc.queueInsertion(note);
+    scene.doc.commit();
+    scene.paint();
+  }
+  state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_ScreenAfterEdit)->ArgName("minutes")->Arg(1)->Arg(60)->Unit(benchmark::kMillisecond);
+
+// The first screen after a change that names no place (as a whole-score command announces it):
+// every tile is drawn again, each strip's part of the score follows the change.
+void BM_ScreenAfterWholeChange(benchmark::State& state) {
   Scene scene(static_cast<Tick>(state.range(0)) * kTicksPerMinute);
   const QPoint place = scene.places()[3];
   scene.view.scrollTo(place);
@@ -167,7 +195,11 @@ void BM_ScreenAfterEdit(benchmark::State& state) {
   }
   state.counters["peak_MB"] = peakMegabytes();
 }
-BENCHMARK(BM_ScreenAfterEdit)->ArgName("minutes")->Arg(1)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreenAfterWholeChange)
+    ->ArgName("minutes")
+    ->Arg(1)
+    ->Arg(60)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WarmScreen(benchmark::State& state) {
   Scene scene(static_cast<Tick>(state.range(0)) * kTicksPerMinute);

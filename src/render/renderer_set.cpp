@@ -6,12 +6,7 @@
 
 namespace kanata {
 
-RendererSet::RendererSet(bool withWesternStaff) : withWesternStaff_(withWesternStaff) {
-  for (const NotationFamilyRow& row : notationFamilies()) {
-    if (row.family == NotationFamily::WesternStaff && !withWesternStaff) continue;
-    renderers_[static_cast<std::size_t>(row.family)] = row.makeRenderer(row);
-  }
-}
+RendererSet::RendererSet(bool withWesternStaff) : withWesternStaff_(withWesternStaff) {}
 
 RendererSet::~RendererSet() = default;
 RendererSet::RendererSet(RendererSet&&) noexcept = default;
@@ -26,7 +21,13 @@ const NotationRenderer* RendererSet::forTrack(const Score& score, int track) con
 
 const NotationRenderer* RendererSet::forFamily(NotationFamily family) const {
   const auto i = static_cast<std::size_t>(family);
-  return i < renderers_.size() ? renderers_[i].get() : nullptr;
+  if (i >= renderers_.size() || (family == NotationFamily::WesternStaff && !withWesternStaff_))
+    return nullptr;
+  if (!renderers_[i]) {
+    const NotationFamilyRow& row = familyRow(family);
+    renderers_[i] = row.makeRenderer(row);
+  }
+  return renderers_[i].get();
 }
 
 }  // namespace kanata

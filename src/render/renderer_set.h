@@ -1,6 +1,7 @@
 #pragma once
-// The renderers a view owns: one per notation family, made by the family table (and their
-// glyph sheets loaded) once when the view is made.
+// The renderers a view owns: one per notation family, made by the family table (and its glyph
+// sheets loaded) when a track of the family is first drawn, so a view opens without loading the
+// sheets of every family. A set is used from one thread.
 
 #include <array>
 #include <memory>
@@ -31,7 +32,8 @@ class RendererSet {
 
  private:
   bool withWesternStaff_;
-  std::array<std::unique_ptr<const NotationRenderer>, kNotationFamilyCount> renderers_;
+  // Made on first use.
+  mutable std::array<std::unique_ptr<const NotationRenderer>, kNotationFamilyCount> renderers_;
 };
 
 }  // namespace kanata

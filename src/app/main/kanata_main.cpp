@@ -1,7 +1,8 @@
 // The editor. `kanata [FILE.knt ...]` opens the files (or a new score) in the main window;
 // `kanata --screenshot OUT.png [FILE.knt]` draws the window off-screen at 1600 × 1000, writes
 // it to OUT.png and exits, without touching the user's settings. KANATA_TIMING=1 prints the
-// time from the process start to the first paint of the main window on stderr.
+// time from the process start to the end of the main window's first paint on stderr, with the
+// steps of start-up before it.
 //
 // Autosave writes into the user's data folder ("recovery"). For tests that run the editor
 // unattended, KANATA_AUTOSAVE_MS sets the interval in milliseconds and KANATA_RECOVERY=open or
@@ -19,13 +20,17 @@
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/shell/child_frame.h"
 #include "app/shell/kanata_app.h"
@@ -82,26 +87,40 @@ std::optional<double> msSinceProcessStart() {
   return nowMs - static_cast<double>(startTicks) * 1000.0 / sysconf(_SC_CLK_TCK);
 }
 
-// Reports the first paint of the main window once.
+// Reports the first paint of the main window once, when it is over, with the steps of start-up
+// before it: every widget shown has drawn itself, the notation strips and the grid among them.
 class FirstPaintTimer : public QObject {
  public:
   FirstPaintTimer(QWidget& window, const QElapsedTimer& sinceMain)
       : window_(window), sinceMain_(sinceMain) {
     QApplication::instance()->installEventFilter(this);
   }
-  bool painted() const { return painted_; }
+  // A step of start-up just ended.
+  void mark(const char* step) { steps_.emplace_back(step, sinceMain_.elapsed()); }
+  // The first paint is over: a screenshot run has grabbed the window. Otherwise the event loop
+  // tells, once the paint that began has drawn every widget it had to.
+  void paintDone() {
+    if (reported_ || !painting_) return;
+    reported_ = true;
+    mark("painted");
+    std::cerr << "kanata: start-up to first paint: ";
+    if (const auto total = msSinceProcessStart()) {
+      std::cerr << static_cast<long long>(*total) << " ms since the process started, ";
+    }
+    std::cerr << sinceMain_.elapsed() << " ms since main (";
+    for (std::size_t i = 0; i < steps_.size(); ++i)
+      std::cerr << (i > 0 ? ", " : "") << steps_[i].first << " " << steps_[i].second << " ms";
+    std::cerr << ")\n";
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!painted_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+    if (!painting_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == &window_) {
-      painted_ = true;
-      std::cerr << "kanata: start-up to first paint: ";
-      if (const auto total = msSinceProcessStart()) {
-        std::cerr << static_cast<long long>(*total) << " ms since the process started, ";
-      }
-      std::cerr << sinceMain_.elapsed() << " ms since main\n";
+      painting_ = true;
+      mark("painting began");
       QApplication::instance()->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] { paintDone(); });
     }
     return QObject::eventFilter(watched, event);
   }
@@ -109,7 +128,9 @@ class FirstPaintTimer : public QObject {
  private:
   QWidget& window_;
   const QElapsedTimer& sinceMain_;
-  bool painted_ = false;
+  std::vector<std::pair<const char*, qint64>> steps_;
+  bool painting_ = false;
+  bool reported_ = false;
 };
 
 // No one answers questions in a screenshot run: messages go to stderr.
@@ -139,17 +160,17 @@ kanata::MainFrameOptions editorOptions() {
   return options;
 }
 
+// Whether a window holds a file rather than the template shown for one that failed.
+bool openedFile(const CMainFrame& frame) {
+  const std::vector<kanata::CChildFrame*> children = frame.childFrames();
+  return std::any_of(children.begin(), children.end(), [](const kanata::CChildFrame* child) {
+    return !child->document().path().empty();
+  });
+}
+
+// The file that the command line names is opened once, in its window; the window of a file that
+// cannot be read shows the template, so it is read again for the reason, and nothing is written.
 int screenshot(const Arguments& args, const QElapsedTimer& sinceMain, bool timing) {
-  if (!args.files.isEmpty()) {
-    kanata::CkanataDoc probe;
-    const auto opened = probe.open(QFile::encodeName(args.files.front()).toStdString());
-    if (!opened) {
-      std::cerr << "kanata: " << args.files.front().toStdString() << ": "
-                << kanata::failureText(opened.failure()).toStdString() << " ("
-                << opened.failure().detail << ")\n";
-      return 1;
-    }
-  }
   const QTemporaryDir settingsDir;
   if (!settingsDir.isValid()) {
     std::cerr << "kanata: no temporary folder for the settings\n";
@@ -161,12 +182,28 @@ int screenshot(const Arguments& args, const QElapsedTimer& sinceMain, bool timin
   options.prompts = unattendedPrompts();
   CMainFrame& frame = shell.createMainFrame(std::move(options));
   std::optional<FirstPaintTimer> paint;
-  if (timing) paint.emplace(frame, sinceMain);
+  if (timing) {
+    paint.emplace(frame, sinceMain);
+    paint->mark("window made");
+  }
   shell.processCommandLine(args.files);
+  if (!args.files.isEmpty() && !openedFile(frame)) {
+    const std::string path = QFile::encodeName(args.files.front()).toStdString();
+    kanata::CkanataDoc probe;
+    const auto opened = probe.open(path);
+    std::cerr << "kanata: " << args.files.front().toStdString() << ": "
+              << (opened ? std::string("cannot be opened")
+                         : kanata::failureText(opened.failure()).toStdString() + " (" +
+                               opened.failure().detail + ")")
+              << '\n';
+    return 1;
+  }
+  if (paint) paint->mark("file opened");
   frame.resize(kScreenshotWidth, kScreenshotHeight);
   frame.show();
   QApplication::processEvents();
   const QPixmap picture = frame.grab();
+  if (paint) paint->paintDone();
   if (picture.isNull()) {
     std::cerr << "kanata: cannot write " << args.screenshot->toStdString() << '\n';
     return 1;
@@ -212,8 +249,12 @@ int main(int argc, char** argv) {
   CkanataApp shell(kanata::SettingsStore::openUserSettings());
   CMainFrame& frame = shell.createMainFrame(editorOptions());
   std::optional<FirstPaintTimer> paint;
-  if (timing) paint.emplace(frame, sinceMain);
+  if (timing) {
+    paint.emplace(frame, sinceMain);
+    paint->mark("window made");
+  }
   shell.processCommandLine(args->files);
+  if (paint) paint->mark("files opened");
   frame.show();
   frame.offerRecovery();
   return QApplication::exec();

@@ -21,27 +21,6 @@ int stripContentWidth(const Score& score) {
   return clampPx(stripX(drawExtent(score)));
 }
 
-Score stripScoreOf(const Score& score, int track) {
-  Score part;
-  part.tracks = score.tracks;
-  part.trackNames = score.trackNames;
-  part.tunings = score.tunings;
-  part.beats = score.beats;
-  part.tempos = score.tempos;
-  part.repeats = score.repeats;
-  const auto reads = [&](const ScoreEvent& e) {
-    return e.track == track ||
-           (score.hasTrack(e.track) &&
-            score.tracks[static_cast<std::size_t>(e.track)].kind == kKindLyrics);
-  };
-  for (std::size_t i = 0; i < score.events.size(); ++i) {
-    if (reads(score.events[i]) || i + 1 == score.events.size()) {
-      part.events.push_back(score.events[i]);
-    }
-  }
-  return part;
-}
-
 std::vector<QImage> drawStripTiles(const NotationRenderer* renderer, const Score& score, int track,
                                    const AppSettings& settings, int extentWidth, int firstColumn,
                                    int count, bool bottomLine) {
@@ -112,19 +91,28 @@ void StripTiles::scoreChanged(const Score& score, const DocumentChange& change) 
     invalidate();
     return;
   }
-  trackScores_.clear();
   // The tiles show the score before the change: what its events drew and what the new ones
-  // draw both go.
+  // draw both go. A strip's part of the score reads as the whole does and is far shorter to
+  // walk: the held parts are asked, before the change and after it.
   const Score& before = *shown_;
+  std::map<int, Score> partsBefore;
+  for (const TileKey& key : cache_.keys()) {
+    if (partsBefore.contains(key.track)) continue;
+    if (const Score* part = parts_.held(key.track)) partsBefore.emplace(key.track, *part);
+  }
+  parts_.markStale();
   std::map<int, TickRange> drops;
   for (const TileKey& key : cache_.keys()) {
     if (drops.contains(key.track)) continue;
     TickRange& drop = drops[key.track];
-    if (const NotationRenderer* renderer = renderers_.forTrack(score, key.track)) {
-      for (const Score* side : {&before, &score}) {
-        drop = drop.united(
-            renderer->redrawRange(*side, key.track, change.touchedTrack, change.touchedTicks));
-      }
+    const NotationRenderer* renderer = renderers_.forTrack(score, key.track);
+    if (renderer == nullptr) continue;
+    const auto part = partsBefore.find(key.track);
+    const bool held = part != partsBefore.end();
+    for (const Score* side :
+         {held ? &part->second : &before, held ? &parts_.of(score, key.track) : &score}) {
+      drop = drop.united(
+          renderer->redrawRange(*side, key.track, change.touchedTrack, change.touchedTicks));
     }
   }
   dropTicks(drops);
@@ -133,7 +121,7 @@ void StripTiles::scoreChanged(const Score& score, const DocumentChange& change) 
 
 void StripTiles::invalidate() {
   cache_.clear();
-  trackScores_.clear();
+  parts_.markStale();
   shown_.reset();
 }
 
@@ -195,11 +183,8 @@ std::vector<QImage> StripTiles::draw(const Score& score, const AppSettings& sett
     return drawStripTiles(nullptr, score, track, settings, extentWidth, firstColumn, count,
                           bottomLine);
   }
-  auto part = trackScores_.find(track);
-  if (part == trackScores_.end())
-    part = trackScores_.emplace(track, stripScoreOf(score, track)).first;
-  return drawStripTiles(renderer, part->second, track, settings, extentWidth, firstColumn, count,
-                        bottomLine);
+  return drawStripTiles(renderer, parts_.of(score, track), track, settings, extentWidth,
+                        firstColumn, count, bottomLine);
 }
 
 }  // namespace kanata

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/strips/strip_tile_cache.h"
+#include "app/strips/track_parts.h"
 #include "core/score.h"
 #include "core/tick_range.h"
 #include "document/app_settings.h"
@@ -39,12 +40,6 @@ struct StripRows {
   int count = 0;
   bool bottomLines = false;
 };
-
-// What track's strip reads of score: every list but the events, and of the events those of the
-// track, those of the lyrics tracks (their syllables show on every strip) and the last one (it
-// fixes where the song ends). A strip drawn through a window still walks the events from the
-// first, so this keeps one strip of a fifteen-track piece as quick as a one-track piece's.
-Score stripScoreOf(const Score& score, int track);
 
 // Tiles [firstColumn, firstColumn + count) of track's strip on white, each kStripTileWidth wide
 // (the last one cut at extentWidth), drawn in one pass through the renderer's window (no
@@ -86,14 +81,14 @@ class StripTiles {
   void dropFrom(int px);
   const QImage& tile(const Score& score, const AppSettings& settings, int track, int column,
                      int extentWidth, bool bottomLine);
-  // Tiles drawn from the track's part of the score, made when first needed.
+  // Tiles drawn from the track's part of the score.
   std::vector<QImage> draw(const Score& score, const AppSettings& settings, int track,
                            int firstColumn, int count, int extentWidth, bool bottomLine);
 
   RendererSet renderers_;
   StripTileCache cache_;
-  std::map<int, Score> trackScores_;  // stripScoreOf of the tracks drawn since the last change
-  std::optional<Score> shown_;        // the score the held tiles were drawn from
+  TrackParts parts_;            // what the strips drawn so far read of the score
+  std::optional<Score> shown_;  // the score the held tiles were drawn from
   int drawnExtent_ = -1;
   AppSettings drawnSettings_;
   uint64_t tilesDrawn_ = 0;
