@@ -383,9 +383,7 @@ TEST(LinesMeetingGlyphs, EveryFamilysStripAndPagesKeepTheirGlyphsClear) {
   const RendererSet set(true);
   for (int track = 0; track < static_cast<int>(score.trackCount()); ++track) {
     const NotationRenderer* renderer = set.forTrack(score, track);
-    // The koto's box grid is its own, drawn over the walk on screen and unruled on pages: not
-    // yet covered.
-    if (renderer == nullptr || renderer == set.forFamily(NotationFamily::Koto)) continue;
+    if (renderer == nullptr) continue;
     const std::string name =
         std::string(kindName(score.tracks[static_cast<std::size_t>(track)].kind));
     RecordingCanvas strip;
@@ -429,6 +427,39 @@ TEST(KnockoutCanvas, WhitesOnlyTheRuledStretchUnderTheInkAndFollowsTranslations)
   EXPECT_EQ(fills[0].box, (Rect{50, 40 + ink.top - KnockoutCanvas::kMargin, 51,
                                 40 + ink.bottom + KnockoutCanvas::kMargin}));
   EXPECT_EQ(fills[0].brush, kWhiteBrush);
+}
+
+// The koto's box grid, the sanshin's beat walls and the biwa's tall repeats are the families'
+// own lines across the band, drawn before the notes as ruled lines: every beat is a place one
+// may stand, not only the measure starts.
+TEST(LinesMeetingGlyphs, KotoSanshinAndBiwaGlyphsStandClearOfTheirOwnLines) {
+  const RendererSet set(true);
+  for (const InstrumentKind kind : {kKindKoto, kKindSanshin, kKindBiwa}) {
+    for (const uint32_t seed : {1u, 2u, 3u}) {
+      Score score = testing::generateScore(
+          seed, {.tracks = {trackOfKind(kind)}, .eventsPerTrack = 200, .plausibleNotes = true});
+      for (Tick at = 4; at < 400; at += 36) {
+        score.repeats.push_back({.pos = at, .span = 17});
+        // The biwa's notes are mostly shapes and text: a rest's glyph centred on the line.
+        if (kind == kKindBiwa) {
+          score.events.push_back(group(0, at - 1, 2, std::vector<BiwaItem>{{.note = -1}}));
+        }
+      }
+      std::stable_sort(score.events.begin(), score.events.end(),
+                       [](const ScoreEvent& a, const ScoreEvent& b) { return a.pos < b.pos; });
+      const std::string name = std::string(kindName(kind)) + " seed " + std::to_string(seed);
+      const NotationRenderer& renderer = *set.forTrack(score, 0);
+      const Tick end = drawExtent(score);
+      std::set<int64_t> places = ruledPlaces(score, end, kStripPxPerTick);
+      BeatSpans(score.beats, end).forEachBeatLine(0, end, [&](Tick t) {
+        places.insert(int64_t{t} * kStripPxPerTick);
+      });
+      RecordingCanvas strip;
+      renderer.drawStrip(strip, score, 0, {extentOf(score), kStripHeight}, {}, std::nullopt);
+      const auto faults = linesThroughGlyphs(strip.calls(), places, true);
+      EXPECT_TRUE(faults.empty()) << name << ": " << faults.size() << "\n" << faults.front();
+    }
+  }
 }
 
 }  // namespace
