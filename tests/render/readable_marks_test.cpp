@@ -53,6 +53,14 @@ Rect glyphInk(const BlitCall& blit) {
           blit.dest.y + ink.bottom};
 }
 
+// The ink of a glyph or a line of horizontal text; empty for any other call.
+Rect inkOf(const DrawCall& call) {
+  if (const auto* blit = std::get_if<BlitCall>(&call)) return glyphInk(*blit);
+  const auto* text = std::get_if<TextCall>(&call);
+  if (text == nullptr || text->direction != TextDirection::Horizontal) return {};
+  return textInk({text->box.left, text->box.top}, text->text, text->font);
+}
+
 // The pixels a 1-px line covers, both ends included.
 Rect lineBox(const LineCall& line) {
   return {std::min(line.from.x, line.to.x), std::min(line.from.y, line.to.y),
@@ -87,7 +95,8 @@ std::set<int64_t> ruledPlaces(const Score& score, Tick end, int pxPerTick) {
 // glyph drawn after it: the stretch within the glyph's ink must have been painted white between
 // the line and the glyph.
 std::vector<std::string> linesThroughGlyphs(const std::vector<DrawCall>& calls,
-                                            const std::set<int64_t>& places, bool alongX) {
+                                            const std::set<int64_t>& places, bool alongX,
+                                            int shortest = 20) {
   struct Ruled {
     std::size_t index;
     Rect box;
@@ -108,13 +117,14 @@ std::vector<std::string> linesThroughGlyphs(const std::vector<DrawCall>& calls,
       // tick that happens to stand at a measure start is no ruled line).
       const bool across = alongX ? line->from.x == line->to.x : line->from.y == line->to.y;
       const int length = alongX ? box.height() : box.width();
-      if (across && length >= 20 && line->pen == kBlackPen && atPlace(box)) {
+      if (across && length >= shortest && line->pen == kBlackPen && atPlace(box)) {
         ruled.push_back({i, box});
       }
     } else if (const auto* fill = std::get_if<FillRectCall>(&calls[i])) {
       if (fill->brush == kBlackBrush && atPlace(fill->box)) ruled.push_back({i, fill->box});
-    } else if (const auto* blit = std::get_if<BlitCall>(&calls[i])) {
-      const Rect ink = glyphInk(*blit);
+    } else if (std::get_if<BlitCall>(&calls[i]) != nullptr ||
+               std::get_if<TextCall>(&calls[i]) != nullptr) {
+      const Rect ink = inkOf(calls[i]);
       if (ink.empty()) continue;
       glyphs.emplace_back(i, ink);
       for (const Ruled& rule : ruled) {
@@ -430,14 +440,15 @@ TEST(KnockoutCanvas, WhitesOnlyTheRuledStretchUnderTheInkAndFollowsTranslations)
 }
 
 // The koto's box grid, the sanshin's beat walls and the biwa's tall repeats are the families'
-// own lines across the band, drawn before the notes as ruled lines: every beat is a place one
-// may stand, not only the measure starts.
+// own lines across the band, drawn before the notes as ruled lines: on the koto and the sanshin
+// every beat is a place one may stand, not only the measure starts. Texts count as glyphs here.
 TEST(LinesMeetingGlyphs, KotoSanshinAndBiwaGlyphsStandClearOfTheirOwnLines) {
   const RendererSet set(true);
   for (const InstrumentKind kind : {kKindKoto, kKindSanshin, kKindBiwa}) {
     for (const uint32_t seed : {1u, 2u, 3u}) {
       Score score = testing::generateScore(
           seed, {.tracks = {trackOfKind(kind)}, .eventsPerTrack = 200, .plausibleNotes = true});
+      score.repeats.clear();
       for (Tick at = 4; at < 400; at += 36) {
         score.repeats.push_back({.pos = at, .span = 17});
         // The biwa's notes are mostly shapes and text: a rest's glyph centred on the line.
@@ -451,12 +462,17 @@ TEST(LinesMeetingGlyphs, KotoSanshinAndBiwaGlyphsStandClearOfTheirOwnLines) {
       const NotationRenderer& renderer = *set.forTrack(score, 0);
       const Tick end = drawExtent(score);
       std::set<int64_t> places = ruledPlaces(score, end, kStripPxPerTick);
-      BeatSpans(score.beats, end).forEachBeatLine(0, end, [&](Tick t) {
-        places.insert(int64_t{t} * kStripPxPerTick);
-      });
+      // The biwa's notes draw their own strokes down the lines, at any beat: only the repeats,
+      // which run across all four lines.
+      const bool biwa = kind == kKindBiwa;
+      if (!biwa) {
+        BeatSpans(score.beats, end).forEachBeatLine(0, end, [&](Tick t) {
+          places.insert(int64_t{t} * kStripPxPerTick);
+        });
+      }
       RecordingCanvas strip;
       renderer.drawStrip(strip, score, 0, {extentOf(score), kStripHeight}, {}, std::nullopt);
-      const auto faults = linesThroughGlyphs(strip.calls(), places, true);
+      const auto faults = linesThroughGlyphs(strip.calls(), places, true, biwa ? 90 : 20);
       EXPECT_TRUE(faults.empty()) << name << ": " << faults.size() << "\n" << faults.front();
     }
   }
