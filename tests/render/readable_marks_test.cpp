@@ -478,5 +478,57 @@ TEST(LinesMeetingGlyphs, KotoSanshinAndBiwaGlyphsStandClearOfTheirOwnLines) {
   }
 }
 
+// A tuning in a page column's last quarter: its label stands whole in that column and is not
+// drawn again at the top of the next.
+TEST(TuningLabels, AColumnsLastQuarterHoldsItsLabelWhole) {
+  const RendererSet set(false);
+  std::vector<Track> tracks{trackOfKind(kKindShakuhachi, 0), trackOfKind(kKindSanshin)};
+  for (const int32_t style : {0, 1, 2, 3})
+    tracks.push_back(trackOfKind(kKindShamisen, style));
+  int checked = 0;
+  for (const Track& track : tracks) {
+    std::vector<ScoreEvent> events;
+    for (Tick at = 0; at < 640; at += 8)
+      events.push_back(note(0, at, 8, 12));
+    Score score = scoreOf({track}, std::move(events));
+    const PageContent* content = set.forTrack(score, 0)->pageContent(score, 0);
+    ASSERT_NE(content, nullptr);
+    AppSettings settings;
+    settings.printTuning = true;
+    settings.printTuningPitch = true;
+    const PageFrame frame = content->frame(score, 0, settings);
+    if (frame.layout != PageLayout::VerticalColumns) continue;
+    TuningEntry tuning = longestTuning(track);
+    tuning.pos = planPages(frame, score, 0, settings).pages[0].bands[0].ticks.end - 4;
+    score.tunings = {tuning};
+    const std::string label = tuningLabel(notationKind(track), tuning, true);
+    const std::string name = std::string(kindName(track.kind)) + " " + label;
+    // The 家庭式譜 columns write no tuning.
+    RecordingCanvas whole;
+    content->drawBand(whole, score, 0, settings, kEverything);
+    const auto texts = whole.callsOf<TextCall>();
+    if (std::none_of(texts.begin(), texts.end(),
+                     [&](const TextCall& t) { return t.text == label; }))
+      continue;
+    int drawn = 0;
+    for (const PlannedPage& page : planPages(frame, score, 0, settings).pages) {
+      for (const PlacedBand& band : page.bands) {
+        const Rect window = bandWindow(frame, band);
+        RecordingCanvas canvas;
+        content->drawBand(canvas, score, 0, settings, window);
+        for (const auto& text : canvas.callsOf<TextCall>()) {
+          if (text.text != label) continue;
+          ++drawn;
+          EXPECT_GE(text.box.top, window.top) << name;
+          EXPECT_LE(text.box.bottom, window.bottom) << name;
+        }
+      }
+    }
+    EXPECT_EQ(drawn, 1) << name;
+    ++checked;
+  }
+  EXPECT_GE(checked, 3);
+}
+
 }  // namespace
 }  // namespace kanata
