@@ -282,6 +282,9 @@ std::vector<std::string> barsThroughKana(const std::vector<DrawCall>& calls, int
       const Rect cell{blit.dest.x, blit.dest.y, blit.dest.x + blit.cell.width,
                       blit.dest.y + blit.cell.height};
       if (!bar.intersects(cell)) continue;
+      // On screen a dotted or long note's own dashes run along the cell's centre line, where no
+      // bar stands.
+      if (!barsDown && bar.top == cell.top + blit.cell.height / 2) continue;
       const Rect part = overlap(bar, cell);
       bool inked = false;
       for (int y = part.top; y < part.bottom && !inked; ++y) {
@@ -322,9 +325,9 @@ TEST(KinkoBars, OnScreenNoDurationBarCrossesAKana) {
   RecordingCanvas canvas;
   set.forTrack(score, 0)->drawStrip(canvas, score, 0, {extentOf(score), kStripHeight}, {},
                                     std::nullopt);
-  // The kana, in the cell's left part; the hole numbers top right may meet a long bar.
+  // The kana and the hole numbers and meri marks right of them alike.
   const auto faults = barsThroughKana(canvas.calls(), kShakuhachiNoteSheet.screenId, false,
-                                      kShakuhachiNoteSheet.screenCell / 2);
+                                      kShakuhachiNoteSheet.screenCell);
   EXPECT_TRUE(faults.empty()) << faults.size() << " crossings, first: " << faults.front();
 }
 
