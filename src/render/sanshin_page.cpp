@@ -83,6 +83,8 @@ class SanshinBand {
     canvas_.line({kBoxLeft, 0}, {kBoxLeft, bottom}, kBlackPen);
     canvas_.line({kBoxRight, 0}, {kBoxRight, bottom}, kBlackPen);
     const BeatSpans spans(score_.beats, end);
+    // The walls across the column are ruled: the glyphs drawn over them knock them out.
+    const KnockoutCanvas::Ruling ruling(knockout_);
     spans.forEachBeatLine(static_cast<Tick>(std::max<int64_t>(first_ / kPxPerTick, 0)),
                           static_cast<Tick>(std::min<int64_t>(last_ / kPxPerTick, end)),
                           [&](Tick t) {

@@ -477,6 +477,22 @@ TEST(LinesMeetingGlyphs, KotoSanshinAndBiwaGlyphsStandClearOfTheirOwnLines) {
       renderer.drawStrip(strip, score, 0, {extentOf(score), kStripHeight}, {}, std::nullopt);
       const auto faults = linesThroughGlyphs(strip.calls(), places, true, biwa ? 90 : 20);
       EXPECT_TRUE(faults.empty()) << name << ": " << faults.size() << "\n" << faults.front();
+      // The koto's and the sanshin's pages rule their grids down the column the same way.
+      if (biwa) continue;
+      const PageContent& content = *renderer.pageContent(score, 0);
+      const PageFrame frame = content.frame(score, 0, {});
+      const Tick pageEnd = pageStripEnd(songEnd(score), frame.pxPerTick) + 32;
+      std::set<int64_t> pagePlaces = ruledPlaces(score, pageEnd, frame.pxPerTick);
+      BeatSpans(score.beats, pageEnd).forEachBeatLine(0, pageEnd, [&](Tick t) {
+        pagePlaces.insert(int64_t{t} * frame.pxPerTick);
+      });
+      RecordingCanvas page;
+      content.drawBand(page, score, 0, {}, kEverything);
+      // The sanshin's own run and press lines across its characters are shorter than a wall.
+      const auto pageFaults =
+          linesThroughGlyphs(page.calls(), pagePlaces, false, kind == kKindSanshin ? 100 : 20);
+      EXPECT_TRUE(pageFaults.empty()) << name << " pages: " << pageFaults.size() << "\n"
+                                      << pageFaults.front();
     }
   }
 }
