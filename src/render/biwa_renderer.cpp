@@ -5,6 +5,7 @@
 
 #include "core/timeline.h"
 #include "document/document_change.h"
+#include "render/beat_spans.h"
 #include "render/biwa_marks.h"
 #include "render/glyph_sheet_ids.h"
 #include "render/notation_families.h"
@@ -14,8 +15,17 @@
 namespace kanata {
 namespace {
 
-constexpr int kTuningBoxWidth = 200;
 constexpr int kPenMargin = 8;
+
+// The repeat sign of the other strips, its lines and bars across all four group lines.
+void drawTallRepeats(Canvas& canvas, const Score& score, int c, const StripCull& cull) {
+  for (const RepeatEntry& repeat : score.repeats) {
+    const int64_t x0 = stripX(repeat.pos);
+    const int64_t x1 = stripX(int64_t{repeat.pos} + repeat.span);
+    if (!cull.mayTouch(std::min(x0, x1) - kPenMargin, std::max(x0, x1) + 400)) continue;
+    drawBiwaRepeat(canvas, c, clampPx(x0), clampPx(x1), repeat.count);
+  }
+}
 
 class BiwaPainter final : public StripNoteGroupPainter {
  public:
@@ -47,22 +57,24 @@ class BiwaPainter final : public StripNoteGroupPainter {
     return true;
   }
 
+  // The group lines come before the notes, the tall repeat signs as ruled lines: a note drawn
+  // over a repeat's line or bar stands on a white knock-out of its ink.
+  void paintGround(Canvas& canvas, const BeatSpans& spans, int centre,
+                   const StripCull& /*cull*/) override {
+    drawBiwaLines(canvas, centre, clampPx(stripX(spans.end())));
+  }
+
+  void paintRuled(Canvas& canvas, const BeatSpans& /*spans*/, int centre,
+                  const StripCull& cull) override {
+    drawTallRepeats(canvas, score_, centre, cull);
+  }
+
  private:
   const Score& score_;
   int track_;
   const GlyphSheet& sheet_;
   std::optional<int64_t> previousEnd_;
 };
-
-// The repeat sign of the other strips, its lines and bars across all four group lines.
-void drawTallRepeats(Canvas& canvas, const Score& score, int c, const StripCull& cull) {
-  for (const RepeatEntry& repeat : score.repeats) {
-    const int64_t x0 = stripX(repeat.pos);
-    const int64_t x1 = stripX(int64_t{repeat.pos} + repeat.span);
-    if (!cull.mayTouch(std::min(x0, x1) - kPenMargin, std::max(x0, x1) + 400)) continue;
-    drawBiwaRepeat(canvas, c, clampPx(x0), clampPx(x1), repeat.count);
-  }
-}
 
 void drawTies(Canvas& canvas, const Score& score, int track, int c, const StripCull& cull) {
   for (const ScoreEvent& e : score.events) {
@@ -85,19 +97,14 @@ BiwaRenderer::BiwaRenderer(const StripDecorationStyle& decorations)
 void BiwaRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                              const AppSettings& /*settings*/, std::optional<Rect> window) const {
   if (!score.hasTrack(track)) return;
-  const int c = size.stripHeight / 2;
-  std::optional<WindowedCanvas> windowed;
-  if (window) windowed.emplace(canvas, *window);
-  Canvas& out = windowed ? static_cast<Canvas&>(*windowed) : canvas;
-  const StripCull cull(window);
   BiwaPainter painter(score, track, sheet_);
   drawDecoratedStrip(canvas, score, track, size, window, decorations_, &painter);
-  // The group lines, the wide tuning boxes, the tall repeat signs and the ties between group
-  // lines are the family's own, drawn after the walk through the same window.
-  drawBiwaLines(out, c, clampPx(stripX(drawExtent(score))));
-  drawTuningBoxes(out, score, track, cull, kTuningBoxWidth);
-  drawTallRepeats(out, score, c, cull);
-  drawTies(out, score, track, c, cull);
+  // The ties between group lines are the family's own, drawn after the walk through the same
+  // window.
+  std::optional<WindowedCanvas> windowed;
+  if (window) windowed.emplace(canvas, *window);
+  drawTies(windowed ? static_cast<Canvas&>(*windowed) : canvas, score, track, size.stripHeight / 2,
+           StripCull(window));
 }
 
 TickRange BiwaRenderer::redrawRange(const Score& score, int track, int changedTrack,

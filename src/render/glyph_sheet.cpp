@@ -20,6 +20,10 @@ GlyphSheet GlyphSheet::fromImage(const QImage& image, int resourceId) {
 }
 
 Rect GlyphSheet::inkBox(const GlyphCell& cell) const {
+  return inkBox(cell, {0, 0, cell.width, cell.height});
+}
+
+Rect GlyphSheet::inkBox(const GlyphCell& cell, const Rect& part) const {
   if (image_.isNull() || cell.width <= 0 || cell.height <= 0) return {};
   // Wide arithmetic: a crafted cell index must not overflow into the picture.
   const int64_t left = int64_t{cell.column} * cell.width;
@@ -28,11 +32,15 @@ Rect GlyphSheet::inkBox(const GlyphCell& cell) const {
       top + cell.height > image_.height()) {
     return {};
   }
+  const int fromX = std::max(part.left, 0);
+  const int toX = std::min(part.right, cell.width);
+  const int fromY = std::max(part.top, 0);
+  const int toY = std::min(part.bottom, cell.height);
   Rect ink{cell.width, cell.height, 0, 0};
-  for (int y = 0; y < cell.height; ++y) {
+  for (int y = fromY; y < toY; ++y) {
     const auto* row =
         reinterpret_cast<const QRgb*>(image_.constScanLine(static_cast<int>(top) + y));
-    for (int x = 0; x < cell.width; ++x) {
+    for (int x = fromX; x < toX; ++x) {
       if (qAlpha(row[left + x]) == 0) continue;
       ink.left = std::min(ink.left, x);
       ink.right = std::max(ink.right, x + 1);

@@ -24,6 +24,8 @@ class GlyphSheet {
   // The box, in the cell's own coordinates, of the cell's pixels that carry ink (alpha above
   // zero); empty for a blank cell, a cell outside the picture or an empty sheet.
   Rect inkBox(const GlyphCell& cell) const;
+  // The same, of the cell's pixels within part (in the cell's own coordinates) only.
+  Rect inkBox(const GlyphCell& cell, const Rect& part) const;
 
  private:
   int resourceId_ = 0;

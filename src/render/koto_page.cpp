@@ -86,6 +86,8 @@ class KotoBand {
     const int bottom = clampPx(pageY(stripEnd_));
     canvas_.line({kGridLeft, 0}, {kGridLeft, bottom}, kBlackPen);
     canvas_.line({kGridRight, 0}, {kGridRight, bottom}, kBlackPen);
+    // The lines across the column are ruled: the glyphs drawn over them knock them out.
+    const KnockoutCanvas::Ruling ruling(knockout_);
     forEachKotoGridLine(first_ / kPxPerTick, std::min<int64_t>(stripEnd_, last_ / kPxPerTick + 1),
                         [&](int64_t t, KotoGridLine line) {
                           const int y = clampPx(pageY(t));

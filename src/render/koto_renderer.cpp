@@ -4,11 +4,11 @@
 
 #include "core/timeline.h"
 #include "document/document_change.h"
+#include "render/beat_spans.h"
 #include "render/glyph_sheet_ids.h"
 #include "render/koto_items.h"
 #include "render/notation_families.h"
 #include "render/strip_redraw.h"
-#include "render/windowed_canvas.h"
 
 namespace kanata {
 namespace {
@@ -61,6 +61,27 @@ class KotoPainter final : public StripNoteGroupPainter {
     drawTupletBracket(canvas, e, c + k, {lyricsPitch_ ? -22 : -34, {-3, -6}});
   }
 
+  // The box grid belongs to the time axis: its two long sides, then the lines across it, which
+  // the glyphs knock out where they meet.
+  void paintGround(Canvas& canvas, const BeatSpans& spans, int c,
+                   const StripCull& /*cull*/) override {
+    const int right = clampPx(stripX(spans.end()));
+    canvas.line({0, c - kGridHalf}, {right, c - kGridHalf}, kBlackPen);
+    canvas.line({0, c + kGridHalf}, {right, c + kGridHalf}, kBlackPen);
+  }
+
+  void paintRuled(Canvas& canvas, const BeatSpans& spans, int c, const StripCull& cull) override {
+    forEachKotoGridLine(cull.firstTick(), std::min(spans.end(), cull.lastTick()),
+                        [&](int64_t t, KotoGridLine line) {
+                          const int x = clampPx(stripX(t));
+                          const int top = line == KotoGridLine::HalfQuarter ? c - 6 : c - kGridHalf;
+                          canvas.line({x, top}, {x, c + kGridHalf}, kBlackPen);
+                          if (line == KotoGridLine::Whole) {
+                            canvas.line({x + 1, top}, {x + 1, c + kGridHalf}, kBlackPen);
+                          }
+                        });
+  }
+
   // The state at a group is read back from the groups just before it.
   bool resumeAt(std::size_t end) override {
     const auto& events = score_.events;
@@ -99,21 +120,6 @@ class KotoPainter final : public StripNoteGroupPainter {
   KotoWalkState state_;
 };
 
-void drawBoxGrid(Canvas& canvas, int c, Tick extent, const StripCull& cull) {
-  const int right = clampPx(stripX(extent));
-  canvas.line({0, c - kGridHalf}, {right, c - kGridHalf}, kBlackPen);
-  canvas.line({0, c + kGridHalf}, {right, c + kGridHalf}, kBlackPen);
-  forEachKotoGridLine(cull.firstTick(), std::min(extent, cull.lastTick()),
-                      [&](int64_t t, KotoGridLine line) {
-                        const int x = clampPx(stripX(t));
-                        const int top = line == KotoGridLine::HalfQuarter ? c - 6 : c - kGridHalf;
-                        canvas.line({x, top}, {x, c + kGridHalf}, kBlackPen);
-                        if (line == KotoGridLine::Whole) {
-                          canvas.line({x + 1, top}, {x + 1, c + kGridHalf}, kBlackPen);
-                        }
-                      });
-}
-
 }  // namespace
 
 KotoRenderer::KotoRenderer(const StripDecorationStyle& decorations)
@@ -128,12 +134,6 @@ void KotoRenderer::drawStrip(Canvas& canvas, const Score& score, int track, Stri
   const Tick extent = drawExtent(score);
   KotoPainter painter(score, track, sheet_, stripX(extent));
   drawDecoratedStrip(canvas, score, track, size, window, decorations_, &painter);
-  // The grid belongs to the time axis, not to the events: drawn once the walk is done (over
-  // the beat lines), through the same window.
-  std::optional<WindowedCanvas> windowed;
-  if (window) windowed.emplace(canvas, *window);
-  Canvas& out = windowed ? static_cast<Canvas&>(*windowed) : canvas;
-  drawBoxGrid(out, size.stripHeight / 2, extent, StripCull(window));
 }
 
 TickRange KotoRenderer::redrawRange(const Score& score, int track, int changedTrack,

@@ -125,20 +125,22 @@ constexpr StripDecorationStyle kLyricsDecorations{
     .repeatForm = {.staves = {{{-36, 36}}}, .countY = -37},
 };
 
-// The sanshin draws its own grid, wide tuning boxes, bracket repeats and ties between strings.
+// The sanshin draws its own grid, bracket repeats and ties between strings; its tuning boxes
+// are 200 px wide.
 constexpr StripDecorationStyle kSanshinDecorations{
     .screenGlyph = kLargeCells.screen,
-    .tuningBoxes = false,
+    .tuningBoxWidth = 200,
     .repeatSigns = false,
     .breathMarks = false,
     .ties = false,
     .commentY = -45,
 };
 
-// The biwa draws its own group lines, wide tuning boxes, tall repeats and ties between lines.
+// The biwa draws its own group lines, tall repeats and ties between lines; its tuning boxes are
+// 200 px wide.
 constexpr StripDecorationStyle kBiwaDecorations{
     .screenGlyph = kLargeCells.screen,
-    .tuningBoxes = false,
+    .tuningBoxWidth = 200,
     .repeatSigns = false,
     .ties = false,
     .commentY = -90,

@@ -9,6 +9,7 @@
 #include "instruments/catalogue.h"
 #include "instruments/pitch_names.h"
 #include "render/beat_spans.h"
+#include "render/column_label.h"
 #include "render/glyph_sheet_ids.h"
 #include "render/knockout_canvas.h"
 #include "render/page_plan.h"
@@ -57,6 +58,7 @@ class SanshinBand {
         score_(score),
         track_(track),
         settings_(settings),
+        window_(window),
         first_(int64_t{window.top} - 2 * kQuarter),
         last_(int64_t{window.bottom} + 2 * kQuarter),
         runs_(score, track) {}
@@ -81,6 +83,8 @@ class SanshinBand {
     canvas_.line({kBoxLeft, 0}, {kBoxLeft, bottom}, kBlackPen);
     canvas_.line({kBoxRight, 0}, {kBoxRight, bottom}, kBlackPen);
     const BeatSpans spans(score_.beats, end);
+    // The walls across the column are ruled: the glyphs drawn over them knock them out.
+    const KnockoutCanvas::Ruling ruling(knockout_);
     spans.forEachBeatLine(static_cast<Tick>(std::max<int64_t>(first_ / kPxPerTick, 0)),
                           static_cast<Tick>(std::min<int64_t>(last_ / kPxPerTick, end)),
                           [&](Tick t) {
@@ -92,10 +96,11 @@ class SanshinBand {
   void tuningLabels() {
     const NotationKind kind = notationKind(score_.tracks[static_cast<std::size_t>(track_)]);
     for (const TuningEntry& entry : score_.tunings) {
-      const int64_t y = pageY(entry.pos);
-      if (entry.track != track_ || !near(y, y + 400)) continue;
+      if (entry.track != track_) continue;
       const std::string label = tuningLabel(kind, entry, settings_.printTuningPitch);
-      if (!label.empty()) canvas_.verticalText({kTuningX, clampPx(y)}, label, kTuningFont);
+      if (const auto top = columnLabelTop(pageY(entry.pos), label, kTuningFont, window_)) {
+        canvas_.verticalText({kTuningX, *top}, label, kTuningFont);
+      }
     }
   }
 
@@ -253,6 +258,7 @@ class SanshinBand {
   const Score& score_;
   int track_;
   const AppSettings& settings_;
+  Rect window_;  // the column drawn
   int64_t first_;
   int64_t last_;
   SanshinRuns runs_;

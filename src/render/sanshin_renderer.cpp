@@ -19,7 +19,6 @@ constexpr int kLowerCell = kSanshinLowerCell;
 constexpr int kGridTop = -45;
 constexpr int kBoxTop = -20;
 constexpr int kBoxBottom = 22;
-constexpr int kTuningBoxWidth = 200;
 constexpr int kRepeatY = -50;
 constexpr int kPenMargin = 8;
 
@@ -37,10 +36,38 @@ int stringHeight(int centre, int32_t string) {
   return centre + 15 * (2 - std::clamp(string, 1, 3));
 }
 
+// The beat boxes: three lines along the strip and a wall at every beat.
+void drawGridLines(Canvas& canvas, const BeatSpans& spans, int c) {
+  const int right = clampPx(stripX(spans.end()));
+  for (const int y : {c + kGridTop, c + kBoxTop, c + kBoxBottom})
+    canvas.line({0, y}, {right, y}, kBlackPen);
+}
+
+void drawBeatWalls(Canvas& canvas, const BeatSpans& spans, int c, const StripCull& cull) {
+  spans.forEachBeatLine(cull.firstTick(), cull.lastTick(), [&](Tick tick) {
+    const int x = clampPx(stripX(tick));
+    canvas.line({x, c + kBoxTop}, {x, c + kBoxBottom}, kBlackPen);
+  });
+}
+
+// The bracket glyphs at the start and the end of each repeat: triangle or circle form, no count.
+void drawRepeats(Canvas& canvas, const Score& score, const GlyphSheet& sheet, int c,
+                 const StripCull& cull) {
+  for (const RepeatEntry& repeat : score.repeats) {
+    const int64_t x0 = stripX(repeat.pos);
+    const int64_t x1 = stripX(int64_t{repeat.pos} + repeat.span) - kCell;
+    if (!cull.mayTouch(std::min(x0, x1) - kPenMargin, std::max(x0, x1) + kCell + kPenMargin))
+      continue;
+    const int form = repeat.style == RepeatMarkStyle::Circle ? 1 : 0;
+    canvas.blitGlyph(sheet, upperCell(2 * form + 1, kSanshinMarkRow), {clampPx(x0), c + kRepeatY});
+    canvas.blitGlyph(sheet, upperCell(2 * form + 2, kSanshinMarkRow), {clampPx(x1), c + kRepeatY});
+  }
+}
+
 class SanshinPainter final : public StripNoteGroupPainter {
  public:
   SanshinPainter(const Score& score, int track, const GlyphSheet& sheet)
-      : runs_(score, track), sheet_(sheet) {}
+      : score_(score), runs_(score, track), sheet_(sheet) {}
 
   void paintGroup(Canvas& canvas, const StripNoteGroup& group) override {
     const SanshinRun run = runs_.next(group.index);
@@ -60,6 +87,19 @@ class SanshinPainter final : public StripNoteGroupPainter {
   bool resumeAt(std::size_t end) override {
     runs_.resumeAt(end);
     return true;
+  }
+
+  // The grid and the bracket repeats come before the notes, the beat walls as ruled lines: a
+  // note drawn over a wall (an off-beat eighth) stands on a white knock-out of its ink.
+  void paintGround(Canvas& canvas, const BeatSpans& spans, int centre,
+                   const StripCull& cull) override {
+    drawGridLines(canvas, spans, centre);
+    drawRepeats(canvas, score_, sheet_, centre, cull);
+  }
+
+  void paintRuled(Canvas& canvas, const BeatSpans& spans, int centre,
+                  const StripCull& cull) override {
+    drawBeatWalls(canvas, spans, centre, cull);
   }
 
  private:
@@ -118,34 +158,10 @@ class SanshinPainter final : public StripNoteGroupPainter {
     }
   }
 
+  const Score& score_;
   SanshinRuns runs_;
   const GlyphSheet& sheet_;
 };
-
-// The beat boxes: three lines along the strip and a wall at every beat.
-void drawGrid(Canvas& canvas, const BeatSpans& spans, int c, const StripCull& cull) {
-  const int right = clampPx(stripX(spans.end()));
-  for (const int y : {c + kGridTop, c + kBoxTop, c + kBoxBottom})
-    canvas.line({0, y}, {right, y}, kBlackPen);
-  spans.forEachBeatLine(cull.firstTick(), cull.lastTick(), [&](Tick tick) {
-    const int x = clampPx(stripX(tick));
-    canvas.line({x, c + kBoxTop}, {x, c + kBoxBottom}, kBlackPen);
-  });
-}
-
-// The bracket glyphs at the start and the end of each repeat: triangle or circle form, no count.
-void drawRepeats(Canvas& canvas, const Score& score, const GlyphSheet& sheet, int c,
-                 const StripCull& cull) {
-  for (const RepeatEntry& repeat : score.repeats) {
-    const int64_t x0 = stripX(repeat.pos);
-    const int64_t x1 = stripX(int64_t{repeat.pos} + repeat.span) - kCell;
-    if (!cull.mayTouch(std::min(x0, x1) - kPenMargin, std::max(x0, x1) + kCell + kPenMargin))
-      continue;
-    const int form = repeat.style == RepeatMarkStyle::Circle ? 1 : 0;
-    canvas.blitGlyph(sheet, upperCell(2 * form + 1, kSanshinMarkRow), {clampPx(x0), c + kRepeatY});
-    canvas.blitGlyph(sheet, upperCell(2 * form + 2, kSanshinMarkRow), {clampPx(x1), c + kRepeatY});
-  }
-}
 
 // A tie runs below the notes from the height of one string to that of another.
 void drawTies(Canvas& canvas, const Score& score, int track, int c, const StripCull& cull) {
@@ -175,17 +191,12 @@ void SanshinRenderer::drawStrip(Canvas& canvas, const Score& score, int track, S
   if (!score.hasTrack(track)) return;
   SanshinPainter painter(score, track, sheet_);
   drawDecoratedStrip(canvas, score, track, size, window, decorations_, &painter);
-  // The grid, the wide tuning boxes, the bracket repeats and the ties between strings are the
-  // family's own, drawn after the walk through the same window.
+  // The ties between strings are the family's own, drawn after the walk through the same
+  // window.
   std::optional<WindowedCanvas> windowed;
   if (window) windowed.emplace(canvas, *window);
-  Canvas& out = windowed ? static_cast<Canvas&>(*windowed) : canvas;
-  const StripCull cull(window);
-  const int c = size.stripHeight / 2;
-  drawGrid(out, BeatSpans(score.beats, drawExtent(score)), c, cull);
-  drawTuningBoxes(out, score, track, cull, kTuningBoxWidth);
-  drawRepeats(out, score, sheet_, c, cull);
-  drawTies(out, score, track, c, cull);
+  drawTies(windowed ? static_cast<Canvas&>(*windowed) : canvas, score, track, size.stripHeight / 2,
+           StripCull(window));
 }
 
 TickRange SanshinRenderer::redrawRange(const Score& score, int track, int changedTrack,

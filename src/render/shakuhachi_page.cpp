@@ -8,6 +8,7 @@
 #include "instruments/catalogue.h"
 #include "instruments/pitch_names.h"
 #include "render/beat_spans.h"
+#include "render/column_label.h"
 #include "render/knockout_canvas.h"
 #include "render/page_plan.h"
 #include "render/shakuhachi_note_walk.h"
@@ -65,6 +66,7 @@ class BandPainter {
         score_(score),
         track_(track),
         settings_(settings),
+        window_(window),
         reach_(window),
         walk_(score, track, settings.shakuhachiFingering) {}
 
@@ -93,9 +95,11 @@ class BandPainter {
   void tuningMarks() {
     const NotationKind kind = notationKind(score_.tracks[static_cast<std::size_t>(track_)]);
     for (const TuningEntry& entry : score_.tunings) {
-      if (entry.track != track_ || !reach_.mayTouch(pageY(entry.pos), pageY(entry.pos))) continue;
+      if (entry.track != track_) continue;
       const std::string label = tuningLabel(kind, entry, settings_.printTuningPitch);
-      if (!label.empty()) canvas_.verticalText({200, clampPx(pageY(entry.pos))}, label, kMarkFont);
+      if (const auto top = columnLabelTop(pageY(entry.pos), label, kMarkFont, window_)) {
+        canvas_.verticalText({200, *top}, label, kMarkFont);
+      }
     }
   }
 
@@ -356,6 +360,7 @@ class BandPainter {
   const Score& score_;
   int track_;
   const AppSettings& settings_;
+  Rect window_;  // the column drawn
   TickReach reach_;
   ShakuhachiNoteWalk walk_;
 };

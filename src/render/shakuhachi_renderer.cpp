@@ -5,6 +5,7 @@
 #include "core/timeline.h"
 #include "document/document_change.h"
 #include "render/fingering_hole.h"
+#include "render/kinko_bar_gaps.h"
 #include "render/notation_families.h"
 #include "render/shakuhachi_note_walk.h"
 #include "render/strip_redraw.h"
@@ -47,7 +48,7 @@ class StripPlacement final : public StripNoteGroupPainter {
   }
 
  private:
-  void item(Canvas& canvas, const ShakuhachiItemMarks& marks, int x, int y) const {
+  void item(Canvas& canvas, const ShakuhachiItemMarks& marks, int x, int y) {
     switch (marks.form) {
       case ShakuhachiItemForm::Rest:
         canvas.blitGlyph(sheets_.marks, screenCell(marks.restCell), {x - kHalfCell, y - kHalfCell});
@@ -74,9 +75,21 @@ class StripPlacement final : public StripNoteGroupPainter {
     }
   }
 
-  void glyph(Canvas& canvas, const ShakuhachiItemMarks& marks, int x, int y) const {
+  void glyph(Canvas& canvas, const ShakuhachiItemMarks& marks, int x, int y) {
     const Point cell{x - kHalfCell, y - kHalfCell};
-    if (marks.noteCell) canvas.blitGlyph(sheets_.notes, screenCell(*marks.noteCell), cell);
+    if (marks.noteCell) {
+      const GlyphCell source = screenCell(*marks.noteCell);
+      canvas.blitGlyph(sheets_.notes, source, cell);
+      if (walk_.school() == ShakuhachiSchool::Kinko) {
+        // The hole numbers and meri marks right of the kana, which the bars stop short of.
+        const Rect ink =
+            sheets_.notes.inkBox(source, {kHalfCell + 1, 0, source.width, source.height});
+        if (!ink.empty()) {
+          gaps_.addMarks(
+              {cell.x + ink.left, cell.y + ink.top, cell.x + ink.right, cell.y + ink.bottom});
+        }
+      }
+    }
     if (marks.octaveMark) canvas.blitGlyph(sheets_.marks, screenCell(*marks.octaveMark), cell);
     switch (marks.dots) {
       case DottedDashes::None:
@@ -107,12 +120,12 @@ class StripPlacement final : public StripNoteGroupPainter {
     }
   }
 
-  void kinko(Canvas& canvas, const ShakuhachiRhythm& rhythm, int x, int y) const {
+  void kinko(Canvas& canvas, const ShakuhachiRhythm& rhythm, int x, int y) {
     const KinkoRhythm& marks = rhythm.kinko;
     const int half = clampPx(int64_t{3} * rhythm.width);
-    if (marks.bars >= 1) canvas.line({x - half, y - 1}, {x + half, y - 1}, kBlackPen);
-    if (marks.bars >= 2) canvas.line({x - half, y - 4}, {x + half, y - 4}, kBlackPen);
-    if (marks.bars >= 3) canvas.line({x - 3, y + 2}, {x + 3, y + 2}, kBlackPen);
+    if (marks.bars >= 1) gaps_.drawBar(canvas, x - half, x + half, y - 1);
+    if (marks.bars >= 2) gaps_.drawBar(canvas, x - half, x + half, y - 4);
+    if (marks.bars >= 3) gaps_.drawBar(canvas, x - 3, x + 3, y + 2);
     // The run climbs 3 px a tick; ticks wholly above the strip are left out.
     for (int j = 0; j < marks.longTicks && y + 25 - 3 * j > 0; ++j) {
       canvas.blitGlyph(sheets_.marks, screenCell(kKinkoTickCell), {x - 5 + 3 * j, y - 5 - 3 * j});
@@ -160,6 +173,7 @@ class StripPlacement final : public StripNoteGroupPainter {
   ShakuhachiNoteWalk& walk_;
   const ShakuhachiSheets& sheets_;
   int64_t extentPx_;
+  KinkoBarGaps gaps_;
 };
 
 }  // namespace

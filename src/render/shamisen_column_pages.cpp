@@ -9,6 +9,7 @@
 #include "instruments/catalogue.h"
 #include "instruments/pitch_names.h"
 #include "render/beat_spans.h"
+#include "render/column_label.h"
 #include "render/knockout_canvas.h"
 #include "render/numeral_marks.h"
 #include "render/page_plan.h"
@@ -43,6 +44,7 @@ class ColumnBand {
         settings(bandSettings),
         pxPerTick(bandPxPerTick),
         thickness(bandThickness),
+        window_(window),
         first_(int64_t{window.top} / bandPxPerTick - kGroupReachTicks),
         last_(int64_t{window.bottom} / bandPxPerTick + kGroupReachTicks) {}
 
@@ -63,9 +65,11 @@ class ColumnBand {
     if (tuning && settings.printTuning) {
       const NotationKind kind = notationKind(score.tracks[static_cast<std::size_t>(track)]);
       for (const TuningEntry& entry : score.tunings) {
-        if (entry.track != track || !near(entry.pos, entry.pos + 40)) continue;
-        canvas.verticalText({thickness, clampPx(y(entry.pos))},
-                            tuningLabel(kind, entry, settings.printTuningPitch), kEdgeFont);
+        if (entry.track != track) continue;
+        const std::string label = tuningLabel(kind, entry, settings.printTuningPitch);
+        if (const auto top = columnLabelTop(y(entry.pos), label, kEdgeFont, window_)) {
+          canvas.verticalText({thickness, *top}, label, kEdgeFont);
+        }
       }
     }
     if (settings.printTempo) {
@@ -96,6 +100,7 @@ class ColumnBand {
   int thickness;
 
  private:
+  Rect window_;  // the column drawn
   int64_t first_;
   int64_t last_;
 };

@@ -351,7 +351,11 @@ void drawDecoratedStrip(Canvas& canvas, const Score& score, int track, StripSize
     const KnockoutCanvas::Ruling ruling(knockout);
     drawMeasureLines(knockout, spans, centre, cull, style.measureHalf);
   }
-  if (painter != nullptr) painter->paintGround(knockout, spans, centre, cull);
+  if (painter != nullptr) {
+    painter->paintGround(knockout, spans, centre, cull);
+    const KnockoutCanvas::Ruling ruling(knockout);
+    painter->paintRuled(knockout, spans, centre, cull);
+  }
   if (style.tuningBoxes) drawTuningBoxes(knockout, score, track, cull, style.tuningBoxWidth);
   if (style.repeatSigns) {
     const KnockoutCanvas::Ruling ruling(knockout);

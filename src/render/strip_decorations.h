@@ -156,6 +156,11 @@ class StripNoteGroupPainter {
   // measure lines and before the tuning boxes.
   virtual void paintGround(Canvas& /*canvas*/, const BeatSpans& /*spans*/, int /*centre*/,
                            const StripCull& /*cull*/) {}
+  // The family's own lines across the strip at places along it (a grid's walls, its own repeat
+  // signs), drawn once after the ground as ruled lines: a glyph drawn later over one of them
+  // stands on a white knock-out of its ink.
+  virtual void paintRuled(Canvas& /*canvas*/, const BeatSpans& /*spans*/, int /*centre*/,
+                          const StripCull& /*cull*/) {}
   // A tie of the track drawn the family's way; false leaves it to the shared arc.
   virtual bool paintTie(Canvas& /*canvas*/, const ScoreEvent& /*tie*/, int /*centre*/) {
     return false;
@@ -177,10 +182,10 @@ void drawRepeatSigns(Canvas& canvas, const Score& score, int centre, int screenG
 void drawTupletBracket(Canvas& canvas, const ScoreEvent& group, int lineY,
                        const TupletBracketPlacement& placement);
 
-// The whole strip of track: beat lines, measure lines (when the style says), tuning boxes,
-// repeat signs, then the events in list order with each note group given to painter (none:
-// decorations only). With a window, exactly the calls of the whole strip whose ink touches it
-// are made. A track index outside the score draws nothing.
+// The whole strip of track: beat lines, measure lines (when the style says), the painter's
+// ground and ruled lines, tuning boxes, repeat signs, then the events in list order with each note
+// group given to painter (none: decorations only). With a window, exactly the calls of the whole
+// strip whose ink touches it are made. A track index outside the score draws nothing.
 void drawDecoratedStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                         const std::optional<Rect>& window, const StripDecorationStyle& style,
                         StripNoteGroupPainter* painter);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -169,14 +170,19 @@ TEST(BiwaStrip, FourLinesTuningBoxTallRepeatsAndTies) {
   EXPECT_EQ(listing(lines),
             listing({lineCall(0, c + 45, 1152, c + 45), lineCall(0, c + 15, 1152, c + 15),
                      lineCall(0, c - 15, 1152, c - 15), lineCall(0, c - 45, 1152, c - 45)}));
-  ASSERT_GE(others.size(), 4u);
-  EXPECT_EQ(listing({others[0]}), listing({textCall(240, c - 90, "序", kTextFont)}));
-  EXPECT_EQ(listing({others[1]}), listing({FillRectCall{{0, 0, 200, 25}, kTuningBoxBrush}}));
+  const auto at = [&](const DrawCall& call) {
+    return std::find(others.begin(), others.end(), call) - others.begin();
+  };
+  const auto box = at(FillRectCall{{0, 0, 200, 25}, kTuningBoxBrush});
+  const auto comment = at(textCall(240, c - 90, "序", kTextFont));
   // The repeat's lines and bars run across all four group lines.
-  EXPECT_NE(std::find(others.begin(), others.end(), lineCall(0, c - 45, 0, c + 45)), others.end());
-  EXPECT_NE(std::find(others.begin(), others.end(),
-                      DrawCall{FillRectCall{{-5, c - 45, -2, c + 45}, kBlackBrush}}),
-            others.end());
+  const auto line = at(lineCall(0, c - 45, 0, c + 45));
+  const auto bar = at(FillRectCall{{-5, c - 45, -2, c + 45}, kBlackBrush});
+  ASSERT_LT(std::max({box, comment, line, bar}), std::ssize(others));
+  // The repeat comes before everything the walk draws, so the notes can knock it out; the
+  // tuning box before the walk's comment.
+  EXPECT_LT(std::max(line, bar), box);
+  EXPECT_LT(box, comment);
   // The tie runs from below group 1's line to below group 4's.
   EXPECT_EQ(listing({others.back()}), listing({BezierCall{{Point{96, c + 65}, Point{108, c + 75},
                                                            Point{132, c - 15}, Point{144, c - 25}},

@@ -34,13 +34,15 @@ const PageContent& content(const Score& score) {
   return *found;
 }
 
-// The glyphs and texts of the band: the grid's lines are left out.
+// The glyphs and texts of the band: the grid's lines and their knock-outs are left out.
 std::vector<DrawCall> glyphs(const Score& score, const AppSettings& settings = {}) {
   RecordingCanvas canvas;
   content(score).drawBand(canvas, score, 0, settings, kEverything);
   std::vector<DrawCall> found;
   for (const DrawCall& call : canvas.calls()) {
-    if (!std::holds_alternative<LineCall>(call)) found.push_back(call);
+    if (std::get_if<LineCall>(&call) != nullptr) continue;
+    const auto* fill = std::get_if<FillRectCall>(&call);
+    if (fill == nullptr || fill->brush != kWhiteBrush) found.push_back(call);
   }
   return found;
 }

@@ -53,6 +53,14 @@ Rect glyphInk(const BlitCall& blit) {
           blit.dest.y + ink.bottom};
 }
 
+// The ink of a glyph or a line of horizontal text; empty for any other call.
+Rect inkOf(const DrawCall& call) {
+  if (const auto* blit = std::get_if<BlitCall>(&call)) return glyphInk(*blit);
+  const auto* text = std::get_if<TextCall>(&call);
+  if (text == nullptr || text->direction != TextDirection::Horizontal) return {};
+  return textInk({text->box.left, text->box.top}, text->text, text->font);
+}
+
 // The pixels a 1-px line covers, both ends included.
 Rect lineBox(const LineCall& line) {
   return {std::min(line.from.x, line.to.x), std::min(line.from.y, line.to.y),
@@ -87,7 +95,8 @@ std::set<int64_t> ruledPlaces(const Score& score, Tick end, int pxPerTick) {
 // glyph drawn after it: the stretch within the glyph's ink must have been painted white between
 // the line and the glyph.
 std::vector<std::string> linesThroughGlyphs(const std::vector<DrawCall>& calls,
-                                            const std::set<int64_t>& places, bool alongX) {
+                                            const std::set<int64_t>& places, bool alongX,
+                                            int shortest = 20) {
   struct Ruled {
     std::size_t index;
     Rect box;
@@ -108,13 +117,14 @@ std::vector<std::string> linesThroughGlyphs(const std::vector<DrawCall>& calls,
       // tick that happens to stand at a measure start is no ruled line).
       const bool across = alongX ? line->from.x == line->to.x : line->from.y == line->to.y;
       const int length = alongX ? box.height() : box.width();
-      if (across && length >= 20 && line->pen == kBlackPen && atPlace(box)) {
+      if (across && length >= shortest && line->pen == kBlackPen && atPlace(box)) {
         ruled.push_back({i, box});
       }
     } else if (const auto* fill = std::get_if<FillRectCall>(&calls[i])) {
       if (fill->brush == kBlackBrush && atPlace(fill->box)) ruled.push_back({i, fill->box});
-    } else if (const auto* blit = std::get_if<BlitCall>(&calls[i])) {
-      const Rect ink = glyphInk(*blit);
+    } else if (std::get_if<BlitCall>(&calls[i]) != nullptr ||
+               std::get_if<TextCall>(&calls[i]) != nullptr) {
+      const Rect ink = inkOf(calls[i]);
       if (ink.empty()) continue;
       glyphs.emplace_back(i, ink);
       for (const Ruled& rule : ruled) {
@@ -272,6 +282,9 @@ std::vector<std::string> barsThroughKana(const std::vector<DrawCall>& calls, int
       const Rect cell{blit.dest.x, blit.dest.y, blit.dest.x + blit.cell.width,
                       blit.dest.y + blit.cell.height};
       if (!bar.intersects(cell)) continue;
+      // On screen a dotted or long note's own dashes run along the cell's centre line, where no
+      // bar stands.
+      if (!barsDown && bar.top == cell.top + blit.cell.height / 2) continue;
       const Rect part = overlap(bar, cell);
       bool inked = false;
       for (int y = part.top; y < part.bottom && !inked; ++y) {
@@ -312,9 +325,9 @@ TEST(KinkoBars, OnScreenNoDurationBarCrossesAKana) {
   RecordingCanvas canvas;
   set.forTrack(score, 0)->drawStrip(canvas, score, 0, {extentOf(score), kStripHeight}, {},
                                     std::nullopt);
-  // The kana, in the cell's left part; the hole numbers top right may meet a long bar.
+  // The kana and the hole numbers and meri marks right of them alike.
   const auto faults = barsThroughKana(canvas.calls(), kShakuhachiNoteSheet.screenId, false,
-                                      kShakuhachiNoteSheet.screenCell / 2);
+                                      kShakuhachiNoteSheet.screenCell);
   EXPECT_TRUE(faults.empty()) << faults.size() << " crossings, first: " << faults.front();
 }
 
@@ -383,9 +396,7 @@ TEST(LinesMeetingGlyphs, EveryFamilysStripAndPagesKeepTheirGlyphsClear) {
   const RendererSet set(true);
   for (int track = 0; track < static_cast<int>(score.trackCount()); ++track) {
     const NotationRenderer* renderer = set.forTrack(score, track);
-    // The koto's box grid is its own, drawn over the walk on screen and unruled on pages: not
-    // yet covered.
-    if (renderer == nullptr || renderer == set.forFamily(NotationFamily::Koto)) continue;
+    if (renderer == nullptr) continue;
     const std::string name =
         std::string(kindName(score.tracks[static_cast<std::size_t>(track)].kind));
     RecordingCanvas strip;
@@ -429,6 +440,113 @@ TEST(KnockoutCanvas, WhitesOnlyTheRuledStretchUnderTheInkAndFollowsTranslations)
   EXPECT_EQ(fills[0].box, (Rect{50, 40 + ink.top - KnockoutCanvas::kMargin, 51,
                                 40 + ink.bottom + KnockoutCanvas::kMargin}));
   EXPECT_EQ(fills[0].brush, kWhiteBrush);
+}
+
+// The koto's box grid, the sanshin's beat walls and the biwa's tall repeats are the families'
+// own lines across the band, drawn before the notes as ruled lines: on the koto and the sanshin
+// every beat is a place one may stand, not only the measure starts. Texts count as glyphs here.
+TEST(LinesMeetingGlyphs, KotoSanshinAndBiwaGlyphsStandClearOfTheirOwnLines) {
+  const RendererSet set(true);
+  for (const InstrumentKind kind : {kKindKoto, kKindSanshin, kKindBiwa}) {
+    for (const uint32_t seed : {1u, 2u, 3u}) {
+      Score score = testing::generateScore(
+          seed, {.tracks = {trackOfKind(kind)}, .eventsPerTrack = 200, .plausibleNotes = true});
+      score.repeats.clear();
+      for (Tick at = 4; at < 400; at += 36) {
+        score.repeats.push_back({.pos = at, .span = 17});
+        // The biwa's notes are mostly shapes and text: a rest's glyph centred on the line.
+        if (kind == kKindBiwa) {
+          score.events.push_back(group(0, at - 1, 2, std::vector<BiwaItem>{{.note = -1}}));
+        }
+      }
+      std::stable_sort(score.events.begin(), score.events.end(),
+                       [](const ScoreEvent& a, const ScoreEvent& b) { return a.pos < b.pos; });
+      const std::string name = std::string(kindName(kind)) + " seed " + std::to_string(seed);
+      const NotationRenderer& renderer = *set.forTrack(score, 0);
+      const Tick end = drawExtent(score);
+      std::set<int64_t> places = ruledPlaces(score, end, kStripPxPerTick);
+      // The biwa's notes draw their own strokes down the lines, at any beat: only the repeats,
+      // which run across all four lines.
+      const bool biwa = kind == kKindBiwa;
+      if (!biwa) {
+        BeatSpans(score.beats, end).forEachBeatLine(0, end, [&](Tick t) {
+          places.insert(int64_t{t} * kStripPxPerTick);
+        });
+      }
+      RecordingCanvas strip;
+      renderer.drawStrip(strip, score, 0, {extentOf(score), kStripHeight}, {}, std::nullopt);
+      const auto faults = linesThroughGlyphs(strip.calls(), places, true, biwa ? 90 : 20);
+      EXPECT_TRUE(faults.empty()) << name << ": " << faults.size() << "\n" << faults.front();
+      // The koto's and the sanshin's pages rule their grids down the column the same way.
+      if (biwa) continue;
+      const PageContent& content = *renderer.pageContent(score, 0);
+      const PageFrame frame = content.frame(score, 0, {});
+      const Tick pageEnd = pageStripEnd(songEnd(score), frame.pxPerTick) + 32;
+      std::set<int64_t> pagePlaces = ruledPlaces(score, pageEnd, frame.pxPerTick);
+      BeatSpans(score.beats, pageEnd).forEachBeatLine(0, pageEnd, [&](Tick t) {
+        pagePlaces.insert(int64_t{t} * frame.pxPerTick);
+      });
+      RecordingCanvas page;
+      content.drawBand(page, score, 0, {}, kEverything);
+      // The sanshin's own run and press lines across its characters are shorter than a wall.
+      const auto pageFaults =
+          linesThroughGlyphs(page.calls(), pagePlaces, false, kind == kKindSanshin ? 100 : 20);
+      EXPECT_TRUE(pageFaults.empty()) << name << " pages: " << pageFaults.size() << "\n"
+                                      << pageFaults.front();
+    }
+  }
+}
+
+// A tuning in a page column's last quarter: its label stands whole in that column and is not
+// drawn again at the top of the next.
+TEST(TuningLabels, AColumnsLastQuarterHoldsItsLabelWhole) {
+  const RendererSet set(false);
+  std::vector<Track> tracks{trackOfKind(kKindShakuhachi, 0), trackOfKind(kKindSanshin)};
+  for (const int32_t style : {0, 1, 2, 3})
+    tracks.push_back(trackOfKind(kKindShamisen, style));
+  int checked = 0;
+  for (const Track& track : tracks) {
+    std::vector<ScoreEvent> events;
+    for (Tick at = 0; at < 640; at += 8)
+      events.push_back(note(0, at, 8, 12));
+    Score score = scoreOf({track}, std::move(events));
+    const PageContent* content = set.forTrack(score, 0)->pageContent(score, 0);
+    ASSERT_NE(content, nullptr);
+    AppSettings settings;
+    settings.printTuning = true;
+    settings.printTuningPitch = true;
+    const PageFrame frame = content->frame(score, 0, settings);
+    if (frame.layout != PageLayout::VerticalColumns) continue;
+    TuningEntry tuning = longestTuning(track);
+    tuning.pos = planPages(frame, score, 0, settings).pages[0].bands[0].ticks.end - 4;
+    score.tunings = {tuning};
+    const std::string label = tuningLabel(notationKind(track), tuning, true);
+    const std::string name = std::string(kindName(track.kind)) + " " + label;
+    // The 家庭式譜 columns write no tuning.
+    RecordingCanvas whole;
+    content->drawBand(whole, score, 0, settings, kEverything);
+    const auto texts = whole.callsOf<TextCall>();
+    if (std::none_of(texts.begin(), texts.end(),
+                     [&](const TextCall& t) { return t.text == label; }))
+      continue;
+    int drawn = 0;
+    for (const PlannedPage& page : planPages(frame, score, 0, settings).pages) {
+      for (const PlacedBand& band : page.bands) {
+        const Rect window = bandWindow(frame, band);
+        RecordingCanvas canvas;
+        content->drawBand(canvas, score, 0, settings, window);
+        for (const auto& text : canvas.callsOf<TextCall>()) {
+          if (text.text != label) continue;
+          ++drawn;
+          EXPECT_GE(text.box.top, window.top) << name;
+          EXPECT_LE(text.box.bottom, window.bottom) << name;
+        }
+      }
+    }
+    EXPECT_EQ(drawn, 1) << name;
+    ++checked;
+  }
+  EXPECT_GE(checked, 3);
 }
 
 }  // namespace

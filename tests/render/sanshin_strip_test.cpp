@@ -176,19 +176,19 @@ TEST(SanshinStrip, GridTuningBoxRepeatsAndTies) {
   EXPECT_EQ(along, 3);
   // The last repeat ends at Tick 64, so the draw extent is 224: a wall every beat up to it.
   EXPECT_EQ(walls, 224 / 8 + 1);
-  const auto* box = std::get_if<FillRectCall>(&calls.at(1));
+  const auto* box = std::get_if<FillRectCall>(&calls.at(4));
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->box, (Rect{0, 0, 200, 25}));
-  // The comment, the tuning box, the bracket cells (no count text, no bars), then the tie from
-  // 男絃's height to 女絃's; no breath mark.
+  // Before the walk the bracket cells (no count text, no bars) and the tuning box; then the
+  // comment and the tie from 男絃's height to 女絃's; no breath mark.
   const std::vector<DrawCall> expected{
-      textCall(0, c - 45, "本調子", kTextFont),
-      calls.at(1),
-      calls.at(2),
       upper(3, kMarks, 0, c - 50),
       upper(4, kMarks, 192 - 30, c - 50),
       upper(1, kMarks, 192, c - 50),
       upper(2, kMarks, 384 - 30, c - 50),
+      calls.at(4),
+      calls.at(5),
+      textCall(0, c - 45, "本調子", kTextFont),
       BezierCall{{Point{96, c + 15}, Point{108, c + 25}, Point{132, c - 5}, Point{144, c - 15}},
                  kBlackPen},
   };
