@@ -2,7 +2,10 @@
 // All three work on the file's bytes in memory, so disk speed does not blur the comparison.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,8 +65,21 @@ void BM_SplitLineViews(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 
+// Heap bytes in use, as the C library counts them.
+double heapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
 void BM_ReadScore(benchmark::State& state) {
   const std::string& bytes = bigFile();
+  {
+    // What one read score holds on the heap, events and all, per event.
+    const double before = heapInUse();
+    auto loaded = readKntBytes(bytes, kVersion);
+    state.counters["heap_bytes_per_event"] =
+        (heapInUse() - before) / static_cast<double>(loaded->score.events.size());
+  }
   for (auto _ : state) {
     auto loaded = readKntBytes(bytes, kVersion);
     if (!loaded.ok()) state.SkipWithError("the generated file did not read");
@@ -89,4 +105,22 @@ BENCHMARK(BM_WriteScore)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The C library hands the freed heap top back to the kernel between iterations, and whether it
+// does depends on where earlier allocations landed; each iteration then pays fresh page faults
+// for its whole result or not, which swung the line-splitting baseline alone between 45 and
+// 190 ms. Keeping the heap makes every benchmark here measure its own work. Run with
+// --keep_trim to see the library's default behaviour.
+int main(int argc, char** argv) {
+  const bool keepTrim =
+      std::find(argv, argv + argc, std::string_view("--keep_trim")) != argv + argc;
+  if (!keepTrim) {
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  }
+  argc = static_cast<int>(std::remove(argv, argv + argc, std::string_view("--keep_trim")) - argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

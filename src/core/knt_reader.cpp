@@ -46,13 +46,16 @@ constexpr SectionTag kSectionTags[] = {
 };
 
 int32_t toInt32(std::string_view field) {
-  return legacy::checkedInt32(parseDecimal(field));
+  const int64_t value = parseDecimal(field);
+  // Checked here first: this runs for every field of every line.
+  if (value >= INT32_MIN && value <= INT32_MAX) [[likely]]
+    return static_cast<int32_t>(value);
+  return legacy::checkedInt32(value);
 }
 
 // Appends count items of alternative I read from field 4 on, constructed in place.
 template <std::size_t I>
-void readItems(std::span<const std::string_view> fields, std::vector<NoteItem>& items,
-               int32_t count) {
+void readItems(std::span<const std::string_view> fields, ItemList& items, int32_t count) {
   using Item = std::variant_alternative_t<I, NoteItem>;
   std::size_t at = 4;
   for (int32_t k = 0; k < count; ++k) {
@@ -63,7 +66,7 @@ void readItems(std::span<const std::string_view> fields, std::vector<NoteItem>& 
   }
 }
 
-using ItemReader = void (*)(std::span<const std::string_view>, std::vector<NoteItem>&, int32_t);
+using ItemReader = void (*)(std::span<const std::string_view>, ItemList&, int32_t);
 
 template <std::size_t... I>
 constexpr std::array<ItemReader, sizeof...(I)> makeItemReaders(std::index_sequence<I...>) {
@@ -80,7 +83,9 @@ class KntReader {
     programVersion_ = programVersion;
   }
 
-  LoadedScore read(std::string_view text) {
+  // Reads UTF-8 text, or code-page-932 bytes when cp932 is set. Those are decoded line by line
+  // (and only lines with a byte from 0x80 up), which gives the same lines as decoding the whole.
+  LoadedScore read(std::string_view text, bool cp932) {
     // One event per line at most; reserving up front spares the copies of a growing list.
     score_.events.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
     std::size_t start = 0;
@@ -88,8 +93,13 @@ class KntReader {
       std::size_t end = text.find('\n', start);
       if (end == std::string_view::npos) end = text.size();
       ++lineNumber_;
+      std::string_view line = text.substr(start, end - start);
+      if (cp932 && asciiPrefix(line) != line.size()) {
+        decodeCp932(line, decodedLine_);
+        line = decodedLine_;
+      }
       try {
-        readLine(stripTrailingCr(text.substr(start, end - start)));
+        readLine(stripTrailingCr(line));
       } catch (Unreadable& e) {
         if (e.line == 0) e.line = lineNumber_;
         throw;
@@ -375,7 +385,8 @@ class KntReader {
   void repairOrder() {
     auto& events = score_.events;
     const std::size_t n = events.size();
-    if (n >= 2 && events[n - 1].pos < events[n - 2].pos) std::swap(events[n - 1], events[n - 2]);
+    if (n >= 2 && std::as_const(events)[n - 1].pos < std::as_const(events)[n - 2].pos)
+      std::swap(events[n - 1], events[n - 2]);
   }
 
   void flushOldScoreSection() {
@@ -393,6 +404,7 @@ class KntReader {
   Score score_;
   Section section_ = Section::None;
   std::vector<std::string_view> fields_;
+  std::string decodedLine_;                 // the current line when it had to be decoded
   LineFields rewritten_{{}};                // owns the fields of a rewritten older line
   std::vector<std::string> oldScoreLines_;  // the score section of a 1.x file
   std::size_t oldScoreFirstLine_ = 0;
@@ -412,7 +424,11 @@ bool hasKntMagicLine(std::span<const std::string_view> lines) {
   return false;
 }
 
-Result<LoadedScore> readKntText(std::string_view text, const FileVersion& programVersion) {
+namespace {
+
+// Magic lines are ASCII, and no line that holds a byte from 0x80 up decodes to ASCII only, so the
+// check reads code-page-932 bytes and UTF-8 text alike.
+Result<LoadedScore> readKnt(std::string_view text, bool cp932, const FileVersion& programVersion) {
   std::string_view firstLines[3];
   std::size_t count = 0;
   for (std::size_t start = 0; count < 3 && start <= text.size(); ++count) {
@@ -424,15 +440,21 @@ Result<LoadedScore> readKntText(std::string_view text, const FileVersion& progra
     return Failure{kStrUnreadableScore, "not a score file: no magic line among the first three"};
   }
   try {
-    return KntReader(programVersion).read(text);
+    return KntReader(programVersion).read(text, cp932);
   } catch (const Unreadable& e) {
     return Failure{kStrUnreadableScore,
                    e.line == 0 ? e.detail : "line " + std::to_string(e.line) + ": " + e.detail};
   }
 }
 
+}  // namespace
+
+Result<LoadedScore> readKntText(std::string_view text, const FileVersion& programVersion) {
+  return readKnt(text, false, programVersion);
+}
+
 Result<LoadedScore> readKntBytes(std::string_view bytes, const FileVersion& programVersion) {
-  return readKntText(decodeCp932(bytes), programVersion);
+  return readKnt(bytes, true, programVersion);
 }
 
 }  // namespace kanata

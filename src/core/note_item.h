@@ -3,8 +3,10 @@
 // the koto, stroke for the drums, pitch for the staff) is the item's NoteValue; −1 is a rest.
 
 #include <cstdint>
-#include <string>
 #include <variant>
+
+#include "core/packed_string.h"
+#include "core/small_vector.h"
 
 namespace kanata {
 
@@ -37,7 +39,7 @@ struct KotoItem {
   int32_t raise = 0;
   int32_t technique = 0;
   int32_t glissando = 0;  // 40 + n 裏連, 60 + n 流爪, 80 + n 引連
-  std::string shoga{};    // 唱歌
+  PackedString shoga{};   // 唱歌
   bool operator==(const KotoItem&) const = default;
 };
 
@@ -126,6 +128,9 @@ enum class ItemLayout : int8_t {
 
 // A default item of the given layout (not valid for ItemLayout::None).
 NoteItem defaultItem(ItemLayout layout);
+
+// The items of a note group: most groups have one, kept without an allocation of its own.
+using ItemList = SmallVector<NoteItem, 1>;
 
 inline ItemLayout layoutOf(const NoteItem& item) {
   return static_cast<ItemLayout>(item.index());

@@ -11,6 +11,7 @@
 
 #include "core/event_list.h"
 #include "core/note_item.h"
+#include "core/packed_string.h"
 
 namespace kanata {
 
@@ -106,21 +107,25 @@ inline bool isNoteGroup(EventType type) {
   return type == EventType::Note || type == EventType::NarimonoNote;
 }
 
+// A score holds hundreds of thousands of these, so the layout is kept tight: the first item sits
+// inside the event, the texts are one pointer each while empty, and tieShape fills the gap before
+// the items.
 struct ScoreEvent {
   int32_t track = 0;
   Tick pos = 0;
   Tick len = 0;
   int32_t count = 1;  // sub-notes of a note group; 1 for every other type
   EventType type = EventType::Note;
-  std::vector<NoteItem> items{};  // note groups: count items of the track's layout
-  std::string lyric{};            // text on a lyrics track
-  int32_t textValue = 0;          // comment row value (narimono: the line)
-  std::string text{};             // comment text
+  int32_t tieShape = 0;   // 0 curve, 1 hooked line
+  ItemList items{};       // note groups: count items of the track's layout
+  PackedString lyric{};   // text on a lyrics track
+  PackedString text{};    // comment text
+  int32_t textValue = 0;  // comment row value (narimono: the line)
   int32_t tieFrom = 0;
   int32_t tieTo = 0;
-  int32_t tieShape = 0;  // 0 curve, 1 hooked line
   bool operator==(const ScoreEvent&) const = default;
 };
+static_assert(sizeof(NoteItem) <= 32 && sizeof(ScoreEvent) <= 96, "a score event grew");
 
 using EventList = BlockList<ScoreEvent>;
 

@@ -29,7 +29,10 @@ unsigned byteAt(std::string_view s, std::size_t i) {
 }
 
 void appendUtf8(std::string& out, char32_t cp) {
-  auto put = [&out](char32_t bits) { out.push_back(static_cast<char>(bits)); };
+  // Gathered first and appended once: decoding a line of kana goes through here per character.
+  std::array<char, 4> bytes{};
+  std::size_t n = 0;
+  auto put = [&](char32_t bits) { bytes[n++] = static_cast<char>(bits); };
   if (cp < 0x80) {
     put(cp);
   } else if (cp < 0x800) {
@@ -45,6 +48,7 @@ void appendUtf8(std::string& out, char32_t cp) {
     put(0x80 | ((cp >> 6) & 0x3F));
     put(0x80 | (cp & 0x3F));
   }
+  out.append(bytes.data(), n);
 }
 
 struct Utf8Char {
@@ -77,20 +81,6 @@ std::optional<Utf8Char> readUtf8(std::string_view s, std::size_t i) {
   }
   if (cp < smallest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
   return Utf8Char{cp, length};
-}
-
-// Length of the run of ASCII bytes at the start of s; checks eight bytes at a time, since score
-// files are mostly ASCII.
-std::size_t asciiPrefix(std::string_view s) {
-  std::size_t i = 0;
-  for (; i + 8 <= s.size(); i += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, s.data() + i, sizeof word);
-    if ((word & 0x8080808080808080u) != 0) break;
-  }
-  while (i < s.size() && byteAt(s, i) < 0x80)
-    ++i;
-  return i;
 }
 
 // One iconv conversion, used only while the tables are built.
@@ -213,9 +203,28 @@ std::optional<std::size_t> encodeWith(std::string_view utf8, Put put) {
 
 }  // namespace
 
+// Eight bytes at a time: score files are mostly ASCII.
+std::size_t asciiPrefix(std::string_view s) {
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, s.data() + i, sizeof word);
+    if ((word & 0x8080808080808080u) != 0) break;
+  }
+  while (i < s.size() && byteAt(s, i) < 0x80)
+    ++i;
+  return i;
+}
+
 std::string decodeCp932(std::string_view bytes) {
-  const Cp932Tables& t = tables();
   std::string out;
+  decodeCp932(bytes, out);
+  return out;
+}
+
+void decodeCp932(std::string_view bytes, std::string& out) {
+  const Cp932Tables& t = tables();
+  out.clear();
   out.reserve(bytes.size() + bytes.size() / 2);  // exact for ASCII and double-byte text
   std::size_t i = 0;
   while (i < bytes.size()) {
@@ -252,7 +261,6 @@ std::string decodeCp932(std::string_view bytes) {
       ++i;
     }
   }
-  return out;
 }
 
 std::optional<std::size_t> encodeCp932(std::string_view utf8, std::string& out) {

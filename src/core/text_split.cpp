@@ -5,12 +5,14 @@ namespace kanata {
 void splitText(std::string_view text, char delimiter, std::vector<std::string_view>& pieces) {
   pieces.clear();
   // A plain scan: the fields of a score line are a few characters long, too short for memchr.
+  // Lines rarely hold a CR inside, and then no piece needs stripping.
+  const bool mayStrip = text.find('\r') != std::string_view::npos;
   const char* begin = text.data();
   const char* const end = begin + text.size();
   for (const char* p = begin;; ++p) {
     if (p == end || *p == delimiter) {
-      pieces.push_back(
-          stripTrailingCr(std::string_view(begin, static_cast<std::size_t>(p - begin))));
+      const std::string_view piece(begin, static_cast<std::size_t>(p - begin));
+      pieces.push_back(mayStrip ? stripTrailingCr(piece) : piece);
       if (p == end) return;
       begin = p + 1;
     }

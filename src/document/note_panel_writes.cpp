@@ -92,7 +92,7 @@ auto* fieldSlot(PanelField field, Event& event, int32_t subNote) {
 
 template <typename Event>
 auto* textSlot(PanelField field, Event& event, int32_t subNote) {
-  using Text = std::conditional_t<std::is_const_v<Event>, const std::string, std::string>;
+  using Text = std::conditional_t<std::is_const_v<Event>, const PackedString, PackedString>;
   switch (field) {
     case PanelField::CommentText:
       return &event.text;
@@ -279,8 +279,8 @@ bool panelControlEnabled(const PanelControl& control, const ScoreEvent& event, i
 
 std::string panelControlText(const PanelControl& control, const ScoreEvent& event,
                              int32_t subNote) {
-  const std::string* text = textSlot(control.field, event, subNote);
-  return text != nullptr ? *text : std::string();
+  const PackedString* text = textSlot(control.field, event, subNote);
+  return text != nullptr ? text->str() : std::string();
 }
 
 ScoreEvent panelWrite(const PanelControl& control, int32_t choice, ScoreEvent event,
@@ -319,7 +319,7 @@ ScoreEvent panelWrite(const PanelControl& control, int32_t choice, ScoreEvent ev
 
 ScoreEvent panelWriteText(const PanelControl& control, std::string text, ScoreEvent event,
                           int32_t subNote) {
-  if (std::string* slot = textSlot(control.field, event, subNote)) *slot = std::move(text);
+  if (PackedString* slot = textSlot(control.field, event, subNote)) *slot = text;
   return event;
 }
 

@@ -12,7 +12,7 @@ constexpr int64_t kBoxTicks = 4;
 // ink stays within the reach the strip allows a group.
 constexpr std::size_t kShogaBytes = 24;
 
-std::string_view shogaText(const std::string& shoga) {
+std::string_view shogaText(std::string_view shoga) {
   if (shoga.size() <= kShogaBytes) return shoga;
   std::size_t cut = kShogaBytes;
   while (cut > 0 && (static_cast<unsigned char>(shoga[cut]) & 0xC0) == 0x80)

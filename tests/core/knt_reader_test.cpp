@@ -6,6 +6,7 @@
 
 #include "core/knt_file.h"
 #include "core/string_table.h"
+#include "core/text_codec.h"
 #include "knt_test_util.h"
 
 namespace kanata {
@@ -249,6 +250,34 @@ TEST(KntReader, RandomBytesNeverCrash) {
     const auto loaded = readKntBytes(bytes, kProgramVersion);
     if (!loaded.ok()) {
       EXPECT_EQ(loaded.failure().stringId, 126);
+    }
+  }
+}
+
+// Bytes are decoded a line at a time. A lead byte before a CR, a comma or a line feed, bytes
+// that decode to nothing and half-width kana must read exactly as the whole file decoded first.
+TEST(KntReader, DecodesLineByLineAsTheWholeFileDecoded) {
+  const std::string head =
+      "#kanata utamichi\n#title,\x83\x65\x83\x93\r\n#chdata\n0,3,0,0,0,1\n"
+      "0,14,0,0,0,1\n#/chdata\n#score\n";
+  const std::string pieces[] = {"\x83", "\x82\xa0", "\xb1", "\xa0", "\xff", ",",     "\r",
+                                "\n",   "1",        "0",    "\x81", "\x40", "\x81\n"};
+  std::mt19937 random(11);
+  for (int round = 0; round < 400; ++round) {
+    std::string bytes = head;
+    for (int line = 0; line < 6; ++line) {
+      bytes += round % 3 ? "0,0,8,1,1,0,0,0," : "1,0,";
+      for (int k = static_cast<int>(random() % 6); k > 0; --k)
+        bytes += pieces[random() % std::size(pieces)];
+      bytes += random() % 2 ? "\r\n" : "\n";
+    }
+    const auto lineByLine = readKntBytes(bytes, kProgramVersion);
+    const auto whole = readKntText(decodeCp932(bytes), kProgramVersion);
+    ASSERT_EQ(lineByLine.ok(), whole.ok()) << bytes;
+    if (whole.ok()) {
+      EXPECT_TRUE(lineByLine->score == whole->score) << bytes;
+    } else {
+      EXPECT_EQ(lineByLine.failure().detail, whole.failure().detail) << bytes;
     }
   }
 }

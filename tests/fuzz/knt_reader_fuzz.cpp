@@ -1,7 +1,7 @@
-// Feeds arbitrary bytes to the score-file reader. Beyond "no crash, no sanitizer finding", every
-// file that reads must survive a save: what is written reads back, and writing that again gives
-// the same bytes. (Events out of order are the exception: the reader repairs them by one place
-// per reading, so each save moves them on.)
+// Feeds arbitrary bytes to the score-file reader. Beyond "no crash, no sanitizer finding", the
+// bytes must read as their decoded text does, and every file that reads must survive a save: what
+// is written reads back, and writing that again gives the same bytes. (Events out of order are the
+// exception: the reader repairs them by one place per reading, so each save moves them on.)
 
 #include <algorithm>
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include "core/knt_reader.h"
 #include "core/knt_writer.h"
+#include "core/text_codec.h"
 
 namespace {
 
@@ -20,7 +21,14 @@ constexpr kanata::FileVersion kVersion{2, 4, 4, 3, 1};
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const auto loaded = kanata::readKntBytes(bytes, kVersion);
-  if (!loaded.ok()) return 0;
+  // The bytes are decoded line by line; decoding the whole file first must read the same.
+  const auto decoded = kanata::readKntText(kanata::decodeCp932(bytes), kVersion);
+  if (loaded.ok() != decoded.ok()) std::abort();
+  if (!loaded.ok()) {
+    if (loaded.failure().detail != decoded.failure().detail) std::abort();
+    return 0;
+  }
+  if (!(loaded->score == decoded->score)) std::abort();
   const auto first = kanata::writeKntBytes(loaded->score, loaded->currentTrack, kVersion);
   if (!first.ok()) std::abort();
   const auto reread = kanata::readKntBytes(first.value(), kVersion);
