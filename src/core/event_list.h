@@ -9,6 +9,7 @@
 // through a non-const accessor must not be kept across a copy of the list: take it after the copy.
 
 #include <algorithm>
+#include <atomic>
 #include <compare>
 #include <cstddef>
 #include <initializer_list>
@@ -258,6 +259,15 @@ class BlockList {
   }
 
  private:
+  // Whether no other list holds the block, so it may be written or moved from in place. The
+  // count is read relaxed; a copy may have been released on another thread (the playback's
+  // copy), and the fence orders that thread's last reads of the block before our writes.
+  template <typename T>
+  static bool soleOwner(const std::shared_ptr<T>& p) {
+    if (p.use_count() != 1) return false;
+    std::atomic_thread_fence(std::memory_order_acquire);
+    return true;
+  }
   // The block holding index i and the offset in it; (block count, 0) for the end.
   std::pair<std::size_t, std::size_t> find(std::size_t i) const {
     if (i >= size_) return {blocks_.size(), 0};
@@ -272,7 +282,7 @@ class BlockList {
   }
   // Block b for writing: copied first when another list shares it.
   Block& ownBlock(std::size_t b) {
-    if (blocks_[b].use_count() > 1) blocks_[b] = std::make_shared<Block>(*blocks_[b]);
+    if (!soleOwner(blocks_[b])) blocks_[b] = std::make_shared<Block>(*blocks_[b]);
     return *blocks_[b];
   }
   void shiftStarts(std::size_t from, std::ptrdiff_t by) {
@@ -288,7 +298,7 @@ class BlockList {
     second->reserve(kBlockSize);
     auto first = std::make_shared<Block>();
     first->reserve(kBlockSize);
-    if (blocks_[b].use_count() > 1) {
+    if (!soleOwner(blocks_[b])) {
       first->assign(whole.begin(), whole.begin() + half);
       second->assign(whole.begin() + half, whole.end());
     } else {

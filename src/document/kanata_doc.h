@@ -130,8 +130,8 @@ class CkanataDoc {
  private:
   void load(LoadedScore loaded);
   // The score an undo or redo brings back replaces the current one. With the splice that leads
-  // to it, only what the splice names is redone; without, everything. The edited note stays
-  // only when asked (every event kept its place).
+  // to it, only what the splice names is redone and the views hear of its track and Ticks;
+  // without, everything. The edited note stays only when asked (every event kept its place).
   void restore(Score score, const std::optional<EventSplice>& splice, bool keepEditedNote);
   // Follows an edit of events alone: note objects, the undo step's splice and the views.
   void eventsSpliced(EventSplice splice);
