@@ -90,7 +90,7 @@ void CkanataDoc::rebuildRows() {
 }
 
 void CkanataDoc::rebuildNoteObjects() {
-  noteObjects_ = buildNoteObjects(score_, currentTrack_, rows_);
+  noteObjects_ = NoteObjectList(buildNoteObjects(score_, currentTrack_, rows_));
 }
 
 void CkanataDoc::selectTrack(int32_t index) {
