@@ -1,14 +1,16 @@
 #pragma once
 // The score's ordered event list, held in blocks of a few hundred events that copies share.
-// Copying a list (an undo step, the playback's copy, a view's copy) copies only the block
-// pointers; writing through a non-const accessor first gives the written block its own copy, so
-// no other list sees the change. Inserting or erasing moves the events of one block only.
+// Copying a list (an undo step, the playback's copy, a view's copy) copies only the pointers to
+// its chunks, each a run of blocks; writing through a non-const accessor first gives the written
+// chunk and block their own copies, so no other list sees the change. Inserting or erasing moves
+// the events of one block and the block pointers of one chunk.
 //
 // It reads like a std::vector<ScoreEvent>: indices, random-access iterators, push_back, insert,
 // erase and resize. Storage is not contiguous (no data(), no span). A reference or iterator taken
 // through a non-const accessor must not be kept across a copy of the list: take it after the copy.
 
 #include <algorithm>
+#include <atomic>
 #include <compare>
 #include <cstddef>
 #include <initializer_list>
@@ -22,9 +24,23 @@
 
 namespace kanata {
 
-template <typename Event>
+// Blocks hold at most BlockSize events; runs of up to ChunkBlocks blocks form chunks that lists
+// share too, so a copy copies one pointer per chunk and a write copies the pointers of one chunk.
+template <typename Event, std::size_t BlockSize = 256, std::size_t ChunkBlocks = 64>
 class BlockList {
   using Block = std::vector<Event>;
+  // A run of consecutive blocks.
+  struct Chunk {
+    std::vector<std::shared_ptr<Block>> blocks;  // never an empty block
+    std::vector<std::size_t> starts;             // each block's first event, from the chunk's
+    std::size_t size = 0;
+  };
+  // Where an event lies: (chunk count, 0, 0) for the end.
+  struct Place {
+    std::size_t chunk = 0;
+    std::size_t block = 0;
+    std::size_t offset = 0;
+  };
 
  public:
   using value_type = Event;
@@ -35,7 +51,7 @@ class BlockList {
 
   // The largest block; loading fills blocks to this size and an insertion into a full block
   // splits it in two.
-  static constexpr std::size_t kBlockSize = 256;
+  static constexpr std::size_t kBlockSize = BlockSize;
 
   template <bool Const>
   class Iterator {
@@ -54,13 +70,13 @@ class BlockList {
     // A non-const iterator converts to a const one.
     template <bool C>
     requires(Const && !C) Iterator(const Iterator<C>& other)  // NOLINT(google-explicit-constructor)
-        : list_(other.list_), index_(other.index_), block_(other.block_), offset_(other.offset_) {}
+        : list_(other.list_), index_(other.index_), place_(other.place_) {}
 
     reference operator*() const {
       if constexpr (Const) {
-        return (*list_->blocks_[block_])[offset_];
+        return list_->block(place_)[place_.offset];
       } else {
-        return list_->ownBlock(block_)[offset_];
+        return list_->ownBlock(place_.chunk, place_.block)[place_.offset];
       }
     }
     pointer operator->() const { return &**this; }
@@ -68,9 +84,12 @@ class BlockList {
 
     Iterator& operator++() {
       ++index_;
-      if (++offset_ == list_->blocks_[block_]->size()) {
-        ++block_;
-        offset_ = 0;
+      if (++place_.offset == list_->block(place_).size()) {
+        place_.offset = 0;
+        if (++place_.block == list_->chunks_[place_.chunk]->blocks.size()) {
+          place_.block = 0;
+          ++place_.chunk;
+        }
       }
       return *this;
     }
@@ -81,11 +100,15 @@ class BlockList {
     }
     Iterator& operator--() {
       --index_;
-      if (offset_ == 0) {
-        --block_;
-        offset_ = list_->blocks_[block_]->size() - 1;
+      if (place_.offset == 0) {
+        if (place_.block == 0) {
+          --place_.chunk;
+          place_.block = list_->chunks_[place_.chunk]->blocks.size();
+        }
+        --place_.block;
+        place_.offset = list_->block(place_).size() - 1;
       } else {
-        --offset_;
+        --place_.offset;
       }
       return *this;
     }
@@ -118,13 +141,12 @@ class BlockList {
     friend class Iterator;
 
     void locate() {
-      if (list_ != nullptr) std::tie(block_, offset_) = list_->find(index_);
+      if (list_ != nullptr) place_ = list_->find(index_);
     }
 
     List* list_ = nullptr;
     std::size_t index_ = 0;
-    std::size_t block_ = 0;
-    std::size_t offset_ = 0;
+    Place place_;
   };
 
   using iterator = Iterator<false>;
@@ -153,22 +175,25 @@ class BlockList {
   void reserve(std::size_t) {}
 
   const Event& operator[](std::size_t i) const {
-    const auto [b, o] = find(i);
-    return (*blocks_[b])[o];
+    const Place p = find(i);
+    return block(p)[p.offset];
   }
   Event& operator[](std::size_t i) {
-    const auto [b, o] = find(i);
-    return ownBlock(b)[o];
+    const Place p = find(i);
+    return ownBlock(p.chunk, p.block)[p.offset];
   }
   const Event& at(std::size_t i) const { return i < size_ ? (*this)[i] : outOfRange(); }
   Event& at(std::size_t i) {
     if (i >= size_) outOfRange();
     return (*this)[i];
   }
-  const Event& front() const { return blocks_.front()->front(); }
-  Event& front() { return ownBlock(0).front(); }
-  const Event& back() const { return blocks_.back()->back(); }
-  Event& back() { return ownBlock(blocks_.size() - 1).back(); }
+  const Event& front() const { return chunks_.front()->blocks.front()->front(); }
+  Event& front() { return ownBlock(0, 0).front(); }
+  const Event& back() const { return chunks_.back()->blocks.back()->back(); }
+  Event& back() {
+    const std::size_t c = chunks_.size() - 1;
+    return ownBlock(c, chunks_[c]->blocks.size() - 1).back();
+  }
 
   iterator begin() { return iterator(this, 0); }
   iterator end() { return iterator(this, size_); }
@@ -181,13 +206,22 @@ class BlockList {
   void push_back(Event&& e) { emplace_back(std::move(e)); }
   template <typename... Args>
   Event& emplace_back(Args&&... args) {
-    if (blocks_.empty() || blocks_.back()->size() >= kBlockSize) {
+    const bool lastBlockFull =
+        !chunks_.empty() && chunks_.back()->blocks.back()->size() >= BlockSize;
+    if (chunks_.empty() || (lastBlockFull && chunks_.back()->blocks.size() >= ChunkBlocks)) {
       starts_.push_back(size_);
-      blocks_.push_back(std::make_shared<Block>());
-      blocks_.back()->reserve(kBlockSize);
+      chunks_.push_back(std::make_shared<Chunk>());
     }
+    const std::size_t c = chunks_.size() - 1;
+    Chunk& chunk = ownChunk(c);
+    if (chunk.blocks.empty() || chunk.blocks.back()->size() >= BlockSize) {
+      chunk.starts.push_back(chunk.size);
+      chunk.blocks.push_back(std::make_shared<Block>());
+      chunk.blocks.back()->reserve(BlockSize);
+    }
+    ++chunk.size;
     ++size_;
-    return ownBlock(blocks_.size() - 1).emplace_back(std::forward<Args>(args)...);
+    return ownBlock(c, chunk.blocks.size() - 1).emplace_back(std::forward<Args>(args)...);
   }
   void pop_back() { erase(end() - 1); }
 
@@ -197,14 +231,14 @@ class BlockList {
       emplace_back(std::move(e));
       return iterator(this, at);
     }
-    auto [b, o] = find(at);
-    if (blocks_[b]->size() >= kBlockSize) {
-      split(b);
-      std::tie(b, o) = find(at);
+    Place p = find(at);
+    if (block(p).size() >= BlockSize) {
+      split(p.chunk, p.block);
+      p = find(at);
     }
-    Block& block = ownBlock(b);
-    block.insert(block.begin() + static_cast<std::ptrdiff_t>(o), std::move(e));
-    shiftStarts(b + 1, 1);
+    Block& b = ownBlock(p.chunk, p.block);
+    b.insert(b.begin() + static_cast<std::ptrdiff_t>(p.offset), std::move(e));
+    resized(p.chunk, p.block + 1, 1);
     return iterator(this, at);
   }
   template <std::input_iterator It>
@@ -223,12 +257,12 @@ class BlockList {
       emplace_back();
   }
   void clear() {
-    blocks_.clear();
+    chunks_.clear();
     starts_.clear();
     size_ = 0;
   }
   void swap(BlockList& other) noexcept {
-    blocks_.swap(other.blocks_);
+    chunks_.swap(other.chunks_);
     starts_.swap(other.starts_);
     std::swap(size_, other.size_);
   }
@@ -250,7 +284,7 @@ class BlockList {
 
   friend bool operator==(const BlockList& a, const BlockList& b) {
     if (a.size_ != b.size_) return false;
-    if (a.blocks_ == b.blocks_) return true;
+    if (a.chunks_ == b.chunks_) return true;
     return std::equal(a.begin(), a.end(), b.begin());
   }
   friend bool operator==(const BlockList& a, const std::vector<Event>& b) {
@@ -258,51 +292,63 @@ class BlockList {
   }
 
  private:
-  // The block holding index i and the offset in it; (block count, 0) for the end.
-  std::pair<std::size_t, std::size_t> find(std::size_t i) const {
-    if (i >= size_) return {blocks_.size(), 0};
-    // Blocks are full after loading, so i / kBlockSize is the usual answer.
-    std::size_t b = std::min(i / kBlockSize, blocks_.size() - 1);
-    if (starts_[b] > i || (b + 1 < starts_.size() && starts_[b + 1] <= i)) {
-      b = static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), i) -
-                                   starts_.begin()) -
-          1;
-    }
-    return {b, i - starts_[b]};
+  // Whether no other list holds the chunk or block, so it may be written or moved from in place.
+  // The count is read relaxed; a copy may have been released on another thread (the playback's
+  // copy), and the fence orders that thread's last reads of it before our writes.
+  template <typename T>
+  static bool soleOwner(const std::shared_ptr<T>& p) {
+    if (p.use_count() != 1) return false;
+    std::atomic_thread_fence(std::memory_order_acquire);
+    return true;
   }
-  // Block b for writing: copied first when another list shares it.
-  Block& ownBlock(std::size_t b) {
-    if (blocks_[b].use_count() > 1) blocks_[b] = std::make_shared<Block>(*blocks_[b]);
-    return *blocks_[b];
+  // The place of index i; both levels are full after loading, so division usually finds it.
+  Place find(std::size_t i) const {
+    if (i >= size_) return {chunks_.size(), 0, 0};
+    const auto locate = [](const std::vector<std::size_t>& starts, std::size_t total,
+                           std::size_t at, std::size_t width) {
+      std::size_t k = std::min(at / width, starts.size() - 1);
+      const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : total;
+      if (starts[k] > at || end <= at) {
+        k = static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), at) -
+                                     starts.begin()) -
+            1;
+      }
+      return k;
+    };
+    const std::size_t c = locate(starts_, size_, i, BlockSize * ChunkBlocks);
+    const Chunk& chunk = *chunks_[c];
+    const std::size_t rel = i - starts_[c];
+    const std::size_t b = locate(chunk.starts, chunk.size, rel, BlockSize);
+    return {c, b, rel - chunk.starts[b]};
   }
-  void shiftStarts(std::size_t from, std::ptrdiff_t by) {
-    for (std::size_t b = from; b < starts_.size(); ++b)
-      starts_[b] = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(starts_[b]) + by);
-    size_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(size_) + by);
+  const Block& block(const Place& p) const { return *chunks_[p.chunk]->blocks[p.block]; }
+  // Chunk c for writing: copied first when another list shares it.
+  Chunk& ownChunk(std::size_t c) {
+    if (!soleOwner(chunks_[c])) chunks_[c] = std::make_shared<Chunk>(*chunks_[c]);
+    return *chunks_[c];
   }
-  // Block b becomes two halves.
-  void split(std::size_t b) {
-    const Block& whole = *blocks_[b];
-    const auto half = static_cast<std::ptrdiff_t>(whole.size() / 2);
-    auto second = std::make_shared<Block>();
-    second->reserve(kBlockSize);
-    auto first = std::make_shared<Block>();
-    first->reserve(kBlockSize);
-    if (blocks_[b].use_count() > 1) {
-      first->assign(whole.begin(), whole.begin() + half);
-      second->assign(whole.begin() + half, whole.end());
-    } else {
-      Block& own = *blocks_[b];
-      first->assign(std::make_move_iterator(own.begin()),
-                    std::make_move_iterator(own.begin() + half));
-      second->assign(std::make_move_iterator(own.begin() + half),
-                     std::make_move_iterator(own.end()));
-    }
-    const std::size_t secondStart = starts_[b] + static_cast<std::size_t>(half);
-    blocks_[b] = std::move(first);
-    blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(b) + 1, std::move(second));
-    starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(b) + 1, secondStart);
+  // Block b of chunk c for writing: the chunk and then the block copied first when shared.
+  Block& ownBlock(std::size_t c, std::size_t b) {
+    Chunk& chunk = ownChunk(c);
+    if (!soleOwner(chunk.blocks[b])) chunk.blocks[b] = std::make_shared<Block>(*chunk.blocks[b]);
+    return *chunk.blocks[b];
   }
+  // Chunk c (owned) grew or shrank by delta events, in the block before block fromBlock.
+  void resized(std::size_t c, std::size_t fromBlock, std::ptrdiff_t delta) {
+    const auto shift = [delta](std::size_t& v) {
+      v = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(v) + delta);
+    };
+    Chunk& chunk = *chunks_[c];
+    for (std::size_t k = fromBlock; k < chunk.starts.size(); ++k)
+      shift(chunk.starts[k]);
+    shift(chunk.size);
+    for (std::size_t k = c + 1; k < starts_.size(); ++k)
+      shift(starts_[k]);
+    shift(size_);
+  }
+  // Block b of chunk c becomes two halves; a chunk grown past its width becomes two as well.
+  void split(std::size_t c, std::size_t b);
+  void splitChunk(std::size_t c);
   void assign(std::vector<Event> events) {
     clear();
     for (Event& e : events)
@@ -310,41 +356,106 @@ class BlockList {
   }
   [[noreturn]] static const Event& outOfRange();
 
-  std::vector<std::shared_ptr<Block>> blocks_;  // never an empty block
-  std::vector<std::size_t> starts_;             // index of each block's first event
+  std::vector<std::shared_ptr<Chunk>> chunks_;  // never an empty chunk
+  std::vector<std::size_t> starts_;             // index of each chunk's first event
   std::size_t size_ = 0;
 };
 
-template <typename Event>
-auto BlockList<Event>::erase(const_iterator first, const_iterator last) -> iterator {
+template <typename Event, std::size_t BlockSize, std::size_t ChunkBlocks>
+void BlockList<Event, BlockSize, ChunkBlocks>::split(std::size_t c, std::size_t b) {
+  Chunk& chunk = ownChunk(c);
+  const Block& whole = *chunk.blocks[b];
+  const auto half = static_cast<std::ptrdiff_t>(whole.size() / 2);
+  auto second = std::make_shared<Block>();
+  second->reserve(BlockSize);
+  auto first = std::make_shared<Block>();
+  first->reserve(BlockSize);
+  if (!soleOwner(chunk.blocks[b])) {
+    first->assign(whole.begin(), whole.begin() + half);
+    second->assign(whole.begin() + half, whole.end());
+  } else {
+    Block& own = *chunk.blocks[b];
+    first->assign(std::make_move_iterator(own.begin()),
+                  std::make_move_iterator(own.begin() + half));
+    second->assign(std::make_move_iterator(own.begin() + half), std::make_move_iterator(own.end()));
+  }
+  const std::size_t secondStart = chunk.starts[b] + static_cast<std::size_t>(half);
+  const auto at = static_cast<std::ptrdiff_t>(b) + 1;
+  chunk.blocks[b] = std::move(first);
+  chunk.blocks.insert(chunk.blocks.begin() + at, std::move(second));
+  chunk.starts.insert(chunk.starts.begin() + at, secondStart);
+  if (chunk.blocks.size() > ChunkBlocks) splitChunk(c);
+}
+
+template <typename Event, std::size_t BlockSize, std::size_t ChunkBlocks>
+void BlockList<Event, BlockSize, ChunkBlocks>::splitChunk(std::size_t c) {
+  Chunk& whole = ownChunk(c);
+  const std::size_t half = whole.blocks.size() / 2;
+  const std::size_t base = whole.starts[half];
+  const auto from = static_cast<std::ptrdiff_t>(half);
+  Chunk tail{.blocks = {std::make_move_iterator(whole.blocks.begin() + from),
+                        std::make_move_iterator(whole.blocks.end())},
+             .starts = {},
+             .size = whole.size - base};
+  for (std::size_t k = half; k < whole.starts.size(); ++k)
+    tail.starts.push_back(whole.starts[k] - base);
+  auto second = std::make_shared<Chunk>(std::move(tail));
+  whole.blocks.resize(half);
+  whole.starts.resize(half);
+  whole.size = base;
+  const auto at = static_cast<std::ptrdiff_t>(c) + 1;
+  chunks_.insert(chunks_.begin() + at, std::move(second));
+  starts_.insert(starts_.begin() + at, starts_[c] + base);
+}
+
+template <typename Event, std::size_t BlockSize, std::size_t ChunkBlocks>
+auto BlockList<Event, BlockSize, ChunkBlocks>::erase(const_iterator first, const_iterator last)
+    -> iterator {
   const std::size_t from = first.index_;
   std::size_t count = last.index_ - from;
   while (count > 0) {
-    const auto [b, o] = find(from);
-    const std::size_t here = std::min(count, blocks_[b]->size() - o);
-    if (here == blocks_[b]->size()) {
-      blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(b));
-      starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(b));
-      shiftStarts(b, -static_cast<std::ptrdiff_t>(here));
+    const Place p = find(from);
+    const std::size_t chunkSize = chunks_[p.chunk]->size;
+    if (p.block == 0 && p.offset == 0 && count >= chunkSize) {
+      // The whole chunk goes; others may still share it.
+      const auto c = static_cast<std::ptrdiff_t>(p.chunk);
+      chunks_.erase(chunks_.begin() + c);
+      starts_.erase(starts_.begin() + c);
+      for (std::size_t k = p.chunk; k < starts_.size(); ++k)
+        starts_[k] -= chunkSize;
+      size_ -= chunkSize;
+      count -= chunkSize;
+      continue;
+    }
+    const std::size_t blockSize = block(p).size();
+    const std::size_t here = std::min(count, blockSize - p.offset);
+    Chunk& chunk = ownChunk(p.chunk);
+    if (here == blockSize) {
+      const auto b = static_cast<std::ptrdiff_t>(p.block);
+      chunk.blocks.erase(chunk.blocks.begin() + b);
+      chunk.starts.erase(chunk.starts.begin() + b);
+      // The blocks after it now start at p.block.
+      resized(p.chunk, p.block, -static_cast<std::ptrdiff_t>(here));
     } else {
-      Block& block = ownBlock(b);
-      const auto begin = block.begin() + static_cast<std::ptrdiff_t>(o);
-      block.erase(begin, begin + static_cast<std::ptrdiff_t>(here));
-      shiftStarts(b + 1, -static_cast<std::ptrdiff_t>(here));
+      Block& own = ownBlock(p.chunk, p.block);
+      const auto begin = own.begin() + static_cast<std::ptrdiff_t>(p.offset);
+      own.erase(begin, begin + static_cast<std::ptrdiff_t>(here));
+      resized(p.chunk, p.block + 1, -static_cast<std::ptrdiff_t>(here));
     }
     count -= here;
   }
   return iterator(this, from);
 }
 
-template <typename Event>
-const Event& BlockList<Event>::outOfRange() {
+template <typename Event, std::size_t BlockSize, std::size_t ChunkBlocks>
+const Event& BlockList<Event, BlockSize, ChunkBlocks>::outOfRange() {
   throw std::out_of_range("event index out of range");
 }
 
 // Lets unqualified erase_if(list, pred) read as it does on a vector.
-template <typename Event, typename Pred>
-std::size_t erase_if(BlockList<Event>& list, Pred pred) {  // NOLINT(readability-identifier-naming)
+template <typename Event, std::size_t BlockSize, std::size_t ChunkBlocks, typename Pred>
+std::size_t erase_if(BlockList<Event, BlockSize, ChunkBlocks>& list,
+                     Pred pred) {  // NOLINT(readability-identifier-naming)
   return list.eraseIf(pred);
 }
 

@@ -90,7 +90,7 @@ void CkanataDoc::rebuildRows() {
 }
 
 void CkanataDoc::rebuildNoteObjects() {
-  noteObjects_ = buildNoteObjects(score_, currentTrack_, rows_);
+  noteObjects_ = NoteObjectList(buildNoteObjects(score_, currentTrack_, rows_));
 }
 
 void CkanataDoc::selectTrack(int32_t index) {
@@ -204,31 +204,44 @@ void CkanataDoc::pushUndo(std::string_view stepName) {
 namespace {
 
 // Undoing a field write leaves every event in its place, so the edited note still names the
-// same note and the property panel keeps showing it, now with the restored value.
-bool sameEventPlaces(const Score& a, const Score& b) {
+// same note and the property panel keeps showing it, now with the restored value. A step with a
+// splice changed only the events it names, so only those are compared.
+bool sameEventPlaces(const Score& from, const Score& to, const std::optional<EventSplice>& splice) {
   const auto samePlace = [](const ScoreEvent& x, const ScoreEvent& y) {
     return x.track == y.track && x.pos == y.pos && x.len == y.len && x.type == y.type &&
            x.items.size() == y.items.size();
   };
-  return a.tracks.size() == b.tracks.size() && std::ranges::equal(a.events, b.events, samePlace);
+  if (!splice) {
+    return from.tracks.size() == to.tracks.size() &&
+           std::ranges::equal(from.events, to.events, samePlace);
+  }
+  if (splice->endBefore != splice->endAfter || splice->endAfter > from.events.size() ||
+      splice->endAfter > to.events.size()) {
+    return false;
+  }
+  for (std::size_t i = splice->first; i < splice->endAfter; ++i) {
+    if (!samePlace(from.events[i], to.events[i])) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 void CkanataDoc::undo() {
   if (!undo_.canUndo()) return;
-  const bool keepEditedNote = sameEventPlaces(score_, undo_.undoScore());
-  UndoHistory::Step step = undo_.undo(std::move(score_));
-  std::optional<EventSplice> splice = step.splice;
+  std::optional<EventSplice> splice = undo_.undoSplice();
   if (splice) splice = splice->reversed();
+  const bool keepEditedNote = sameEventPlaces(score_, undo_.undoScore(), splice);
+  UndoHistory::Step step = undo_.undo(std::move(score_));
   restore(std::move(step.score), splice, keepEditedNote);
 }
 
 void CkanataDoc::redo() {
   if (!undo_.canRedo()) return;
-  const bool keepEditedNote = sameEventPlaces(score_, undo_.redoScore());
+  const std::optional<EventSplice> splice = undo_.redoSplice();
+  const bool keepEditedNote = sameEventPlaces(score_, undo_.redoScore(), splice);
   UndoHistory::Step step = undo_.redo(std::move(score_));
-  restore(std::move(step.score), step.splice, keepEditedNote);
+  restore(std::move(step.score), splice, keepEditedNote);
 }
 
 void CkanataDoc::restore(Score score, const std::optional<EventSplice>& splice,
@@ -242,13 +255,15 @@ void CkanataDoc::restore(Score score, const std::optional<EventSplice>& splice,
     eventsOrdered_ = splice->ordered;
     spliceNoteObjects(noteObjects_, score_, currentTrack_, rows_, splice->first, splice->endBefore,
                       splice->endAfter);
-  } else {
-    if (!score_.hasTrack(currentTrack_)) currentTrack_ = std::max(0, currentTrack_ - 1);
-    eventsOrdered_ = isOrdered(score_.events);
-    rebuildRows();
-    rebuildNoteObjects();
+    // The step changed only events: the views redraw what its edit touched, as after the edit.
+    notify(splice->change);
+    return;
   }
-  // Views redraw everything after an undo, as they always have.
+  if (!score_.hasTrack(currentTrack_)) currentTrack_ = std::max(0, currentTrack_ - 1);
+  eventsOrdered_ = isOrdered(score_.events);
+  rebuildRows();
+  rebuildNoteObjects();
+  // Tracks, tunings or lists may have changed: the views redraw everything.
   notify({.scoreChanged = true,
           .rowsRebuilt = true,
           .trackChanged = true,

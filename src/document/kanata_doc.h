@@ -17,6 +17,7 @@
 #include "core/result.h"
 #include "core/score.h"
 #include "document/document_change.h"
+#include "document/note_object_list.h"
 #include "document/note_objects.h"
 #include "document/playback_state.h"
 #include "document/undo_history.h"
@@ -58,7 +59,8 @@ class CkanataDoc {
   int32_t currentTrack() const { return currentTrack_; }
   const Track& currentTrackRecord() const;
   const RowTable& rows() const { return rows_; }
-  const std::vector<NoteObject>& noteObjects() const { return noteObjects_; }
+  // The current track's note objects in event order (read by value).
+  const NoteObjectList& noteObjects() const { return noteObjects_; }
   // The first tuning entry of a track in list order, or none.
   const TuningEntry* firstTuning(int32_t track) const;
   const FileVersion& programVersion() const { return programVersion_; }
@@ -130,8 +132,8 @@ class CkanataDoc {
  private:
   void load(LoadedScore loaded);
   // The score an undo or redo brings back replaces the current one. With the splice that leads
-  // to it, only what the splice names is redone; without, everything. The edited note stays
-  // only when asked (every event kept its place).
+  // to it, only what the splice names is redone and the views hear of its track and Ticks;
+  // without, everything. The edited note stays only when asked (every event kept its place).
   void restore(Score score, const std::optional<EventSplice>& splice, bool keepEditedNote);
   // Follows an edit of events alone: note objects, the undo step's splice and the views.
   void eventsSpliced(EventSplice splice);
@@ -145,7 +147,7 @@ class CkanataDoc {
   Score score_;
   int32_t currentTrack_ = 0;
   RowTable rows_;
-  std::vector<NoteObject> noteObjects_;
+  NoteObjectList noteObjects_;
   UndoHistory undo_;
   std::vector<std::size_t> queuedRemovals_;
   std::vector<ScoreEvent> queuedInsertions_;

@@ -1,6 +1,9 @@
 #include "document/note_objects.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "document/note_object_list.h"
 
 namespace kanata {
 
@@ -58,18 +61,12 @@ std::vector<NoteObject> buildNoteObjects(const Score& score, int32_t track, cons
   return objects;
 }
 
-void spliceNoteObjects(std::vector<NoteObject>& objects, const Score& score, int32_t track,
+void spliceNoteObjects(NoteObjectList& objects, const Score& score, int32_t track,
                        const RowTable& table, std::size_t first, std::size_t endBefore,
                        std::size_t endAfter) {
-  const auto byEvent = [](const NoteObject& o, std::size_t event) { return o.ref.event < event; };
-  const auto lo = std::lower_bound(objects.begin(), objects.end(), first, byEvent);
-  const auto hi = std::lower_bound(lo, objects.end(), endBefore, byEvent);
-  for (auto it = hi; it != objects.end(); ++it)
-    it->ref.event = it->ref.event - endBefore + endAfter;
   std::vector<NoteObject> fresh;
   addObjects(fresh, score, track, table, first, endAfter);
-  const auto at = objects.erase(lo, hi);
-  objects.insert(at, fresh.begin(), fresh.end());
+  objects.splice(first, endBefore, endAfter, std::move(fresh));
 }
 
 }  // namespace kanata

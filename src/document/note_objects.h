@@ -22,6 +22,7 @@ struct NoteRef {
 struct NoteObject {
   NoteRef ref;
   int32_t row = -1;  // −1 when no row writes the note's values (a value from a file)
+  bool operator==(const NoteObject&) const = default;
 };
 
 // The row an event's sub-note sits on: the first row of the event's symbol kind whose values,
@@ -31,10 +32,12 @@ int32_t rowOfNote(const RowTable& table, const ScoreEvent& event, int32_t subNot
 // Objects for every event of the track, in event-list order.
 std::vector<NoteObject> buildNoteObjects(const Score& score, int32_t track, const RowTable& table);
 
+class NoteObjectList;
+
 // Brings objects built for the list before an edit up to the score after it, when the edit made
 // events [first, endBefore) into events [first, endAfter): the objects of those events are made
 // anew and the later ones renumbered, so the cost follows the edit rather than the track.
-void spliceNoteObjects(std::vector<NoteObject>& objects, const Score& score, int32_t track,
+void spliceNoteObjects(NoteObjectList& objects, const Score& score, int32_t track,
                        const RowTable& table, std::size_t first, std::size_t endBefore,
                        std::size_t endAfter);
 

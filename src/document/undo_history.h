@@ -51,6 +51,10 @@ class UndoHistory {
   // The scores undo and redo would bring back. Call only when canUndo() / canRedo().
   const Score& undoScore() const { return undo_.back().score; }
   const Score& redoScore() const { return redo_.back().score; }
+  // How the step undo or redo would take back or bring back changed the events (from its
+  // "before" to its "after"); none when it changed more. Call only when canUndo() / canRedo().
+  const std::optional<EventSplice>& undoSplice() const { return undo_.back().splice; }
+  const std::optional<EventSplice>& redoSplice() const { return redo_.back().splice; }
 
   // The score before the last edit, with current kept for redo. Call only when canUndo().
   Step undo(Score current) {

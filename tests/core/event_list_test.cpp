@@ -11,18 +11,22 @@ namespace kanata {
 namespace {
 
 using Ints = BlockList<int>;
+// Tiny blocks and chunks, so the edits split, empty and drop both levels many times over.
+using TinyInts = BlockList<int, 4, 3>;
 
-std::vector<int> contents(const Ints& list) {
+template <typename List>
+std::vector<int> contents(const List& list) {
   return std::vector<int>(list.begin(), list.end());
 }
 
 // Random edits applied alike to the block list and a plain vector; copies taken along the way
 // must keep what they held when taken, however the original is edited afterwards.
-TEST(BlockList, FollowsAVectorThroughRandomEditsAndCopiesStayUnchanged) {
-  std::mt19937 rng(5);
-  Ints list;
+template <typename List>
+void followAVector(unsigned seed) {
+  std::mt19937 rng(seed);
+  List list;
   std::vector<int> model;
-  std::vector<std::pair<Ints, std::vector<int>>> copies;
+  std::vector<std::pair<List, std::vector<int>>> copies;
   int next = 0;
   for (int step = 0; step < 20000; ++step) {
     const auto pick = [&](std::size_t n) { return n == 0 ? 0 : rng() % n; };
@@ -80,7 +84,33 @@ TEST(BlockList, FollowsAVectorThroughRandomEditsAndCopiesStayUnchanged) {
     ASSERT_EQ(std::as_const(list)[i], model[i]) << i;
   for (const auto& [copy, held] : copies)
     EXPECT_EQ(contents(copy), held);
-  EXPECT_GT(model.size(), Ints::kBlockSize * 4);  // the edits spanned many blocks
+  EXPECT_GT(model.size(), List::kBlockSize * 4);  // the edits spanned many blocks
+}
+
+TEST(BlockList, FollowsAVectorThroughRandomEditsAndCopiesStayUnchanged) {
+  followAVector<Ints>(5);
+  followAVector<TinyInts>(6);
+}
+
+// Every position reached by stepping, jumping and indexing names the same element, across the
+// joins of blocks and chunks of a list that edits left uneven.
+TEST(BlockList, IteratorsCrossBlockAndChunkJoins) {
+  TinyInts list;
+  std::vector<int> model;
+  std::mt19937 rng(3);
+  for (int v = 0; v < 400; ++v) {
+    const std::size_t at = model.empty() ? 0 : rng() % (model.size() + 1);
+    list.insert(list.cbegin() + static_cast<std::ptrdiff_t>(at), v);
+    model.insert(model.begin() + static_cast<std::ptrdiff_t>(at), v);
+  }
+  auto it = list.cbegin();
+  for (std::size_t i = 0; i < model.size(); ++i, ++it) {
+    ASSERT_EQ(*it, model[i]) << i;
+    ASSERT_EQ(*(list.cbegin() + static_cast<std::ptrdiff_t>(i)), model[i]) << i;
+  }
+  EXPECT_EQ(it, list.cend());
+  for (std::size_t i = model.size(); i-- > 0;)
+    ASSERT_EQ(*--it, model[i]) << i;
 }
 
 TEST(BlockList, IteratorsWorkWithTheStandardAlgorithms) {

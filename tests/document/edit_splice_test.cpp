@@ -23,7 +23,7 @@ Score deepCopy(const Score& score) {
 void expectFreshNoteObjects(const CkanataDoc& doc, const char* after) {
   const std::vector<NoteObject> fresh =
       buildNoteObjects(doc.score(), doc.currentTrack(), doc.rows());
-  const std::vector<NoteObject>& kept = doc.noteObjects();
+  const NoteObjectList& kept = doc.noteObjects();
   ASSERT_EQ(kept.size(), fresh.size()) << after;
   for (std::size_t i = 0; i < fresh.size(); ++i) {
     ASSERT_EQ(kept[i].ref, fresh[i].ref) << after << " object " << i;

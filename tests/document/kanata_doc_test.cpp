@@ -326,8 +326,9 @@ TEST(CkanataDocViews, ListenersHearWhatChanged) {
   EXPECT_EQ(heard.size(), 2u);
 }
 
-// A commit names the track and the Ticks its removed and inserted events lay over; any other
-// change names everything, and the song information nothing a strip shows.
+// A commit, and the undo and redo of one, name the track and the Ticks its removed and inserted
+// events lay over; any other change names everything, and the song information nothing a strip
+// shows.
 TEST(CkanataDocViews, ACommitSaysWhereItChangedTheScore) {
   CkanataDoc doc(kVersion);
   std::vector<DocumentChange> heard;
@@ -362,8 +363,19 @@ TEST(CkanataDocViews, ACommitSaysWhereItChangedTheScore) {
   doc.commit();
   EXPECT_EQ(last(), (Touched{kAllTracks, {40, 51}}));
 
+  // Undo and redo name what the step's edit touched.
+  doc.undo();
+  EXPECT_EQ(last(), (Touched{kAllTracks, {40, 51}}));
+  doc.undo();
+  EXPECT_EQ(last(), (Touched{2, {50, 51}}));
+  EXPECT_FALSE(heard.back().trackChanged);
+  doc.redo();
+  EXPECT_EQ(last(), (Touched{2, {50, 51}}));
+  // A step that changed a track brings everything back.
+  ASSERT_TRUE(doc.addTrack(kKindKoto, 0, 0, "箏").ok());
   doc.undo();
   EXPECT_EQ(last(), (Touched{kAllTracks, TickRange::everything()}));
+  EXPECT_TRUE(heard.back().trackChanged);
   doc.scoreEdited(false, true);
   EXPECT_EQ(last(), (Touched{kAllTracks, TickRange::everything()}));
   doc.setSongInfo({"t", "", "", ""});

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "app/grid/grid_paint.h"
@@ -40,13 +41,13 @@ bool isRestRow(const CkanataDoc& doc, int32_t row) {
 }
 
 // The note object of a reference; the objects are in reference order.
-const NoteObject* objectOf(const CkanataDoc& doc, NoteRef ref) {
+std::optional<NoteObject> objectOf(const CkanataDoc& doc, NoteRef ref) {
   const auto& objects = doc.noteObjects();
   const auto at = std::lower_bound(
       objects.begin(), objects.end(), ref,
       [](const NoteObject& object, const NoteRef& wanted) { return object.ref < wanted; });
-  if (at == objects.end() || at->ref != ref) return nullptr;
-  return &*at;
+  if (at == objects.end() || at->ref != ref) return std::nullopt;
+  return *at;
 }
 
 }  // namespace
@@ -205,8 +206,8 @@ void CkanataViewEdit::startDrag(const CkanataRectTracker& tracker, GridPoint at,
   std::size_t dragged = 0;
   const auto& events = doc_.score().events;
   for (const NoteRef& ref : refs) {
-    const NoteObject* object = objectOf(doc_, ref);
-    if (object == nullptr || object->row < 0 || ref.event >= events.size()) continue;
+    const std::optional<NoteObject> object = objectOf(doc_, ref);
+    if (!object || object->row < 0 || ref.event >= events.size()) continue;
     if (ref == pressedNote_) dragged = objects.size();
     objects.push_back({&events[ref.event], ref.subNote, object->row});
     dragRefs_.push_back(ref);
