@@ -63,7 +63,7 @@ TEST(TrackParts, EveryHeldPartIsThePartMadeAfresh) {
            const std::size_t i = pick();
            ScoreEvent e = doc.score().events[i];
            e.tieShape = 1 - e.tieShape;
-           e.text += "x";
+           e.text = e.text.str() + "x";
            doc.updateEvent(i, std::move(e), "write", true);
          }},
         {"append past the end",
