@@ -95,10 +95,7 @@ std::variant<Score, int> loadScoreWithTrack(std::string_view command, std::strin
                                             int32_t track, std::string_view usage,
                                             std::ostream& err) {
   auto loaded = loadKntFile(std::string(path), programFileVersion());
-  if (!loaded) {
-    printFailure(err, loaded.failure());
-    return kExitFailure;
-  }
+  if (!succeeded(loaded, err)) return kExitFailure;
   if (!checkTrackOption(command, loaded->score, track, err)) {
     err << usage;
     return kExitUsage;

@@ -112,10 +112,7 @@ int commandConvert(std::span<const std::string_view> args, std::ostream&, std::o
   }
 
   CkanataDoc doc;
-  if (auto opened = doc.open(std::string(options->in)); !opened) {
-    printFailure(err, opened.failure());
-    return kExitFailure;
-  }
+  if (!succeeded(doc.open(std::string(options->in)), err)) return kExitFailure;
   if (!checkTrackOption("convert", doc.score(), *options->track, err)) {
     err << kUsage;
     return kExitUsage;
@@ -125,14 +122,8 @@ int commandConvert(std::span<const std::string_view> args, std::ostream&, std::o
   request->name = options->name;
 
   const auto converted = runConversionCommand(doc, *request);
-  if (!converted) {
-    printFailure(err, converted.failure());
-    return kExitFailure;
-  }
-  if (auto saved = doc.saveAs(std::string(options->out)); !saved) {
-    printFailure(err, saved.failure());
-    return kExitFailure;
-  }
+  if (!succeeded(converted, err)) return kExitFailure;
+  if (!succeeded(doc.saveAs(std::string(options->out)), err)) return kExitFailure;
   if (converted->leftOut) {
     printFailure(err, Failure{kStrConvertLeftOut, ""});
     for (const LeftOutEntry& entry : converted->leftOutNotes)

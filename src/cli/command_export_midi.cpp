@@ -26,10 +26,7 @@ int commandExportMidi(std::span<const std::string_view> args, std::ostream&, std
     return kExitUsage;
   }
   auto loaded = loadKntFile(std::string(files[0]), programFileVersion());
-  if (!loaded) {
-    printFailure(err, loaded.failure());
-    return kExitFailure;
-  }
+  if (!succeeded(loaded, err)) return kExitFailure;
   auto saved = saveSmfFile(std::string(files[1]), loaded->score, pitchBend);
   if (!saved) {
     err << "kanata-cli export-midi: " << saved.failure().detail << '\n';

@@ -17,10 +17,7 @@ int commandExportMusicXml(std::span<const std::string_view> args, std::ostream&,
     return kExitUsage;
   }
   auto loaded = loadKntFile(std::string(args[0]), programFileVersion());
-  if (!loaded) {
-    printFailure(err, loaded.failure());
-    return kExitFailure;
-  }
+  if (!succeeded(loaded, err)) return kExitFailure;
   if (auto saved = saveMusicXmlFile(std::string(args[1]), loaded->score); !saved) {
     err << "kanata-cli export-musicxml: " << saved.failure().detail << '\n';
     return kExitFailure;

@@ -52,25 +52,16 @@ int commandImportMidi(std::span<const std::string_view> args, std::ostream&, std
     return kExitUsage;
   }
   CkanataDoc doc;
-  if (auto opened = doc.open(std::string(options->in)); !opened) {
-    printFailure(err, opened.failure());
-    return kExitFailure;
-  }
+  if (!succeeded(doc.open(std::string(options->in)), err)) return kExitFailure;
   // The command does nothing on a full score, before it asks for a file.
   if (doc.trackCount() >= kMaxTracks) {
     printFailure(err, Failure{kStrTrackLimit, "the score has 15 tracks"});
     return kExitFailure;
   }
   const auto bytes = loadSmfFile(std::string(options->midi));
-  if (!bytes) {
-    printFailure(err, bytes.failure());
-    return kExitFailure;
-  }
+  if (!succeeded(bytes, err)) return kExitFailure;
   const auto scan = scanMidiFile(bytes.value());
-  if (!scan) {
-    printFailure(err, scan.failure());
-    return kExitFailure;
-  }
+  if (!succeeded(scan, err)) return kExitFailure;
 
   const int32_t line = options->entry.value_or(1);
   const std::size_t lines = midiTrackChoices(scan.value()).size();
@@ -83,14 +74,8 @@ int commandImportMidi(std::span<const std::string_view> args, std::ostream&, std
   }
   const int32_t window = options->window.value_or(defaultMidiWindow(scan.value(), choice->entry));
 
-  if (auto imported = importMidiTrack(doc, bytes.value(), *choice, window); !imported) {
-    printFailure(err, imported.failure());
-    return kExitFailure;
-  }
-  if (auto saved = doc.saveAs(std::string(options->out)); !saved) {
-    printFailure(err, saved.failure());
-    return kExitFailure;
-  }
+  if (!succeeded(importMidiTrack(doc, bytes.value(), *choice, window), err)) return kExitFailure;
+  if (!succeeded(doc.saveAs(std::string(options->out)), err)) return kExitFailure;
   return kExitOk;
 }
 

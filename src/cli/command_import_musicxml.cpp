@@ -68,24 +68,15 @@ int commandImportMusicXml(std::span<const std::string_view> args, std::ostream&,
     return kExitUsage;
   }
   CkanataDoc doc;
-  if (auto opened = doc.open(std::string(options->in)); !opened) {
-    printFailure(err, opened.failure());
-    return kExitFailure;
-  }
+  if (!succeeded(doc.open(std::string(options->in)), err)) return kExitFailure;
   if (doc.trackCount() + (options->lyrics ? 2 : 1) > kMaxTracks) {
     printFailure(err, Failure{kStrTrackLimit, "the score has no room for the imported tracks"});
     return kExitFailure;
   }
   const auto bytes = loadMusicXmlFile(std::string(options->file));
-  if (!bytes) {
-    printFailure(err, bytes.failure());
-    return kExitFailure;
-  }
+  if (!succeeded(bytes, err)) return kExitFailure;
   const auto score = readMusicXml(bytes.value());
-  if (!score) {
-    printFailure(err, score.failure());
-    return kExitFailure;
-  }
+  if (!succeeded(score, err)) return kExitFailure;
   const std::vector<MusicXmlPartChoice> choices = musicXmlPartChoices(score.value());
   const int32_t part = *options->part;
   if (part < 1 || static_cast<std::size_t>(part) > choices.size()) {
@@ -96,14 +87,8 @@ int commandImportMusicXml(std::span<const std::string_view> args, std::ostream&,
   const MusicXmlPartChoice& choice = choices[static_cast<std::size_t>(part - 1)];
   const int32_t window = options->window.value_or(defaultMusicXmlWindow(choice));
   auto imported = importMusicXmlPart(doc, score.value(), choice, window, options->lyrics);
-  if (!imported) {
-    printFailure(err, imported.failure());
-    return kExitFailure;
-  }
-  if (auto saved = doc.saveAs(std::string(options->out)); !saved) {
-    printFailure(err, saved.failure());
-    return kExitFailure;
-  }
+  if (!succeeded(imported, err)) return kExitFailure;
+  if (!succeeded(doc.saveAs(std::string(options->out)), err)) return kExitFailure;
   // As a conversion does: the result is written, and what was left out is said.
   if (const std::string message = musicXmlImportMessage(imported.value()); !message.empty()) {
     err << message << '\n';

@@ -36,10 +36,7 @@ int commandInfo(std::span<const std::string_view> args, std::ostream& out, std::
     return kExitUsage;
   }
   auto loaded = loadKntFile(std::string(args[0]), programFileVersion());
-  if (!loaded) {
-    printFailure(err, loaded.failure());
-    return kExitFailure;
-  }
+  if (!succeeded(loaded, err)) return kExitFailure;
   const Score& score = loaded->score;
   const auto count = [](const auto& list) { return static_cast<int64_t>(list.size()); };
   out << JsonObject()

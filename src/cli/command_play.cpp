@@ -93,10 +93,7 @@ int commandPlay(std::span<const std::string_view> args, std::ostream& out, std::
   }
 
   auto loaded = loadKntFile(std::string(*options->file), programFileVersion());
-  if (!loaded) {
-    printFailure(err, loaded.failure());
-    return kExitFailure;
-  }
+  if (!succeeded(loaded, err)) return kExitFailure;
   auto opened = openMidiOutput(options->output);
   if (!opened) {
     err << "kanata-cli play: " << opened.failure().detail << '\n';

@@ -48,10 +48,7 @@ int commandRenderAudio(std::span<const std::string_view> args, std::ostream&, st
   }
 
   auto loaded = loadKntFile(std::string(files[0]), programFileVersion());
-  if (!loaded) {
-    printFailure(err, loaded.failure());
-    return kExitFailure;
-  }
+  if (!succeeded(loaded, err)) return kExitFailure;
   const PlaybackSchedule schedule =
       buildPlaybackSchedule(loaded->score, practice, loaded->currentTrack);
   if (schedule.truncated) {

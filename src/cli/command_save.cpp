@@ -10,16 +10,10 @@ int commandSave(std::span<const std::string_view> args, std::ostream&, std::ostr
     return kExitUsage;
   }
   auto loaded = loadKntFile(std::string(args[0]), programFileVersion());
-  if (!loaded) {
-    printFailure(err, loaded.failure());
-    return kExitFailure;
-  }
+  if (!succeeded(loaded, err)) return kExitFailure;
   auto saved =
       saveKntFile(std::string(args[1]), loaded->score, loaded->currentTrack, programFileVersion());
-  if (!saved) {
-    printFailure(err, saved.failure());
-    return kExitFailure;
-  }
+  if (!succeeded(saved, err)) return kExitFailure;
   return kExitOk;
 }
 

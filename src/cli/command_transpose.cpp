@@ -56,22 +56,14 @@ int commandTranspose(std::span<const std::string_view> args, std::ostream&, std:
     return kExitUsage;
   }
   CkanataDoc doc;
-  if (auto opened = doc.open(std::string(options->in)); !opened) {
-    printFailure(err, opened.failure());
-    return kExitFailure;
-  }
+  if (!succeeded(doc.open(std::string(options->in)), err)) return kExitFailure;
   if (!checkTrackOption("transpose", doc.score(), *options->track, err)) {
     err << kUsage;
     return kExitUsage;
   }
-  if (auto moved = runTranspositionCommand(doc, *options->track, *options->steps); !moved) {
-    printFailure(err, moved.failure());
+  if (!succeeded(runTranspositionCommand(doc, *options->track, *options->steps), err))
     return kExitFailure;
-  }
-  if (auto saved = doc.saveAs(std::string(options->out)); !saved) {
-    printFailure(err, saved.failure());
-    return kExitFailure;
-  }
+  if (!succeeded(doc.saveAs(std::string(options->out)), err)) return kExitFailure;
   return kExitOk;
 }
 

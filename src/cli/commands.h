@@ -13,6 +13,14 @@ namespace kanata::cli {
 // Prints a failure as the user would see it: the program's message, then the detail.
 void printFailure(std::ostream& err, const Failure& failure);
 
+// Whether result holds a value; when it does not, its failure is printed.
+template <typename T>
+bool succeeded(const Result<T>& result, std::ostream& err) {
+  if (result) return true;
+  printFailure(err, result.failure());
+  return false;
+}
+
 // The score a command reads from path to work on its --track. When the file cannot be read or
 // has no such track, says why on err (with usage after a usage error) and gives the exit status.
 std::variant<Score, int> loadScoreWithTrack(std::string_view command, std::string_view path,

@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/run_index.h"
+
 namespace kanata {
 
 // Blocks hold at most BlockSize events; runs of up to ChunkBlocks blocks form chunks that lists
@@ -279,6 +281,11 @@ class BlockList {
     if (kept.size() != before) assign(std::move(kept));
     return before - size_;
   }
+  // How many leading and trailing events this list and other hold in the very same storage (so
+  // they are the same events). Shared chunks and blocks are skipped whole, so lists that differ
+  // by an edit are compared in time proportional to their chunk and block counts.
+  std::size_t sharedPrefix(const BlockList& other) const { return shared(other, false); }
+  std::size_t sharedSuffix(const BlockList& other) const { return shared(other, true); }
   // The events as one plain vector (a copy).
   std::vector<Event> toVector() const { return std::vector<Event>(begin(), end()); }
 
@@ -304,21 +311,10 @@ class BlockList {
   // The place of index i; both levels are full after loading, so division usually finds it.
   Place find(std::size_t i) const {
     if (i >= size_) return {chunks_.size(), 0, 0};
-    const auto locate = [](const std::vector<std::size_t>& starts, std::size_t total,
-                           std::size_t at, std::size_t width) {
-      std::size_t k = std::min(at / width, starts.size() - 1);
-      const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : total;
-      if (starts[k] > at || end <= at) {
-        k = static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), at) -
-                                     starts.begin()) -
-            1;
-      }
-      return k;
-    };
-    const std::size_t c = locate(starts_, size_, i, BlockSize * ChunkBlocks);
+    const std::size_t c = runHolding(starts_, size_, i, BlockSize * ChunkBlocks);
     const Chunk& chunk = *chunks_[c];
     const std::size_t rel = i - starts_[c];
-    const std::size_t b = locate(chunk.starts, chunk.size, rel, BlockSize);
+    const std::size_t b = runHolding(chunk.starts, chunk.size, rel, BlockSize);
     return {c, b, rel - chunk.starts[b]};
   }
   const Block& block(const Place& p) const { return *chunks_[p.chunk]->blocks[p.block]; }
@@ -354,6 +350,7 @@ class BlockList {
     for (Event& e : events)
       emplace_back(std::move(e));
   }
+  std::size_t shared(const BlockList& other, bool fromEnd) const;
   [[noreturn]] static const Event& outOfRange();
 
   std::vector<std::shared_ptr<Chunk>> chunks_;  // never an empty chunk
@@ -445,6 +442,44 @@ auto BlockList<Event, BlockSize, ChunkBlocks>::erase(const_iterator first, const
     count -= here;
   }
   return iterator(this, from);
+}
+
+template <typename Event, std::size_t BlockSize, std::size_t ChunkBlocks>
+std::size_t BlockList<Event, BlockSize, ChunkBlocks>::shared(const BlockList& other,
+                                                             bool fromEnd) const {
+  // Events at one address lie in one block object at one offset; walking both lists from the
+  // same end, the shared run ends at the first pair of blocks that are not the same object.
+  const auto nth = [fromEnd](const auto& items, std::size_t k) -> const auto& {
+    return fromEnd ? items[items.size() - 1 - k] : items[k];
+  };
+  std::size_t count = 0;
+  // Block cursors: chunk and block within it, counted from the walked end.
+  std::size_t ca = 0;
+  std::size_t ka = 0;
+  std::size_t cb = 0;
+  std::size_t kb = 0;
+  while (ca < chunks_.size() && cb < other.chunks_.size()) {
+    const Chunk& a = *nth(chunks_, ca);
+    const Chunk& b = *nth(other.chunks_, cb);
+    if (ka == 0 && kb == 0 && &a == &b) {
+      count += a.size;
+      ++ca;
+      ++cb;
+      continue;
+    }
+    const Block& block = *nth(a.blocks, ka);
+    if (&block != nth(b.blocks, kb).get()) break;
+    count += block.size();
+    if (++ka == a.blocks.size()) {
+      ka = 0;
+      ++ca;
+    }
+    if (++kb == b.blocks.size()) {
+      kb = 0;
+      ++cb;
+    }
+  }
+  return count;
 }
 
 template <typename Event, std::size_t BlockSize, std::size_t ChunkBlocks>

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/run_index.h"
+
 namespace kanata {
 
 NoteObjectList::NoteObjectList(const std::vector<NoteObject>& objects) {
@@ -11,15 +13,7 @@ NoteObjectList::NoteObjectList(const std::vector<NoteObject>& objects) {
 
 std::size_t NoteObjectList::runOf(std::size_t i) const {
   if (i >= size_) return runs_.size() - 1;
-  // Runs are full after building, so division usually finds it.
-  std::size_t r = std::min(i / kRunSize, runs_.size() - 1);
-  const std::size_t end = r + 1 < starts_.size() ? starts_[r + 1] : size_;
-  if (starts_[r] > i || end <= i) {
-    r = static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), i) -
-                                 starts_.begin()) -
-        1;
-  }
-  return r;
+  return runHolding(starts_, size_, i, kRunSize);
 }
 
 NoteObject NoteObjectList::operator[](std::size_t i) const {

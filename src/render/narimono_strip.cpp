@@ -119,16 +119,18 @@ class NarimonoStripPainter {
     const EventList& list = score_.events;
     std::size_t first = 0;
     if (!cull_.everything()) {
-      while (first < list.size() && list[first].pos < cull_.firstTick() && !mayShow(list[first]))
+      for (auto it = list.begin();
+           first < list.size() && it->pos < cull_.firstTick() && !mayShow(*it); ++it)
         ++first;
       links_ = NarimonoLinkState::before(score_, track_, first);
     }
     const std::size_t end = relevantEnd();
     const Tick settled = static_cast<Tick>(std::min<int64_t>(
         int64_t{cull_.lastTick()} + kLinkReachTicks, std::numeric_limits<Tick>::max()));
-    for (std::size_t i = first; i < list.size(); ++i) {
+    auto it = list.begin() + static_cast<std::ptrdiff_t>(first);
+    for (std::size_t i = first; i < list.size(); ++i, ++it) {
       if (i >= end && links_.allAtOrAfter(settled)) break;
-      event(list[i]);
+      event(*it);
     }
   }
 
@@ -136,9 +138,9 @@ class NarimonoStripPainter {
   std::size_t relevantEnd() const {
     std::size_t end = score_.events.size();
     if (cull_.everything()) return end;
-    while (end > 0 && !mayShow(score_.events[end - 1]) &&
-           score_.events[end - 1].pos > cull_.lastTick()) {
-      --end;
+    for (auto it = score_.events.end(); end > 0; --end) {
+      --it;
+      if (mayShow(*it) || it->pos <= cull_.lastTick()) break;
     }
     return end;
   }

@@ -214,16 +214,18 @@ class EventWalk {
   void run() {
     const std::size_t end = relevantEnd();
     std::size_t first = 0;
+    const EventList& events = score_.events;
     if (!cull_.everything()) {
       // Nothing before the first event that can show is drawn; the running state it would
       // have built is brought up to there at once.
-      while (first < end && !mayShow(score_.events[first]))
+      for (auto it = events.begin(); first < end && !mayShow(*it); ++it)
         ++first;
       if (first == end) return;
       if (first > 0) resumeAt(first);
     }
-    for (std::size_t i = first; i < end; ++i)
-      event(i);
+    auto it = events.begin() + static_cast<std::ptrdiff_t>(first);
+    for (std::size_t i = first; i < end; ++i, ++it)
+      event(*it, i);
   }
 
  private:
@@ -239,9 +241,9 @@ class EventWalk {
   std::size_t relevantEnd() const {
     std::size_t end = score_.events.size();
     if (cull_.everything()) return end;
-    while (end > 0 && !cull_.mayTouch(leftmostInk(score_.events[end - 1]),
-                                      std::numeric_limits<int64_t>::max())) {
-      --end;
+    // Stepping an iterator, not indexing: this runs over every event after the window.
+    for (auto it = score_.events.end(); end > 0; --end) {
+      if (cull_.mayTouch(leftmostInk(*--it), std::numeric_limits<int64_t>::max())) break;
     }
     return end;
   }
@@ -258,8 +260,9 @@ class EventWalk {
   void resumeAt(std::size_t first) {
     if (painter_ != nullptr && !painter_->resumeAt(first)) {
       // The family carries its state group by group: it reads the skipped groups unseen.
-      for (std::size_t i = 0; i < first; ++i) {
-        if (isOwnGroup(score_.events[i])) noteGroup(score_.events[i], i, false);
+      auto it = score_.events.begin();
+      for (std::size_t i = 0; i < first; ++i, ++it) {
+        if (isOwnGroup(*it)) noteGroup(*it, i, false);
       }
       return;
     }
@@ -271,8 +274,7 @@ class EventWalk {
     }
   }
 
-  void event(std::size_t index) {
-    const ScoreEvent& e = score_.events[index];
+  void event(const ScoreEvent& e, std::size_t index) {
     const bool shows = mayShow(e);
     const int64_t x = stripX(e.pos);
     if (e.track != track_) {

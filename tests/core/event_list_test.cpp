@@ -136,5 +136,48 @@ TEST(BlockList, IteratorsWorkWithTheStandardAlgorithms) {
   EXPECT_THROW((void)list.at(3000), std::out_of_range);
 }
 
+// The shared runs found block by block are those an element-by-element walk comparing addresses
+// finds, after a few edits between a list and its copy, chunk splits and whole-block drops
+// among them.
+TEST(BlockList, SharedEndsMatchAnAddressWalk) {
+  const auto byAddress = [](const TinyInts& a, const TinyInts& b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    std::size_t first = 0;
+    while (first < common && &a[first] == &b[first])
+      ++first;
+    std::size_t tail = 0;
+    while (tail < common && &a[a.size() - 1 - tail] == &b[b.size() - 1 - tail])
+      ++tail;
+    return std::pair(first, tail);
+  };
+  std::mt19937 rng(11);
+  for (int round = 0; round < 300; ++round) {
+    TinyInts before;
+    for (int v = 0; v < 200; ++v)
+      before.push_back(v);
+    TinyInts after = before;
+    const int edits = static_cast<int>(rng() % 4);
+    for (int k = 0; k < edits; ++k) {
+      const std::size_t at = rng() % after.size();
+      switch (rng() % 3) {
+        case 0:
+          after.insert(after.cbegin() + static_cast<std::ptrdiff_t>(at), -1);
+          break;
+        case 1:
+          after.erase(after.cbegin() + static_cast<std::ptrdiff_t>(at),
+                      after.cbegin() + static_cast<std::ptrdiff_t>(
+                                           std::min<std::size_t>(at + rng() % 9, after.size())));
+          break;
+        default:
+          after[at] = -after[at];
+          break;
+      }
+    }
+    const auto [first, tail] = byAddress(before, after);
+    ASSERT_EQ(before.sharedPrefix(after), first) << "round " << round;
+    ASSERT_EQ(before.sharedSuffix(after), tail) << "round " << round;
+  }
+}
+
 }  // namespace
 }  // namespace kanata

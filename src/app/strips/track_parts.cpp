@@ -26,6 +26,22 @@ bool sameLists(const Score& a, const Score& b) {
          a.beats == b.beats && a.tempos == b.tempos && a.repeats == b.repeats;
 }
 
+// The shared ends reach only to the blocks an edit wrote; within those, events equal on both
+// sides need no patching either (a part holds copies, so equal is as good as the same). Each
+// event left in the run costs a move within its part's block, so this pays for its compares.
+EventsDiff narrowed(EventsDiff diff, const EventList& before, const EventList& after) {
+  const std::size_t common = std::min(before.size(), after.size());
+  auto a = before.begin() + static_cast<std::ptrdiff_t>(diff.first);
+  auto b = after.begin() + static_cast<std::ptrdiff_t>(diff.first);
+  for (; diff.first + diff.tail < common && *a == *b; ++a, ++b)
+    ++diff.first;
+  a = before.end() - static_cast<std::ptrdiff_t>(diff.tail);
+  b = after.end() - static_cast<std::ptrdiff_t>(diff.tail);
+  while (diff.first + diff.tail < common && *--a == *--b)
+    ++diff.tail;
+  return diff;
+}
+
 // Beyond this share of the score changed, building a part afresh is cheaper than patching it
 // event by event.
 constexpr std::size_t kPatchShare = 2;
@@ -64,12 +80,8 @@ TrackPart trackPartOf(const Score& score, int track) {
 EventsDiff sharedEnds(const EventList& before, const EventList& after) {
   const std::size_t common = std::min(before.size(), after.size());
   EventsDiff diff;
-  for (auto a = before.begin(), b = after.begin(); diff.first < common && &*a == &*b; ++a, ++b)
-    ++diff.first;
-  for (auto a = before.end(), b = after.end(); diff.first + diff.tail < common;) {
-    if (&*--a != &*--b) break;
-    ++diff.tail;
-  }
+  diff.first = std::min(before.sharedPrefix(after), common);
+  diff.tail = std::min(before.sharedSuffix(after), common - diff.first);
   return diff;
 }
 
@@ -89,7 +101,8 @@ void TrackParts::follow(const Score& score) {
     return;
   }
   const std::size_t sizeBefore = source_->events.size();
-  const EventsDiff diff = sharedEnds(source_->events, score.events);
+  const EventsDiff diff =
+      narrowed(sharedEnds(source_->events, score.events), source_->events, score.events);
   const bool listsSame = sameLists(*source_, score);
   source_ = score;
   const std::size_t changed = score.events.size() - diff.tail - diff.first;
@@ -117,8 +130,10 @@ void TrackParts::patch(TrackPart& part, const Score& score, int track, EventsDif
   const auto at = static_cast<std::ptrdiff_t>(lo - part.from.begin());
   events.erase(events.begin() + at, events.begin() + (hi - part.from.begin()));
   const auto tail = part.from.erase(lo, hi);
+  // Wrapping when the score shrank; read once, as the stores below might alias the size.
+  const std::size_t shift = score.events.size() - sizeBefore;
   for (auto it = tail; it != part.from.end(); ++it)
-    *it = *it + score.events.size() - sizeBefore;
+    *it += shift;
   // The changed run's events the strip reads come in, in the score's order.
   std::vector<ScoreEvent> incoming;
   std::vector<std::size_t> incomingFrom;
