@@ -95,7 +95,8 @@ BiwaRenderer::BiwaRenderer(const StripDecorationStyle& decorations)
       decorations_(decorations) {}
 
 void BiwaRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
-                             const AppSettings& /*settings*/, std::optional<Rect> window) const {
+                             const AppSettings& /*settings*/,
+                             std::optional<StripWindow> window) const {
   if (!score.hasTrack(track)) return;
   BiwaPainter painter(score, track, sheet_);
   drawDecoratedStrip(canvas, score, track, size, window, decorations_, &painter);

@@ -24,7 +24,7 @@ class BiwaRenderer final : public NotationRenderer {
 
   void drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                  const AppSettings& settings,
-                 std::optional<Rect> window = std::nullopt) const override;
+                 std::optional<StripWindow> window = std::nullopt) const override;
 
   // ユリ looks at the group before: a change reaches the group that starts where it ends, and
   // the ties drawn here reach over their span.

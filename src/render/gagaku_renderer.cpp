@@ -56,7 +56,8 @@ GagakuRenderer::GagakuRenderer(GagakuWind wind, const StripDecorationStyle& deco
       decorations_(decorations) {}
 
 void GagakuRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
-                               const AppSettings& /*settings*/, std::optional<Rect> window) const {
+                               const AppSettings& /*settings*/,
+                               std::optional<StripWindow> window) const {
   if (!score.hasTrack(track)) return;
   GagakuPlacement placement(wind_, sheet_);
   drawDecoratedStrip(canvas, score, track, size, window, decorations_, &placement);

@@ -129,7 +129,8 @@ KotoRenderer::KotoRenderer(const StripDecorationStyle& decorations)
       page_(pageSheet_) {}
 
 void KotoRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
-                             const AppSettings& /*settings*/, std::optional<Rect> window) const {
+                             const AppSettings& /*settings*/,
+                             std::optional<StripWindow> window) const {
   if (!score.hasTrack(track)) return;
   const Tick extent = drawExtent(score);
   KotoPainter painter(score, track, sheet_, stripX(extent));

@@ -21,7 +21,7 @@ class KotoRenderer final : public NotationRenderer {
 
   void drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                  const AppSettings& settings,
-                 std::optional<Rect> window = std::nullopt) const override;
+                 std::optional<StripWindow> window = std::nullopt) const override;
 
   // A スクイ爪 reads the item drawn before it: a change reaches the track's next group.
   TickRange redrawRange(const Score& score, int track, int changedTrack,

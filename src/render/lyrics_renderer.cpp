@@ -21,7 +21,8 @@ InkSpan syllableInk(const ScoreEvent& e) {
 }  // namespace
 
 void LyricsRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
-                               const AppSettings& /*settings*/, std::optional<Rect> window) const {
+                               const AppSettings& /*settings*/,
+                               std::optional<StripWindow> window) const {
   if (!score.hasTrack(track)) return;
   std::optional<WindowedCanvas> windowed;
   if (window) windowed.emplace(canvas, *window);

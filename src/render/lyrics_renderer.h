@@ -18,7 +18,7 @@ class LyricsRenderer final : public NotationRenderer {
 
   void drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                  const AppSettings& settings,
-                 std::optional<Rect> window = std::nullopt) const override;
+                 std::optional<StripWindow> window = std::nullopt) const override;
 
   // Only the track's own syllables are drawn: a change elsewhere reaches nothing.
   TickRange redrawRange(const Score& score, int track, int changedTrack,

@@ -23,7 +23,7 @@ NarimonoRenderer::NarimonoRenderer()
 
 void NarimonoRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                                  const AppSettings& /*settings*/,
-                                 std::optional<Rect> window) const {
+                                 std::optional<StripWindow> window) const {
   drawNarimonoStrip(canvas, score, track, size, window, sheet_);
 }
 

@@ -22,7 +22,7 @@ class NarimonoRenderer final : public NotationRenderer {
 
   void drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                  const AppSettings& settings,
-                 std::optional<Rect> window = std::nullopt) const override;
+                 std::optional<StripWindow> window = std::nullopt) const override;
 
   // A link reaches back to the latest stroke of a line before it, and every later link may run
   // to a changed stroke: from the earliest stroke the changed items may link to, to the end.

@@ -8,6 +8,7 @@
 #include "core/tick_range.h"
 #include "document/app_settings.h"
 #include "render/canvas.h"
+#include "render/strip_window.h"
 
 namespace kanata {
 
@@ -27,11 +28,12 @@ class NotationRenderer {
 
   // Draws track as a horizontal strip, origin at the strip's top-left, on a canvas the caller
   // has filled white. With a window (strip coordinates) only the calls whose extent touches it
-  // are made, and they are exactly the calls the whole strip makes there; the note walk still
-  // starts at the first event. track must be a track of score.
+  // are made, and they are exactly the calls the whole strip makes there; the note walk starts
+  // at the first event, or near the window when the window brings the events' spread. track
+  // must be a track of score.
   virtual void drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                          const AppSettings& settings,
-                         std::optional<Rect> window = std::nullopt) const = 0;
+                         std::optional<StripWindow> window = std::nullopt) const = 0;
 
   // The Ticks of track's strip whose drawing may differ when the events of changedTrack (−1:
   // any track) lying over changed are replaced, read from score as it was before or as it is

@@ -43,7 +43,7 @@ NoteValueRenderer::NoteValueRenderer(const NoteValueForm& form,
 
 void NoteValueRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                                   const AppSettings& /*settings*/,
-                                  std::optional<Rect> window) const {
+                                  std::optional<StripWindow> window) const {
   if (!score.hasTrack(track)) return;
   NoteValuePainter painter(form_, sheet_, stripX(drawExtent(score)));
   drawDecoratedStrip(canvas, score, track, size, window, decorations_, &painter);

@@ -31,7 +31,7 @@ class NoteValueRenderer final : public NotationRenderer {
 
   void drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                  const AppSettings& settings,
-                 std::optional<Rect> window = std::nullopt) const override;
+                 std::optional<StripWindow> window = std::nullopt) const override;
 
   // Nothing carries from one group to the next: the shared reach covers an edit.
   TickRange redrawRange(const Score& score, int track, int changedTrack,

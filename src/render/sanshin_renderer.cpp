@@ -187,7 +187,8 @@ SanshinRenderer::SanshinRenderer(const StripDecorationStyle& decorations)
       decorations_(decorations) {}
 
 void SanshinRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
-                                const AppSettings& /*settings*/, std::optional<Rect> window) const {
+                                const AppSettings& /*settings*/,
+                                std::optional<StripWindow> window) const {
   if (!score.hasTrack(track)) return;
   SanshinPainter painter(score, track, sheet_);
   drawDecoratedStrip(canvas, score, track, size, window, decorations_, &painter);

@@ -25,7 +25,7 @@ class SanshinRenderer final : public NotationRenderer {
 
   void drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                  const AppSettings& settings,
-                 std::optional<Rect> window = std::nullopt) const override;
+                 std::optional<StripWindow> window = std::nullopt) const override;
 
   // The groups of a chord run start at one position, which the shared reach covers; the ties
   // are drawn here, so their reach is added.

@@ -199,7 +199,8 @@ std::unique_ptr<const NotationRenderer> makeShakuhachiRenderer(const NotationFam
 }
 
 void ShakuhachiRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
-                                   const AppSettings& settings, std::optional<Rect> window) const {
+                                   const AppSettings& settings,
+                                   std::optional<StripWindow> window) const {
   if (!score.hasTrack(track)) return;
   ShakuhachiNoteWalk walk(score, track, settings.shakuhachiFingering);
   StripPlacement placement(walk, sheets_, stripX(drawExtent(score)));

@@ -43,7 +43,7 @@ class ShakuhachiRenderer final : public NotationRenderer {
 
   void drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                  const AppSettings& settings,
-                 std::optional<Rect> window = std::nullopt) const override;
+                 std::optional<StripWindow> window = std::nullopt) const override;
 
   // Both schools print in the same form.
   const PageContent* pageContent(const Score& /*score*/, int /*track*/) const override {

@@ -122,7 +122,8 @@ const StripDecorationStyle& ShamisenRenderer::decorationsOf(ShamisenDrawing draw
 }
 
 void ShamisenRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
-                                 const AppSettings& settings, std::optional<Rect> window) const {
+                                 const AppSettings& settings,
+                                 std::optional<StripWindow> window) const {
   if (!score.hasTrack(track)) return;
   const ShamisenDrawing drawing = shamisenDrawing(score.tracks[static_cast<std::size_t>(track)]);
   const int64_t extentPx = stripX(drawExtent(score));

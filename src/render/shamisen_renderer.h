@@ -36,7 +36,7 @@ class ShamisenRenderer final : public NotationRenderer {
 
   void drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                  const AppSettings& settings,
-                 std::optional<Rect> window = std::nullopt) const override;
+                 std::optional<StripWindow> window = std::nullopt) const override;
 
   // The 家庭式譜 writes a note after the one before it (its substitutes): an edit reaches the
   // track's next group as well.

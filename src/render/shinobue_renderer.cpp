@@ -45,7 +45,8 @@ ShinobueRenderer::ShinobueRenderer(const StripDecorationStyle& decorations)
     : decorations_(decorations), page_(kShinobueRows) {}
 
 void ShinobueRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
-                                 const AppSettings& settings, std::optional<Rect> window) const {
+                                 const AppSettings& settings,
+                                 std::optional<StripWindow> window) const {
   if (!score.hasTrack(track)) return;
   ShinobuePainter painter(settings, stripX(drawExtent(score)));
   drawDecoratedStrip(canvas, score, track, size, window, decorations_, &painter);

@@ -201,7 +201,7 @@ class EventWalk {
  public:
   EventWalk(Canvas& canvas, const Score& score, int track, int centre,
             const StripDecorationStyle& style, const StripCull& cull,
-            StripNoteGroupPainter* painter)
+            StripNoteGroupPainter* painter, const std::optional<EventSpread>& spread)
       : canvas_(canvas),
         score_(score),
         track_(track),
@@ -209,18 +209,21 @@ class EventWalk {
         style_(style),
         cull_(cull),
         painter_(painter),
-        census_(score) {}
+        census_(score) {
+    if (!cull_.everything() && spread && spread->ordered) narrowBySpread(*spread);
+  }
 
   void run() {
     const std::size_t end = relevantEnd();
-    std::size_t first = 0;
+    std::size_t first = candidatesBegin_;
     const EventList& events = score_.events;
     if (!cull_.everything()) {
       // Nothing before the first event that can show is drawn; the running state it would
       // have built is brought up to there at once.
-      for (auto it = events.begin(); first < end && !mayShow(*it); ++it)
+      for (auto it = events.begin() + static_cast<std::ptrdiff_t>(first);
+           first < end && !mayShow(*it); ++it)
         ++first;
-      if (first == end) return;
+      if (first >= end) return;
       if (first > 0) resumeAt(first);
     }
     auto it = events.begin() + static_cast<std::ptrdiff_t>(first);
@@ -236,13 +239,38 @@ class EventWalk {
            std::max<int64_t>(style_.groupReachLeft, kPenMargin);
   }
 
+  // In a list ordered by position, an event can reach the window only from within the spread's
+  // reaches of it; the exact tests then run over those events alone.
+  void narrowBySpread(const EventSpread& spread) {
+    const int64_t reachRight = std::max(
+        {stripX(std::max<int64_t>(spread.longest, kTicksPerQuarter)) + 3 * spread.backwards +
+             style_.groupReachRight,
+         stripX(spread.longest) + kPenMargin,
+         static_cast<int64_t>(std::max<std::size_t>(spread.longestText, 1)) * kTextFont.height,
+         int64_t{kPenMargin}});
+    const int64_t reachLeft = 9 * spread.backwards +
+                              std::max<int64_t>(style_.groupReachLeft, kPenMargin) +
+                              stripX(spread.backwards);
+    const EventList& events = score_.events;
+    candidatesBegin_ = static_cast<std::size_t>(
+        std::partition_point(
+            events.begin(), events.end(),
+            [&](const ScoreEvent& e) { return stripX(e.pos) + reachRight < cull_.left(); }) -
+        events.begin());
+    candidatesEnd_ = static_cast<std::size_t>(
+        std::partition_point(
+            events.begin() + static_cast<std::ptrdiff_t>(candidatesBegin_), events.end(),
+            [&](const ScoreEvent& e) { return stripX(e.pos) - reachLeft < cull_.right(); }) -
+        events.begin());
+  }
+
   // Past the last event that can reach the window nothing more shows, and nothing before it
   // depends on what follows, so the walk stops there.
   std::size_t relevantEnd() const {
-    std::size_t end = score_.events.size();
+    std::size_t end = candidatesEnd_.value_or(score_.events.size());
     if (cull_.everything()) return end;
-    // Stepping an iterator, not indexing: this runs over every event after the window.
-    for (auto it = score_.events.end(); end > 0; --end) {
+    // Stepping an iterator, not indexing: this may run over every event after the window.
+    for (auto it = score_.events.begin() + static_cast<std::ptrdiff_t>(end); end > 0; --end) {
       if (cull_.mayTouch(leftmostInk(*--it), std::numeric_limits<int64_t>::max())) break;
     }
     return end;
@@ -331,12 +359,15 @@ class EventWalk {
   StripNoteGroupPainter* painter_;
   LyricCensus census_;
   std::optional<Tick> previousGroup_;
+  // The run of events that may reach the window: all of them unless the spread narrowed it.
+  std::size_t candidatesBegin_ = 0;
+  std::optional<std::size_t> candidatesEnd_;
 };
 
 }  // namespace
 
 void drawDecoratedStrip(Canvas& canvas, const Score& score, int track, StripSize size,
-                        const std::optional<Rect>& window, const StripDecorationStyle& style,
+                        const std::optional<StripWindow>& window, const StripDecorationStyle& style,
                         StripNoteGroupPainter* painter) {
   if (!score.hasTrack(track)) return;
   std::optional<WindowedCanvas> windowed;
@@ -363,7 +394,9 @@ void drawDecoratedStrip(Canvas& canvas, const Score& score, int track, StripSize
     const KnockoutCanvas::Ruling ruling(knockout);
     drawRepeatSigns(knockout, score, centre, style.screenGlyph, cull, style.repeatForm);
   }
-  EventWalk(knockout, score, track, centre, style, cull, painter).run();
+  EventWalk(knockout, score, track, centre, style, cull, painter,
+            window ? window->spread : std::nullopt)
+      .run();
 }
 
 }  // namespace kanata

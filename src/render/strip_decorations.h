@@ -39,6 +39,9 @@ class StripCull {
   bool mayTouch(int64_t left, int64_t right) const {
     return everything_ || (left < right_ && right >= left_);
   }
+  // The window's left and right x, when not everything.
+  int64_t left() const { return left_; }
+  int64_t right() const { return right_; }
   // The Ticks whose x may touch the window, with room for pen widths.
   Tick firstTick() const;
   Tick lastTick() const;
@@ -187,7 +190,7 @@ void drawTupletBracket(Canvas& canvas, const ScoreEvent& group, int lineY,
 // group given to painter (none: decorations only). With a window, exactly the calls of the whole
 // strip whose ink touches it are made. A track index outside the score draws nothing.
 void drawDecoratedStrip(Canvas& canvas, const Score& score, int track, StripSize size,
-                        const std::optional<Rect>& window, const StripDecorationStyle& style,
+                        const std::optional<StripWindow>& window, const StripDecorationStyle& style,
                         StripNoteGroupPainter* painter);
 
 }  // namespace kanata

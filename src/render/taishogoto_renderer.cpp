@@ -43,7 +43,7 @@ TaishogotoRenderer::TaishogotoRenderer(const StripDecorationStyle& decorations)
 
 void TaishogotoRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                                    const AppSettings& /*settings*/,
-                                   std::optional<Rect> window) const {
+                                   std::optional<StripWindow> window) const {
   if (!score.hasTrack(track)) return;
   TaishogotoPainter painter(stripX(drawExtent(score)));
   drawDecoratedStrip(canvas, score, track, size, window, decorations_, &painter);

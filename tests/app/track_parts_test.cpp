@@ -66,6 +66,17 @@ TEST(TrackParts, EveryHeldPartIsThePartMadeAfresh) {
            e.text = e.text.str() + "x";
            doc.updateEvent(i, std::move(e), "write", true);
          }},
+        {"write a length in place",
+         [&] {
+           const Tick lengths[] = {4, 3000, -500};
+           doc.scoreForEdit().events[pick()].len = lengths[rng() % std::size(lengths)];
+           doc.scoreEdited(false, false);
+         }},
+        {"write a position in place (out of order)",
+         [&] {
+           doc.scoreForEdit().events[pick()].pos = static_cast<Tick>(rng() % 3000);
+           doc.scoreEdited(false, false);
+         }},
         {"append past the end",
          [&] {
            ScoreEvent e = doc.score().events[pick()];
@@ -93,8 +104,15 @@ TEST(TrackParts, EveryHeldPartIsThePartMadeAfresh) {
       parts.markStale();
       if (rng() % 2 != 0) continue;  // some changes come unseen, several at a time
       const int track = static_cast<int>(rng() % static_cast<unsigned>(trackCount));
-      ASSERT_EQ(parts.of(doc.score(), track), stripScoreOf(doc.score(), track))
+      const TrackPart& part = parts.partOf(doc.score(), track);
+      ASSERT_EQ(part.score, stripScoreOf(doc.score(), track))
           << "step " << step << " (" << edit.name << "), track " << track;
+      // The spread kept along bounds the part's events as a fresh reading does.
+      const EventSpread fresh = EventSpread::of(part.score.events);
+      ASSERT_GE(part.spread.longest, fresh.longest) << "step " << step;
+      ASSERT_GE(part.spread.backwards, fresh.backwards) << "step " << step;
+      ASSERT_GE(part.spread.longestText, fresh.longestText) << "step " << step;
+      ASSERT_TRUE(!part.spread.ordered || fresh.ordered) << "step " << step;
       if (step % 10 != 0) continue;
       for (int t = 0; t < trackCount; ++t) {
         if (const Score* held = parts.held(t)) {

@@ -46,12 +46,19 @@ Score plausibleScore(uint32_t seed) {
 }
 
 // Every item field anywhere from −1 to 99999 (notes off the sheets, odd variants, fingering
-// codes with digits of no hole state) and a few negative lengths.
+// codes with digits of no hole state), a few negative lengths, and lengths and comments that
+// reach over many windows.
 Score craftedScore(uint32_t seed) {
   Score score =
       testing::generateScore(seed, {.tracks = tracksOfEveryFamily(), .eventsPerTrack = 60});
   for (std::size_t i = 0; i < score.events.size(); i += 17)
     score.events[i].len = -40;
+  for (std::size_t i = 5; i < score.events.size(); i += 97)
+    score.events[i].len = i % 2 == 0 ? 3000 : -700;
+  for (std::size_t i = 9; i < score.events.size(); i += 89) {
+    score.events[i].text = std::string(120, 'x');
+    score.events[i].lyric = std::string(90, 'y');
+  }
   return score;
 }
 
@@ -90,19 +97,30 @@ void expectWindowsMatch(const StripDrawing& draw, int extentPx, const std::strin
   }
 }
 
+// With and without the spread of the events given: a walk started near the window by it must
+// make the same calls.
 void expectRendererWindowsMatch(const NotationRenderer& renderer, const Score& score, int track,
                                 const std::string& name) {
   const int extentPx = stripX(drawExtent(score));
+  const EventSpread spread = EventSpread::of(score.events);
+  ASSERT_TRUE(spread.ordered) << "only an ordered list's walk starts near the window";
   for (bool fingering : {false, true}) {
     AppSettings settings;
     settings.shakuhachiFingering = fingering;
     settings.shinobueFingering = fingering;
     settings.shinobueKanji = fingering;
-    expectWindowsMatch(
-        [&](Canvas& canvas, std::optional<Rect> window) {
-          renderer.drawStrip(canvas, score, track, {extentPx, kStripHeight}, settings, window);
-        },
-        extentPx, name + ", track " + std::to_string(track) + (fingering ? ", charts" : ""));
+    for (bool spreadGiven : {false, true}) {
+      expectWindowsMatch(
+          [&](Canvas& canvas, std::optional<Rect> window) {
+            std::optional<StripWindow> given;
+            if (window)
+              given = StripWindow(*window, spreadGiven ? std::optional(spread) : std::nullopt);
+            renderer.drawStrip(canvas, score, track, {extentPx, kStripHeight}, settings, given);
+          },
+          extentPx,
+          name + ", track " + std::to_string(track) + (fingering ? ", charts" : "") +
+              (spreadGiven ? ", spread given" : ""));
+    }
   }
 }
 

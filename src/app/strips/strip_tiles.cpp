@@ -23,7 +23,7 @@ int stripContentWidth(const Score& score) {
 
 std::vector<QImage> drawStripTiles(const NotationRenderer* renderer, const Score& score, int track,
                                    const AppSettings& settings, int extentWidth, int firstColumn,
-                                   int count, bool bottomLine) {
+                                   int count, bool bottomLine, std::optional<EventSpread> spread) {
   const int left = firstColumn * kStripTileWidth;
   std::vector<QImage> tiles;
   for (int i = 0; i < count; ++i) {
@@ -35,7 +35,7 @@ std::vector<QImage> drawStripTiles(const NotationRenderer* renderer, const Score
     TileRowCanvas canvas(tiles, left);
     const int right = left + (count - 1) * kStripTileWidth + tiles.back().width();
     renderer->drawStrip(canvas, score, track, {extentWidth, kStripHeight}, settings,
-                        Rect{left, 0, right, kStripHeight});
+                        StripWindow(Rect{left, 0, right, kStripHeight}, spread));
   }
   if (bottomLine) {
     for (QImage& tile : tiles) {
@@ -183,8 +183,9 @@ std::vector<QImage> StripTiles::draw(const Score& score, const AppSettings& sett
     return drawStripTiles(nullptr, score, track, settings, extentWidth, firstColumn, count,
                           bottomLine);
   }
-  return drawStripTiles(renderer, parts_.of(score, track), track, settings, extentWidth,
-                        firstColumn, count, bottomLine);
+  const TrackPart& part = parts_.partOf(score, track);
+  return drawStripTiles(renderer, part.score, track, settings, extentWidth, firstColumn, count,
+                        bottomLine, part.spread);
 }
 
 }  // namespace kanata

@@ -43,10 +43,12 @@ struct StripRows {
 
 // Tiles [firstColumn, firstColumn + count) of track's strip on white, each kStripTileWidth wide
 // (the last one cut at extentWidth), drawn in one pass through the renderer's window (no
-// renderer: white only), with the black line on their bottom row when asked.
+// renderer: white only), with the black line on their bottom row when asked. A known spread of
+// score's events lets the renderer start its walk near the tiles.
 std::vector<QImage> drawStripTiles(const NotationRenderer* renderer, const Score& score, int track,
                                    const AppSettings& settings, int extentWidth, int firstColumn,
-                                   int count, bool bottomLine);
+                                   int count, bool bottomLine,
+                                   std::optional<EventSpread> spread = std::nullopt);
 
 class StripTiles {
  public:

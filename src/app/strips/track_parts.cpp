@@ -42,6 +42,10 @@ EventsDiff narrowed(EventsDiff diff, const EventList& before, const EventList& a
   return diff;
 }
 
+bool byPosition(const ScoreEvent& a, const ScoreEvent& b) {
+  return a.pos < b.pos;
+}
+
 // Beyond this share of the score changed, building a part afresh is cheaper than patching it
 // event by event.
 constexpr std::size_t kPatchShare = 2;
@@ -74,6 +78,7 @@ TrackPart trackPartOf(const Score& score, int track) {
     part.from.push_back(i - 1);
     part.lastAdded = true;
   }
+  part.spread = EventSpread::of(part.score.events);
   return part;
 }
 
@@ -85,11 +90,11 @@ EventsDiff sharedEnds(const EventList& before, const EventList& after) {
   return diff;
 }
 
-const Score& TrackParts::of(const Score& score, int track) {
+const TrackPart& TrackParts::partOf(const Score& score, int track) {
   if (stale_ || !source_) follow(score);
   auto part = parts_.find(track);
   if (part == parts_.end()) part = parts_.emplace(track, trackPartOf(score, track)).first;
-  return part->second.score;
+  return part->second;
 }
 
 void TrackParts::follow(const Score& score) {
@@ -145,14 +150,30 @@ void TrackParts::patch(TrackPart& part, const Score& score, int track, EventsDif
       incomingFrom.push_back(i);
     }
   }
+  for (const ScoreEvent& e : incoming)
+    part.spread.add(e);
   events.insert(events.begin() + at, std::make_move_iterator(incoming.begin()),
                 std::make_move_iterator(incoming.end()));
   part.from.insert(part.from.begin() + at, incomingFrom.begin(), incomingFrom.end());
   const std::size_t size = score.events.size();
   if (size > 0 && (part.from.empty() || part.from.back() + 1 != size)) {
+    part.spread.add(score.events.back());
     events.push_back(score.events.back());
     part.from.push_back(size - 1);
     part.lastAdded = true;
+  }
+  // Removing events keeps an order; the new ones must fit it where they joined the part, and so
+  // must the score's last event added at the end.
+  const auto uAt = static_cast<std::size_t>(at);
+  const std::size_t seamBegin = uAt > 0 ? uAt - 1 : 0;
+  const std::size_t seamEnd = std::min(events.size(), uAt + incoming.size() + 1);
+  const auto in = std::as_const(events).begin();
+  if (!std::is_sorted(in + static_cast<std::ptrdiff_t>(seamBegin),
+                      in + static_cast<std::ptrdiff_t>(seamEnd), byPosition) ||
+      (part.lastAdded && events.size() > 1 &&
+       byPosition(std::as_const(events)[events.size() - 1],
+                  std::as_const(events)[events.size() - 2]))) {
+    part.spread.ordered = false;
   }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/score.h"
+#include "render/strip_window.h"
 
 namespace kanata {
 
@@ -34,13 +35,15 @@ struct TrackPart {
   Score score;
   std::vector<std::size_t> from;  // each event's index in the whole score, ascending
   bool lastAdded = false;         // the final event is there only as the score's last
+  EventSpread spread;             // of the part's events
 };
 TrackPart trackPartOf(const Score& score, int track);
 
 class TrackParts {
  public:
   // Track's part of score: the score last read unless markStale() was called since.
-  const Score& of(const Score& score, int track);
+  const Score& of(const Score& score, int track) { return partOf(score, track).score; }
+  const TrackPart& partOf(const Score& score, int track);
   // Track's part of the score last read, when held and that score was not marked stale since.
   const Score* held(int track) const;
   // The score may have changed in any way: the held parts follow it when next read.
