@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -330,7 +331,7 @@ class KntReader {
         readSymbol(event);
       }
     }
-    repairOrder();
+    repairOrder(event.pos);
   }
 
   void readNoteGroup(ScoreEvent& event, const Track& track, int32_t count) {
@@ -382,11 +383,15 @@ class KntReader {
 
   // The file's order is kept, except that an event placed before the one read just before it
   // moves one step back, which repairs a single swapped pair.
-  void repairOrder() {
+  // The last event's position is kept aside: looking both events up costs more than reading them.
+  void repairOrder(Tick pos) {
+    if (!lastPos_ || pos >= *lastPos_) {
+      lastPos_ = pos;  // after a swap the last event is still the one at lastPos_
+      return;
+    }
     auto& events = score_.events;
     const std::size_t n = events.size();
-    if (n >= 2 && std::as_const(events)[n - 1].pos < std::as_const(events)[n - 2].pos)
-      std::swap(events[n - 1], events[n - 2]);
+    std::swap(events[n - 1], events[n - 2]);
   }
 
   void flushOldScoreSection() {
@@ -408,6 +413,7 @@ class KntReader {
   LineFields rewritten_{{}};                // owns the fields of a rewritten older line
   std::vector<std::string> oldScoreLines_;  // the score section of a 1.x file
   std::size_t oldScoreFirstLine_ = 0;
+  std::optional<Tick> lastPos_;  // of the last event read
   int commentLines_ = 0;
   int lyricsLines_ = 0;
   int32_t lastEdit_ = 0;

@@ -130,13 +130,30 @@ TEST(KntReader, CustomTuningsFollowTheShownKind) {
   EXPECT_TRUE(t[2].custom.empty());
 }
 
+// Each event earlier than the last one read moves one step back, no further, also right after
+// such a step.
 TEST(KntReader, RepairsAnEventOneStepOutOfOrder) {
-  const auto loaded = readText(kntFile("0,0,8,1,1,0,0\n0,16,8,1,2,0,0\n0,8,8,1,3,0,0\n"));
-  ASSERT_TRUE(loaded.ok());
-  std::vector<Tick> positions;
-  for (const auto& e : loaded->score.events)
-    positions.push_back(e.pos);
-  EXPECT_EQ(positions, (std::vector<Tick>{0, 8, 16}));
+  struct Case {
+    std::vector<Tick> read;
+    std::vector<Tick> kept;
+  };
+  const Case cases[] = {
+      {{0, 16, 8}, {0, 8, 16}},
+      {{0, 16, 8, 4}, {0, 8, 4, 16}},
+      {{0, 16, 8, 20, 12}, {0, 8, 16, 12, 20}},
+      {{8, 8, 4}, {8, 4, 8}},
+  };
+  for (const Case& c : cases) {
+    std::string lines;
+    for (const Tick pos : c.read)
+      lines += "0," + std::to_string(pos) + ",8,1,1,0,0\n";
+    const auto loaded = readText(kntFile(lines));
+    ASSERT_TRUE(loaded.ok());
+    std::vector<Tick> positions;
+    for (const auto& e : loaded->score.events)
+      positions.push_back(e.pos);
+    EXPECT_EQ(positions, c.kept) << lines;
+  }
 }
 
 TEST(KntReader, StopsAtTheEndOfTheScoreSection) {
