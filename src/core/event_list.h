@@ -305,7 +305,11 @@ class BlockList {
   template <typename T>
   static bool soleOwner(const std::shared_ptr<T>& p) {
     if (p.use_count() != 1) return false;
+#ifndef __SANITIZE_THREAD__
+    // The thread sanitizer models no fences (and GCC warns of one under it); it judges by the
+    // count's own atomic operations.
     std::atomic_thread_fence(std::memory_order_acquire);
+#endif
     return true;
   }
   // The place of index i; both levels are full after loading, so division usually finds it.
