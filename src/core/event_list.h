@@ -321,7 +321,9 @@ class BlockList {
     const std::size_t b = runHolding(chunk.starts, chunk.size, rel, BlockSize);
     return {c, b, rel - chunk.starts[b]};
   }
-  const Block& block(const Place& p) const { return *chunks_[p.chunk]->blocks[p.block]; }
+  const Block& block(const Place& p) const {
+    return *chunks_[p.chunk]->blocks[p.block];
+  }
   // Chunk c for writing: copied first when another list shares it.
   Chunk& ownChunk(std::size_t c) {
     if (!soleOwner(chunks_[c])) chunks_[c] = std::make_shared<Chunk>(*chunks_[c]);
