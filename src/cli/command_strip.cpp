@@ -155,8 +155,11 @@ int commandStrip(std::span<const std::string_view> args, std::ostream& out, std:
   const RendererSet renderers(true);
   const NotationRenderer* renderer = renderers.forTrack(score, track);
   const StripSize size{clampPx(stripX(extent)), kStripHeight};
-  const std::optional<Rect> window =
-      passage->windowed ? std::optional(passage->window()) : std::nullopt;
+  // A passage of a long score is found by position rather than by reading every event before it.
+  const std::optional<StripWindow> window =
+      passage->windowed
+          ? std::optional(StripWindow(passage->window(), EventSpread::of(score.events)))
+          : std::nullopt;
   if (!picture) {
     RecordingCanvas canvas;
     if (renderer != nullptr)
