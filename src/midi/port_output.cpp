@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "midi/jack_port_output.h"
 #include "midi/midi_output_quiet.h"
 
 #ifdef KANATA_HAVE_JACK
@@ -57,6 +58,7 @@ bool apiReachable(RtMidi::Api api) {
 
 struct PortList {
   std::vector<std::unique_ptr<RtMidiOut>> clients;  // one per reachable API
+  std::vector<RtMidi::Api> apis;                    // each client's API
   std::vector<std::string> names;
   std::vector<std::pair<std::size_t, unsigned>> where;  // client and port index of each name
 };
@@ -79,6 +81,7 @@ PortList collectPorts() {
         list.where.emplace_back(list.clients.size(), i);
       }
       list.clients.push_back(std::move(client));
+      list.apis.push_back(api);
     } catch (const RtMidiError&) {
       // An API that fails to start has no ports to offer.
     }
@@ -154,6 +157,9 @@ Result<std::unique_ptr<MidiOutput>> openMidiPort(std::string_view wanted) {
   const auto index = matchPortName(list.names, wanted);
   if (!index) return index.failure();
   const auto [client, port] = list.where[index.value()];
+  // RtMidi's JACK output neither checks its connection nor waits for the last messages to leave
+  // when it closes, so JACK ports are opened through libjack itself.
+  if (list.apis[client] == RtMidi::UNIX_JACK) return openJackMidiPort(list.names[index.value()]);
   std::unique_ptr<RtMidiOut> out = std::move(list.clients[client]);
   try {
     out->openPort(port, kClientName);

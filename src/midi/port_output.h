@@ -1,6 +1,7 @@
 #pragma once
-// MIDI ports of the system through RtMidi: an ALSA sequencer port on Linux (and the ports of a
-// running JACK server), for hardware and other synthesizers.
+// MIDI ports of the system, listed through RtMidi: an ALSA sequencer port on Linux (and the ports
+// of a running JACK server, which are opened through libjack), for hardware and other
+// synthesizers.
 
 #include <memory>
 #include <span>
