@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "core/string_table.h"
+#include "core/text_input_rule.h"
 #include "document/kanata_doc.h"
 #include "midi/smf_import.h"
 #include "midi/smf_import_scan.h"
@@ -76,6 +77,11 @@ int commandImportMidi(std::span<const std::string_view> args, std::ostream&, std
 
   if (!succeeded(importMidiTrack(doc, bytes.value(), *choice, window), err)) return kExitFailure;
   if (!succeeded(doc.saveAs(std::string(options->out)), err)) return kExitFailure;
+  // As the MusicXML import does: the result is written, and what was changed is said.
+  if (const std::string message = importReplacedMessage(choice->replaced); !message.empty()) {
+    err << message << '\n';
+    return kExitFailure;
+  }
   return kExitOk;
 }
 

@@ -84,6 +84,8 @@ constexpr std::array kAppStrings = {
     AppStringEntry{kStrImportLeftOut,
                    "譜面に表記できない音符や記号が%d個あったため、読み込みませんでした。"},
     AppStringEntry{kStrImportFirstVoice, "第1声部の音符のみを読み込みました。"},
+    AppStringEntry{kStrImportReplaced,
+                   "楽譜ファイルに保存できない文字が%d個あったため、「〓」に置き換えました。"},
     AppStringEntry{kStrConfirmTimeDelete,
                    "選択した範囲を、全てのトラックから削除します。よろしいですか？"},
     AppStringEntry{kStrReady, "準備完了"},

@@ -69,6 +69,7 @@ inline constexpr int kStrCannotTranspose = 604;
 inline constexpr int kStrTrackLimit = 605;
 inline constexpr int kStrImportLeftOut = 606;
 inline constexpr int kStrImportFirstVoice = 607;
+inline constexpr int kStrImportReplaced = 608;
 inline constexpr int kStrConfirmTimeDelete = 32787;
 inline constexpr int kStrReady = 57345;
 inline constexpr int kStrLoading = 57346;

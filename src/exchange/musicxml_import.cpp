@@ -7,6 +7,7 @@
 
 #include "core/measure_map.h"
 #include "core/string_table.h"
+#include "core/text_input_rule.h"
 #include "midi/smf_import_scan.h"
 
 namespace kanata {
@@ -137,7 +138,9 @@ class PlanBuilder {
 
   void addLyric(const MusicXmlNote& note) {
     if (!lyricsTrack_ || note.lyric.empty() || note.chord) return;
-    std::string text = keepScoreText(note.lyric);
+    ImportedText cleaned = cleanImportedText(note.lyric, TextInputField::SingleLine);
+    plan_.replaced += cleaned.replaced;
+    std::string text = std::move(cleaned.text);
     if (text.empty()) return;
     ScoreEvent syllable;
     syllable.track = *lyricsTrack_;
@@ -233,7 +236,7 @@ Result<MusicXmlImportReport> importMusicXmlPart(CkanataDoc& doc, const MusicXmlS
     placeEntry(edited.repeats, std::move(repeat), [](const RepeatEntry& r) { return r.pos; });
   doc.scoreEdited(false, true);
   doc.selectTrack(staffTrack);
-  return MusicXmlImportReport{plan.leftOut, plan.otherVoices};
+  return MusicXmlImportReport{plan.leftOut, plan.otherVoices, plan.replaced + choice.nameReplaced};
 }
 
 std::string musicXmlImportMessage(const MusicXmlImportReport& report) {
@@ -248,6 +251,10 @@ std::string musicXmlImportMessage(const MusicXmlImportReport& report) {
   if (report.otherVoices) {
     if (!message.empty()) message += '\n';
     message += appString(kStrImportFirstVoice);
+  }
+  if (const std::string replaced = importReplacedMessage(report.replaced); !replaced.empty()) {
+    if (!message.empty()) message += '\n';
+    message += replaced;
   }
   return message;
 }

@@ -26,6 +26,7 @@ struct MusicXmlImportPlan {
   // cannot hold.
   int32_t leftOut = 0;
   bool otherVoices = false;  // the part has voices besides its first, which were not read
+  int32_t replaced = 0;      // characters of lyrics a score file cannot hold, replaced
 };
 
 // The part's first voice in octave window r (MIDI 12r to 12r + 35 as staff pitches 0 to 35):
@@ -38,6 +39,7 @@ MusicXmlImportPlan planMusicXmlImport(const MusicXmlScore& score, int32_t part, 
 struct MusicXmlImportReport {
   int32_t leftOut = 0;
   bool otherVoices = false;
+  int32_t replaced = 0;  // characters of the part's name and lyrics replaced by "〓"
 };
 
 // The import command after its dialogs: appends the staff track named as the choice says (one
@@ -47,8 +49,9 @@ Result<MusicXmlImportReport> importMusicXmlPart(CkanataDoc& doc, const MusicXmlS
                                                 const MusicXmlPartChoice& choice, int32_t window,
                                                 bool withLyrics);
 
-// The one message that tells what the import left out: string 606 with the count, string 607
-// when other voices were not read; empty when nothing was.
+// The one message that tells what the import left out or changed: string 606 with the count,
+// string 607 when other voices were not read, string 608 with the characters replaced; empty
+// when there was none of these.
 std::string musicXmlImportMessage(const MusicXmlImportReport& report);
 
 // The suffix of the lyrics track's name after the part's name.

@@ -18,9 +18,10 @@ inline constexpr int32_t kStaffHighestMidi = 83;
 inline constexpr int32_t kStaffExactWindow = 4;
 
 struct MusicXmlPartChoice {
-  int32_t part = 0;  // index in the score's parts
-  std::string name;  // the part's name, or "パート%d" from 1
-  std::string line;  // name, note count and range: "Flute （12音、音域：C4 ～ G5）"
+  int32_t part = 0;          // index in the score's parts
+  std::string name;          // the part's name, or "パート%d" from 1
+  std::string line;          // name, note count and range: "Flute （12音、音域：C4 ～ G5）"
+  int32_t nameReplaced = 0;  // characters of the name a score file cannot hold, replaced
   int32_t noteCount = 0;
   int32_t lowest = 128;  // MIDI notes of the pitched, non-grace notes
   int32_t highest = -1;
@@ -35,9 +36,5 @@ bool needsMusicXmlWindow(const MusicXmlPartChoice& choice);
 // The window the octave dialog preselects: the exact one for a part that fits, else the lowest
 // note / 12 kept to a line that exists.
 int32_t defaultMusicXmlWindow(const MusicXmlPartChoice& choice);
-
-// text without the characters a score file cannot hold (outside code page 932, control
-// characters).
-std::string keepScoreText(std::string_view text);
 
 }  // namespace kanata

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/text_codec.h"
+#include "core/text_input_rule.h"
 #include "instruments/pitch_names.h"
 #include "midi/smf_reader.h"
 
@@ -33,6 +34,7 @@ MidiTrackChoice choiceOf(const MidiImportScan& scan, std::size_t entry) {
   const MidiImportEntry& e = scan.entries[entry];
   MidiTrackChoice choice{static_cast<int32_t>(entry), entryName(scan, entry), {}};
   choice.line = choice.name;
+  if (!e.name.empty()) choice.replaced = e.nameReplaced;
   choice.line.append(kRangeOpen).append(noteWithOctave(e.lowest));
   choice.line.append(kRangeTo).append(noteWithOctave(e.highest)).append(kRangeClose);
   return choice;
@@ -56,7 +58,10 @@ Result<MidiImportScan> scanMidiFile(std::span<const uint8_t> bytes) {
       if (event.kind == SmfEventKind::TrackName && scan.format == 1) {
         const std::string_view raw(reinterpret_cast<const char*>(event.text.data()),
                                    event.text.size());
-        scan.entries[chunk].name = decodeCp932(raw);
+        // A name keeps to what typed text may hold, so the score saves and reads back as it is.
+        ImportedText name = cleanImportedText(decodeCp932(raw), TextInputField::SingleLine);
+        scan.entries[chunk].name = std::move(name.text);
+        scan.entries[chunk].nameReplaced = name.replaced;
       } else if (event.kind == SmfEventKind::NoteOn) {
         MidiImportEntry& e = scan.entries[scan.format == 0 ? event.channel : chunk];
         e.hasNotes = true;

@@ -21,7 +21,8 @@ struct MidiImportEntry {
   bool hasNotes = false;
   int32_t lowest = 128;  // MIDI notes of the note-ons with a velocity above 0
   int32_t highest = 0;
-  std::string name;  // format 1: the chunk's track name (UTF-8); else empty
+  std::string name;          // format 1: the chunk's track name (UTF-8); else empty
+  int32_t nameReplaced = 0;  // characters of the name a score file cannot hold, replaced
   bool operator==(const MidiImportEntry&) const = default;
 };
 
@@ -41,6 +42,7 @@ struct MidiTrackChoice {
   int32_t entry = 0;  // the entry slot
   std::string name;  // the file's track name, or "トラック%d" / "チャンネル%d" (entry + 1)
   std::string line;  // name and range: "チャンネル1 （音域：C4 ～ G5）"
+  int32_t replaced = 0;  // characters of the name a score file cannot hold, replaced
   bool operator==(const MidiTrackChoice&) const = default;
 };
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/knt_reader.h"
+#include "core/knt_writer.h"
 #include "core/string_table.h"
 #include "document/kanata_doc.h"
 #include "exchange/musicxml_import.h"
@@ -140,11 +142,60 @@ TEST(MusicXmlImportCommand, RefusesWhenTheTracksWouldPassFifteen) {
 }
 
 TEST(MusicXmlImportCommand, MessageCountsWhatWasLeftOutAndNamesOtherVoices) {
-  EXPECT_EQ(musicXmlImportMessage({3, true}),
+  EXPECT_EQ(musicXmlImportMessage({3, true, 2}),
             "譜面に表記できない音符や記号が3個あったため、読み込みませんでした。\n"
-            "第1声部の音符のみを読み込みました。");
+            "第1声部の音符のみを読み込みました。\n"
+            "楽譜ファイルに保存できない文字が2個あったため、「〓」に置き換えました。");
   EXPECT_EQ(musicXmlImportMessage({}), "");
 }
+
+// Texts come in by the rule of typed text, so the score the user imported is the score that
+// saves and reads back.
+struct ImportedTextCase {
+  const char* file;
+  std::vector<std::string> trackNames;  // the staff track's and the lyrics track's
+  std::vector<std::string> lyrics;
+  int32_t replaced = 0;
+};
+
+const ImportedTextCase kImportedTexts[] = {
+    {"lyric-ascii-comma.musicxml", {"パート1", "パート1（歌詞）"}, {"，"}, 0},
+    {"texts-outside-cp932.musicxml", {"Fl〓te， alto", "Fl〓te， alto（歌詞）"}, {"〓", "a，b"}, 2},
+};
+
+class MusicXmlImportedText : public ::testing::TestWithParam<ImportedTextCase> {};
+
+TEST_P(MusicXmlImportedText, SavesAndReadsBackExactly) {
+  const ImportedTextCase& c = GetParam();
+  const auto score = readMusicXml(loadMusicXmlFile(testing::musicXmlFixture(c.file)).value());
+  ASSERT_TRUE(score.ok()) << score.failure().detail;
+  constexpr FileVersion kVersion{2, 4, 4, 3, 1};
+  CkanataDoc doc(kVersion);
+  const std::size_t before = doc.trackCount();
+  const auto choices = musicXmlPartChoices(score.value());
+  const auto imported =
+      importMusicXmlPart(doc, score.value(), choices[0], defaultMusicXmlWindow(choices[0]), true);
+  ASSERT_TRUE(imported.ok()) << imported.failure().detail;
+  EXPECT_EQ(imported->replaced, c.replaced);
+
+  const Score& result = doc.score();
+  EXPECT_EQ(std::vector<std::string>(result.trackNames.begin() + before, result.trackNames.end()),
+            c.trackNames);
+  std::vector<std::string> lyrics;
+  for (const ScoreEvent& e : result.events) {
+    if (e.track == static_cast<int32_t>(before) + 1) lyrics.push_back(e.lyric);
+  }
+  EXPECT_EQ(lyrics, c.lyrics);
+
+  const auto saved = writeKntBytes(result, doc.currentTrack(), kVersion);
+  ASSERT_TRUE(saved.ok());
+  const auto reread = readKntBytes(saved.value(), kVersion);
+  ASSERT_TRUE(reread.ok());
+  EXPECT_EQ(reread->score.events, result.events);
+  EXPECT_EQ(reread->score.trackNames, result.trackNames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, MusicXmlImportedText, ::testing::ValuesIn(kImportedTexts));
 
 }  // namespace
 }  // namespace kanata

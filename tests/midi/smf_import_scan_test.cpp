@@ -58,6 +58,20 @@ TEST(MidiImportScan, Format1ListsTheChunksWithNotes) {
   EXPECT_FALSE(midiTrackChoice(s, 2).has_value());
 }
 
+// A track name comes in by the rule of typed text: a comma as "，", a byte code page 932 cannot
+// decode as "〓", counted for the import's message.
+TEST(MidiImportScan, TrackNamesKeepToWhatAScoreFileHolds) {
+  const MidiImportScan s = scan(R"(
+    MThd 00000006 0001 0001 01E0
+    MTrk { 00 FF 03 v4 'a,b' 80  00 90 3C 40  v480 3C 00  00 FF 2F 00 })");
+  EXPECT_EQ(s.entries[0].name, "a，b〓");
+  EXPECT_EQ(s.entries[0].nameReplaced, 1);
+  const auto choice = midiTrackChoice(s, 0);
+  ASSERT_TRUE(choice.has_value());
+  EXPECT_EQ(choice->name, "a，b〓");
+  EXPECT_EQ(choice->replaced, 1);
+}
+
 TEST(MidiImportScan, Format0ListsChannels) {
   // All notes on the first channel; a track name does not name a channel.
   const MidiImportScan s = scan(R"(

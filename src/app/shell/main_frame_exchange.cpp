@@ -22,6 +22,7 @@
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_strings.h"
 #include "core/string_table.h"
+#include "core/text_input_rule.h"
 #include "document/conversion_command.h"
 #include "document/transposition_command.h"
 #include "instruments/catalogue.h"
@@ -114,7 +115,11 @@ void CMainFrame::onMidiImport(CommandId) {
     const BusyStatus busy(*frame, kStrLoading);
     imported = importMidiTrack(doc, *bytes, *choice, window);
   }
-  if (!imported) message(QMessageBox::Warning, stdText(failureText(imported.failure())));
+  if (!imported) {
+    message(QMessageBox::Warning, stdText(failureText(imported.failure())));
+  } else if (const std::string said = importReplacedMessage(choice->replaced); !said.empty()) {
+    message(QMessageBox::Warning, said);
+  }
   refillTrackSelector();
 }
 
