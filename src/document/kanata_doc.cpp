@@ -199,6 +199,7 @@ void CkanataDoc::setSongInfo(SongInfo info) {
 void CkanataDoc::pushUndo(std::string_view stepName) {
   undo_.push(score_, stepName);
   modified_ = true;
+  ++revision_;
 }
 
 namespace {
@@ -380,6 +381,7 @@ void CkanataDoc::unsubscribe(int id) {
 }
 
 void CkanataDoc::notify(const DocumentChange& change) {
+  ++revision_;
   for (const auto& [id, listener] : listeners_)
     listener(change);
 }

@@ -50,6 +50,9 @@ class CkanataDoc {
   void recover(LoadedScore loaded, std::filesystem::path original);
   const std::filesystem::path& path() const { return path_; }
   bool isModified() const { return modified_; }
+  // Grows with every change to the score or the current track, so that a writer can tell
+  // whether there is anything new since it last looked.
+  uint64_t revision() const { return revision_; }
   // The song title, or "無題" when it is empty.
   std::string title() const;
 
@@ -157,6 +160,7 @@ class CkanataDoc {
   // False is always safe: an ordered list merges the same either way, only slower.
   bool eventsOrdered_ = false;
   bool modified_ = false;
+  uint64_t revision_ = 0;
   std::filesystem::path path_;
   std::vector<std::pair<int, Listener>> listeners_;
   int nextListenerId_ = 1;

@@ -27,6 +27,8 @@ namespace {
 constexpr std::string_view kScoreExtension = ".knt";
 constexpr std::string_view kOriginExtension = ".origin";
 constexpr std::string_view kLockExtension = ".lock";
+// The safe writer's unfinished copy: "<file>.<8 hex digits>.tmp" beside the file it replaces.
+constexpr std::string_view kTemporaryExtension = ".tmp";
 constexpr std::string_view kDamagedFolder = "damaged";
 // An origin file holds one path; anything longer is not one of ours.
 constexpr std::uintmax_t kMaxOriginBytes = 64 * 1024;
@@ -50,6 +52,15 @@ std::string instanceOf(const fs::path& file) {
       !allDigits(std::string_view(instance).substr(first + 1)))
     return {};
   return instance;
+}
+
+// The instance whose write left this unfinished copy of a score or origin file, or empty.
+std::string instanceOfTemporary(const fs::path& file) {
+  if (file.extension() != kTemporaryExtension) return {};
+  fs::path target = file.stem();  // "<instance>-<n>.knt.<hex>"
+  target.replace_extension();
+  if (target.extension() == kOriginExtension) target.replace_extension(kScoreExtension);
+  return instanceOf(target);
 }
 
 fs::path lockPath(const fs::path& folder, const std::string& instance) {
@@ -145,13 +156,15 @@ OrphanScan findOrphanedRecoveryFiles(const fs::path& folder) {
   std::error_code ec;
   std::map<std::string, bool> orphaned;  // instance → no program holds it
   std::vector<fs::path> locks;
+  std::vector<fs::path> unfinished;  // writes cut short when their program was killed
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path& path = it->path();
     if (path.extension() == kLockExtension) {
       locks.push_back(path);
       continue;
     }
-    const std::string instance = instanceOf(path);
+    const bool temporary = path.extension() == kTemporaryExtension;
+    const std::string instance = temporary ? instanceOfTemporary(path) : instanceOf(path);
     if (instance.empty() || !it->is_regular_file(ec)) continue;
     auto [entry, added] = orphaned.try_emplace(instance, false);
     if (added) {
@@ -160,8 +173,15 @@ OrphanScan findOrphanedRecoveryFiles(const fs::path& folder) {
       if (claim && claim->valid()) scan.claims.push_back(std::move(*claim));
     }
     if (!entry->second) continue;
+    if (temporary) {
+      unfinished.push_back(path);
+      continue;
+    }
     scan.files.push_back({path, readOrigin(path), fs::last_write_time(path, ec)});
   }
+  // Nothing reads them: the file they were to replace, if any, is whole.
+  for (const fs::path& path : unfinished)
+    fs::remove(path, ec);
   // The locks of instances that left nothing behind are stale once nobody holds them.
   for (const fs::path& lock : locks) {
     const std::string instance = lock.stem().string();

@@ -76,9 +76,9 @@ struct RecoveryFile {
   std::filesystem::file_time_type written;
 };
 
-// The recovery files left by instances that no longer run, oldest first. Their instances'
-// locks are held by the scan, so that a second program starting at the same time does not
-// offer them too; they are released with it.
+// The recovery files left by instances that no longer run, oldest first; the unfinished writes
+// (".tmp") those instances left are removed. Their instances' locks are held by the scan, so that a
+// second program starting at the same time does not offer them too; they are released with it.
 struct OrphanScan {
   std::vector<RecoveryFile> files;
   std::vector<LockedFile> claims;

@@ -6,7 +6,9 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "app/dialogs/conversion_report_dialog.h"
 #include "app/shell/autosave.h"
@@ -148,16 +150,46 @@ TEST_F(RecoveryOffer, AutosaveFollowsTheSettingAndSavingRemovesTheFile) {
   EditSelection selection;
   ASSERT_TRUE(placeNoteByClick(shell_.doc(), selection, 0, 0));
   shell_.frame().autosave()->saveModified();
-  const auto scores = [this] {
-    int n = 0;
+  const auto recoveryScores = [this] {
+    std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::directory_iterator(shell_.recoveryFolder()))
-      n += entry.path().extension() == ".knt" ? 1 : 0;
-    return n;
+      if (entry.path().extension() == ".knt") found.push_back(entry.path());
+    return found;
   };
-  EXPECT_EQ(scores(), 1);
+  const auto scores = [&] { return recoveryScores().size(); };
+  ASSERT_EQ(scores(), 1u);
+
+  // Nothing new since that write: the next interval writes nothing (the file taken away here
+  // shows it), an edit is written again.
+  std::filesystem::remove(recoveryScores()[0]);
+  shell_.frame().autosave()->saveModified();
+  EXPECT_EQ(scores(), 0u);
+  ASSERT_TRUE(placeNoteByClick(shell_.doc(), selection, 64, 0));
+  shell_.frame().autosave()->saveModified();
+  EXPECT_EQ(scores(), 1u);
   shell_.answers().fileNames = {shell_.path("saved.knt")};
   shell_.frame().runCommand(cmd::kFileSave);
-  EXPECT_EQ(scores(), 0);
+  EXPECT_EQ(scores(), 0u);
+}
+
+TEST_F(RecoveryOffer, UnfinishedWritesOfProgramsThatAreGoneAreRemovedAtStart) {
+  const std::filesystem::path folder = shell_.recoveryFolder();
+  std::filesystem::create_directories(folder);
+  // Another program that still runs, in the middle of a write, and one killed mid-write.
+  auto running = RecoveryStore::open(folder);
+  ASSERT_TRUE(running);
+  const auto held = folder / (running->instance() + "-1.knt.0000abcd.tmp");
+  const auto killedScore = folder / "100-1-1.knt.0badf00d.tmp";
+  const auto killedOrigin = folder / "100-1-1.origin.0badf00e.tmp";
+  for (const auto& path : {held, killedScore, killedOrigin})
+    std::ofstream(path) << "partial";
+
+  shell_.restartWithRecovery();
+  shell_.frame().offerRecovery();
+  EXPECT_TRUE(shell_.answers().messages.empty()) << "an unfinished write is not a score to offer";
+  EXPECT_TRUE(std::filesystem::exists(held));
+  EXPECT_FALSE(std::filesystem::exists(killedScore));
+  EXPECT_FALSE(std::filesystem::exists(killedOrigin));
 }
 
 }  // namespace

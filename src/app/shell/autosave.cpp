@@ -27,18 +27,24 @@ void Autosave::saveModified() {
   });
   for (const CkanataDoc* doc : open) {
     if (!doc->isModified()) continue;
-    auto [at, added] = slots_.try_emplace(doc, 0);
-    if (added) at->second = store_.newSlot();
-    const Result<Done> written = store_.write(at->second, doc->score(), doc->currentTrack(),
+    auto [at, added] = slots_.try_emplace(doc);
+    Written& file = at->second;
+    if (added) file.slot = store_.newSlot();
+    if (file.revision == doc->revision()) continue;
+    const Result<Done> written = store_.write(file.slot, doc->score(), doc->currentTrack(),
                                               doc->programVersion(), doc->path());
-    if (!written) emit writeFailed(QString::fromStdString(written.failure().detail));
+    if (written) {
+      file.revision = doc->revision();
+    } else {
+      emit writeFailed(QString::fromStdString(written.failure().detail));
+    }
   }
 }
 
 void Autosave::forget(const CkanataDoc& doc) {
   const auto it = slots_.find(&doc);
   if (it == slots_.end()) return;
-  store_.remove(it->second);
+  store_.remove(it->second.slot);
   slots_.erase(it);
 }
 

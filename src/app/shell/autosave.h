@@ -1,12 +1,14 @@
 #pragma once
-// Autosave: at each interval, every open score with unsaved changes is written to its recovery
-// file (document/recovery_files.h), never over the score itself. A clean save or close removes
-// the file again, so what is left after the program ends is only the work a crash would lose.
+// Autosave: at each interval, every open score with unsaved changes that changed since its last
+// write goes to its recovery file (document/recovery_files.h), never over the score itself. A clean
+// save or close removes the file again, so what is left after the program ends is only the work a
+// crash would lose.
 
 #include <QObject>
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "document/kanata_doc.h"
@@ -26,7 +28,7 @@ class Autosave : public QObject {
   void setInterval(int ms);
   int interval() const { return timer_.isActive() ? timer_.interval() : 0; }
 
-  // Writes every modified score now (the timer calls it).
+  // Writes every modified score that changed since its last write (the timer calls it).
   void saveModified();
   // The score was saved or closed cleanly: its recovery file goes.
   void forget(const CkanataDoc& doc);
@@ -40,7 +42,11 @@ class Autosave : public QObject {
  private:
   RecoveryStore store_;
   std::function<std::vector<const CkanataDoc*>()> documents_;
-  std::map<const CkanataDoc*, int32_t> slots_;
+  struct Written {
+    int32_t slot = 0;
+    std::optional<uint64_t> revision;  // what the recovery file holds; none before a write
+  };
+  std::map<const CkanataDoc*, Written> slots_;
   QTimer timer_;
 };
 
