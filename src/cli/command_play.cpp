@@ -101,8 +101,7 @@ int commandPlay(std::span<const std::string_view> args, std::ostream& out, std::
   }
   if (!opened->notice.empty()) err << "kanata-cli play: " << opened->notice << '\n';
 
-  PlaybackSchedule schedule =
-      buildPlaybackSchedule(loaded->score, options->practice, loaded->currentTrack);
+  PlaybackSchedule schedule = buildPlaybackSchedule(loaded->score, options->practice);
   if (schedule.truncated)
     err << "kanata-cli play: the score is too long to play whole; playing its beginning\n";
 

@@ -49,8 +49,7 @@ int commandRenderAudio(std::span<const std::string_view> args, std::ostream&, st
 
   auto loaded = loadKntFile(std::string(files[0]), programFileVersion());
   if (!succeeded(loaded, err)) return kExitFailure;
-  const PlaybackSchedule schedule =
-      buildPlaybackSchedule(loaded->score, practice, loaded->currentTrack);
+  const PlaybackSchedule schedule = buildPlaybackSchedule(loaded->score, practice);
   if (schedule.truncated) {
     err << "kanata-cli render-audio: the score is too long to play whole; rendering its "
            "beginning\n";

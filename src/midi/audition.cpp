@@ -40,6 +40,7 @@ std::optional<AuditionPlan> planAudition(const Score& score, int32_t track, cons
 
   const TuningEntry tuning = soundingTuning(score, track);
   AuditionPlan plan;
+  plan.track = track;
   plan.channel = *channel;
   plan.program = gmProgram(t.kind, t.playKind);
   plan.instrumentA = sound.v;

@@ -17,6 +17,7 @@ inline constexpr std::chrono::milliseconds kAuditionDuration{500};
 inline constexpr uint8_t kAuditionVelocity = 127;
 
 struct AuditionPlan {
+  int32_t track = 0;  // whose note it is, for the instrument diagram
   uint8_t channel = 0;
   int32_t program = 0;         // General MIDI, 0-based; a rim stroke plays one below the track's
   std::vector<int32_t> notes;  // one note, or the five or six pipes of a sho chord

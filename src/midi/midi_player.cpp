@@ -78,7 +78,7 @@ void MidiPlayer::runAudition(const AuditionPlan& plan, PlaybackObserver* observe
   // A sho chord tells the diagram once per pipe, as playback does; each note-off takes one back.
   for (const int32_t note : plan.notes) {
     output_->send(noteOnMessage(plan.channel, note));
-    if (observer) observer->instrumentNoteOn(plan.instrumentA, plan.instrumentB);
+    if (observer) observer->instrumentNoteOn(plan.track, plan.instrumentA, plan.instrumentB);
   }
   {
     std::unique_lock lock(auditionMutex_);
@@ -87,7 +87,7 @@ void MidiPlayer::runAudition(const AuditionPlan& plan, PlaybackObserver* observe
   }
   for (const int32_t note : plan.notes) {
     output_->send(noteOffMessage(plan.channel, note));
-    if (observer) observer->instrumentNoteOff(plan.instrumentA);
+    if (observer) observer->instrumentNoteOff(plan.track, plan.instrumentA);
   }
   const std::lock_guard lock(auditionMutex_);
   self.finished = true;
@@ -210,16 +210,16 @@ void MidiPlayer::run(const PlaybackSchedule& schedule, PlaybackObserver* observe
         tellEnd();
         break;
       case ScheduleActionKind::InstNoteOn:
-        sounding.instrumentNoteOn(action.a);
-        if (observer) observer->instrumentNoteOn(action.a, action.b);
+        sounding.instrumentNoteOn(action.slot, action.a);
+        if (observer) observer->instrumentNoteOn(action.slot, action.a, action.b);
         break;
       case ScheduleActionKind::InstNoteOnSet:
-        sounding.instrumentNoteOn(action.a);
-        if (observer) observer->instrumentNoteOnSet(action.a, action.b);
+        sounding.instrumentNoteOn(action.slot, action.a);
+        if (observer) observer->instrumentNoteOnSet(action.slot, action.a, action.b);
         break;
       case ScheduleActionKind::InstNoteOff:
-        sounding.instrumentNoteOff(action.a);
-        if (observer) observer->instrumentNoteOff(action.a);
+        sounding.instrumentNoteOff(action.slot, action.a);
+        if (observer) observer->instrumentNoteOff(action.slot, action.a);
         break;
     }
   }
@@ -228,8 +228,8 @@ void MidiPlayer::run(const PlaybackSchedule& schedule, PlaybackObserver* observe
 
   for (const MidiShortMessage& message : sounding.takeSilencingMessages())
     output_->send(message);
-  for (const int32_t a : sounding.takeOpenInstrumentNotes()) {
-    if (observer) observer->instrumentNoteOff(a);
+  for (const InstrumentNote& note : sounding.takeOpenInstrumentNotes()) {
+    if (observer) observer->instrumentNoteOff(note.track, note.a);
   }
   tellEnd();
   playbackThread_.store(std::thread::id());

@@ -1,5 +1,5 @@
 #pragma once
-// What a playback tells the panes: where it is and which note of the current track sounds.
+// What a playback tells the panes: where it is and which note of which track sounds.
 
 #include <cstdint>
 
@@ -18,9 +18,10 @@ class PlaybackObserver {
   virtual void playPosition(Tick /*tick*/) {}
   // Told exactly once per playback, whether it ran to its end or was stopped.
   virtual void playEnd() {}
-  virtual void instrumentNoteOn(int32_t /*a*/, int32_t /*b*/) {}
-  virtual void instrumentNoteOnSet(int32_t /*a*/, int32_t /*fingering*/) {}
-  virtual void instrumentNoteOff(int32_t /*a*/) {}
+  // A note of the track starts or stops, as the instrument diagram marks it.
+  virtual void instrumentNoteOn(int32_t /*track*/, int32_t /*a*/, int32_t /*b*/) {}
+  virtual void instrumentNoteOnSet(int32_t /*track*/, int32_t /*a*/, int32_t /*fingering*/) {}
+  virtual void instrumentNoteOff(int32_t /*track*/, int32_t /*a*/) {}
 };
 
 }  // namespace kanata

@@ -36,12 +36,13 @@ void SoundingState::sent(const MidiShortMessage& message) {
   }
 }
 
-void SoundingState::instrumentNoteOn(int32_t a) {
-  instrumentNotes_.push_back(a);
+void SoundingState::instrumentNoteOn(int32_t track, int32_t a) {
+  instrumentNotes_.push_back({track, a});
 }
 
-void SoundingState::instrumentNoteOff(int32_t a) {
-  const auto it = std::find(instrumentNotes_.begin(), instrumentNotes_.end(), a);
+void SoundingState::instrumentNoteOff(int32_t track, int32_t a) {
+  const auto it =
+      std::find(instrumentNotes_.begin(), instrumentNotes_.end(), InstrumentNote{track, a});
   if (it != instrumentNotes_.end()) instrumentNotes_.erase(it);
 }
 
@@ -65,8 +66,8 @@ std::vector<MidiShortMessage> SoundingState::takeSilencingMessages() {
   return messages;
 }
 
-std::vector<int32_t> SoundingState::takeOpenInstrumentNotes() {
-  std::vector<int32_t> notes;
+std::vector<InstrumentNote> SoundingState::takeOpenInstrumentNotes() {
+  std::vector<InstrumentNote> notes;
   notes.swap(instrumentNotes_);
   return notes;
 }

@@ -11,18 +11,25 @@
 
 namespace kanata {
 
+// A note the instrument diagram was told of: its track and A value.
+struct InstrumentNote {
+  int32_t track = 0;
+  int32_t a = 0;
+  bool operator==(const InstrumentNote&) const = default;
+};
+
 class SoundingState {
  public:
   // Follows a message that has just been sent.
   void sent(const MidiShortMessage& message);
-  void instrumentNoteOn(int32_t a);
-  void instrumentNoteOff(int32_t a);
+  void instrumentNoteOn(int32_t track, int32_t a);
+  void instrumentNoteOff(int32_t track, int32_t a);
 
   // One note-off per note-on still open, then a centring bend for every bent channel; after
   // this nothing counts as sounding.
   std::vector<MidiShortMessage> takeSilencingMessages();
-  // The A values of the instrument notes still shown, oldest first; forgets them.
-  std::vector<int32_t> takeOpenInstrumentNotes();
+  // The instrument notes still shown, oldest first; forgets them.
+  std::vector<InstrumentNote> takeOpenInstrumentNotes();
 
  private:
   static constexpr int kChannels = 16;
@@ -30,7 +37,7 @@ class SoundingState {
   // Counts, because the same key can be struck again before its first note-off.
   std::array<std::array<uint16_t, kNotes>, kChannels> openNotes_{};
   std::array<bool, kChannels> bent_{};
-  std::vector<int32_t> instrumentNotes_;
+  std::vector<InstrumentNote> instrumentNotes_;
 };
 
 }  // namespace kanata

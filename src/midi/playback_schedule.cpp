@@ -30,8 +30,7 @@ int64_t soundingMs(const RuleLength& length, int32_t tempo) {
 
 class ScheduleBuilder {
  public:
-  ScheduleBuilder(const Score& score, int32_t currentTrack)
-      : score_(score), currentTrack_(currentTrack), rules_(score, {.pitchBend = true}) {
+  explicit ScheduleBuilder(const Score& score) : score_(score), rules_(score, {.pitchBend = true}) {
     rules_.setWorkLimit(kMaxScheduleActions);
   }
 
@@ -107,17 +106,17 @@ class ScheduleBuilder {
         send(at, slot, programChangeMessage(channel, request.value));
         break;
       case SoundRequestType::Note: {
-        const bool shown = slot == currentTrack_;
         send(at, slot, noteOnMessage(channel, request.value));
-        if (shown && request.fingering > 0) {
+        // Every track's: the diagram shows the current track's, which may change as it plays.
+        if (request.fingering > 0) {
           add(at, ScheduleActionKind::InstNoteOnSet, slot, request.a, request.fingering);
-        } else if (shown) {
+        } else {
           add(at, ScheduleActionKind::InstNoteOn, slot, request.a, request.b);
         }
         int64_t off = at + soundingMs(request.length, tempo);
         if (limitMs_) off = std::min(off, *limitMs_);
         send(off, slot, noteOffMessage(channel, request.value));
-        if (shown) add(off, ScheduleActionKind::InstNoteOff, slot, request.a);
+        add(off, ScheduleActionKind::InstNoteOff, slot, request.a);
         break;
       }
     }
@@ -146,7 +145,6 @@ class ScheduleBuilder {
   }
 
   const Score& score_;
-  int32_t currentTrack_;
   NoteRules rules_;
   std::optional<int64_t> limitMs_;
   PlaybackSchedule schedule_;
@@ -184,22 +182,20 @@ void addNotice(PlaybackSchedule& schedule, int64_t timeMs, ScheduleActionKind ki
 
 }  // namespace
 
-PlaybackSchedule buildPlaybackSchedule(const Score& score, Tick startTick, int32_t currentTrack) {
+PlaybackSchedule buildPlaybackSchedule(const Score& score, Tick startTick) {
   PlaybackOptions whole;
   whole.from = startTick;
-  return buildPlaybackSchedule(score, whole, currentTrack);
+  return buildPlaybackSchedule(score, whole);
 }
 
-PlaybackSchedule buildPlaybackSchedule(const Score& score, const PlaybackOptions& options,
-                                       int32_t currentTrack) {
+PlaybackSchedule buildPlaybackSchedule(const Score& score, const PlaybackOptions& options) {
   const int32_t speed = std::clamp(options.speedPercent, PlaybackOptions::kMinSpeedPercent,
                                    PlaybackOptions::kMaxSpeedPercent);
   const int32_t loops = std::max(options.loops, 0);
   const bool bounded = options.to.has_value() || loops != 1;
   std::optional<int64_t> limit;
   if (bounded) limit = rangeEndMs(score, options.from, options.to);
-  const PlaybackSchedule pass =
-      ScheduleBuilder(score, currentTrack).build(options.from, options.to, limit);
+  const PlaybackSchedule pass = ScheduleBuilder(score).build(options.from, options.to, limit);
   const int64_t periodMs = limit.value_or(pass.endMs);
 
   PlaybackSchedule out;

@@ -26,9 +26,9 @@ enum class ScheduleActionKind : uint8_t {
   PlayBegin,      // panes: playback starts
   Position,       // panes: the play cursor is at Tick `a`
   PlayEnd,        // panes: playback ended
-  InstNoteOn,     // instrument diagram (current track only): a = A value, b = B value
-  InstNoteOnSet,  // instrument diagram: a = A value, b = fingering code
-  InstNoteOff,    // instrument diagram: a = A value
+  InstNoteOn,     // instrument diagram, for `slot`'s track: a = A value, b = B value
+  InstNoteOnSet,  // instrument diagram, for `slot`'s track: a = A value, b = fingering code
+  InstNoteOff,    // instrument diagram, for `slot`'s track: a = A value
 };
 
 struct ScheduleAction {
@@ -75,17 +75,17 @@ struct PlaybackOptions {
 // would otherwise fill memory; its playback stops there instead.
 inline constexpr std::size_t kMaxScheduleActions = std::size_t{1} << 21;
 
-// The schedule of playing score from startTick, with currentTrack's notes reported to the
-// instrument diagram. The score is a snapshot: the player never reads the live document.
+// The schedule of playing score from startTick, with every sounding track's notes reported to
+// the instrument diagram (which shows the current track's, whichever that is as it plays). The
+// score is a snapshot: the player never reads the live document.
 // Note-offs (with their InstNoteOff) of notes still sounding at the end come after PlayEnd;
 // every note-on has its note-off, on the same slot and note, so a player that stops early knows
 // which notes sound.
-PlaybackSchedule buildPlaybackSchedule(const Score& score, Tick startTick, int32_t currentTrack);
+PlaybackSchedule buildPlaybackSchedule(const Score& score, Tick startTick);
 
 // The schedule of options' range. With an end Tick or more than one pass, every pass ends at the
 // range's end: notes still sounding there are cut off, and each pass starts from the channels'
 // set-up again, so all passes sound alike. The speed (clamped to 50..150 %) divides every time.
-PlaybackSchedule buildPlaybackSchedule(const Score& score, const PlaybackOptions& options,
-                                       int32_t currentTrack);
+PlaybackSchedule buildPlaybackSchedule(const Score& score, const PlaybackOptions& options);
 
 }  // namespace kanata

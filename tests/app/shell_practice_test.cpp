@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/panels/view_inst.h"
+#include "document/grid_edits.h"
+#include "midi/audition.h"
 #include "shell_test_support.h"
 
 namespace kanata {
@@ -45,6 +48,44 @@ TEST(ShellPractice, LoopPlaysTheSelectedRangeUntilStopped) {
   EXPECT_FALSE(shell.doc().isPlaying());
   shell.frame().runCommand(cmd::kPlayLoop);
   EXPECT_FALSE(shell.frame().commandState(cmd::kPlayLoop).checked);
+}
+
+// Places a whole note at Tick 0 on the first row of the current track that sounds.
+void placeSoundingNote(CkanataDoc& doc, EditSelection& selection) {
+  for (int32_t row = 0; row < static_cast<int32_t>(doc.rows().rows.size()); ++row) {
+    if (!planAudition(doc.score(), doc.currentTrack(), doc.rows(), row)) continue;
+    ASSERT_TRUE(placeNoteByClick(doc, selection, 0, row));
+    return;
+  }
+  FAIL() << "no row sounds";
+}
+
+TEST(ShellPractice, TheDiagramShowsTheNewTracksNotesAfterASwitchDuringPlayback) {
+  ShellFixture shell;
+  shell.frame().newDocument();
+  CkanataDoc& doc = shell.doc();
+  EditSelection& selection = shell.child().selection();
+  placeSoundingNote(doc, selection);
+  ASSERT_TRUE(doc.addTrack(kKindKoto, 0, 0, "koto").ok());
+  placeSoundingNote(doc, selection);
+  doc.selectTrack(0);
+  // Both notes sound again and again while the range loops.
+  shell.frame().runCommand(cmd::kPlayLoop);
+  selection.rangeStart = 0;
+  selection.rangeEnd = 8;
+  const auto* diagram = shell.child().findChild<CkanataViewInst*>();
+  ASSERT_NE(diagram, nullptr);
+  shell.frame().runCommand(cmd::kPlayStop);
+  ASSERT_TRUE(doc.isPlaying());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !diagram->sounding().empty(); }, 20000));
+
+  shell.frame().runCommand(cmd::kNextTrack);
+  ASSERT_EQ(doc.currentTrack(), 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !diagram->sounding().empty(); }, 20000))
+      << "the koto's notes are shown once it is the current track";
+  shell.frame().runCommand(cmd::kPlayStop);
+  EXPECT_FALSE(doc.isPlaying());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return diagram->sounding().empty(); }, 20000));
 }
 
 TEST(ShellPractice, SpeedIsASettingHeldTo50To150) {

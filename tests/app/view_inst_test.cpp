@@ -49,16 +49,16 @@ TEST(ViewInst, NoticesAppendAndTakeBackTheFirstMatch) {
   CkanataViewInst pane(doc);
   // A chord tells once per pipe; each note-off takes one back.
   for (int pipe = 0; pipe < 5; ++pipe)
-    pane.noteOn(7, 2);
-  pane.noteOnSet(3, 11111);
-  pane.noteOff(7);
+    pane.noteOn(0, 7, 2);
+  pane.noteOnSet(0, 3, 11111);
+  pane.noteOff(0, 7);
   EXPECT_EQ(entries(pane), (Entries{{7, 2, 0}, {7, 2, 0}, {7, 2, 0}, {7, 2, 0}, {3, 0, 11111}}));
-  pane.noteOff(3);
-  pane.noteOff(42);  // not in the list: nothing changes
+  pane.noteOff(0, 3);
+  pane.noteOff(0, 42);  // not in the list: nothing changes
   EXPECT_EQ(entries(pane), Entries(4, SoundingEntry{7, 2, 0}));
   // Lost note-offs cannot make the list grow without bound.
   for (int i = 0; i < 1000; ++i)
-    pane.noteOn(i, 1);
+    pane.noteOn(0, i, 1);
   EXPECT_EQ(pane.sounding().size(), SoundingList::kLimit);
   EXPECT_EQ(pane.sounding().back(), (SoundingEntry{999, 1, 0}));
 }
@@ -68,14 +68,14 @@ TEST(ViewInst, ATrackChangeOrAnotherTrackCountEmptiesTheList) {
   loadTracks(doc, {kKindShakuhachi, kKindKoto});
   CkanataViewInst pane(doc);
   pane.resize(220, 60);
-  pane.noteOn(0, 0);
+  pane.noteOn(0, 0, 0);
   ASSERT_EQ(pane.sounding().size(), 1u);
   doc.selectTrack(1);
   EXPECT_TRUE(pane.sounding().empty());
-  pane.noteOn(5, 1);
+  pane.noteOn(1, 5, 1);
   ASSERT_TRUE(doc.addTrack(kKindShinobue, 0, 0, "fue").ok());
   EXPECT_TRUE(pane.sounding().empty());
-  pane.noteOn(24, 0);
+  pane.noteOn(doc.currentTrack(), 24, 0);
   // Painting again with the same track keeps what sounds.
   (void)shown(pane);
   EXPECT_EQ(pane.sounding().size(), 1u);
@@ -85,27 +85,37 @@ TEST(ViewInst, TheEndOfItsOwnPlaybackEmptiesTheList) {
   CkanataDoc doc;
   loadTracks(doc, {kKindKoto});
   CkanataViewInst pane(doc);
-  pane.noteOn(5, 0);
+  pane.noteOn(0, 5, 0);
   pane.playEnd();  // another document's playback ended: an audition here goes on
   EXPECT_EQ(pane.sounding().size(), 1u);
   pane.playBegin();
-  pane.noteOn(6, 0);
+  pane.noteOn(0, 6, 0);
   pane.playEnd();
   EXPECT_TRUE(pane.sounding().empty());
 }
 
-TEST(ViewInst, APlaybackShowsOnlyOnTheTrackWhoseNotesItReports) {
+TEST(ViewInst, APlaybackKeepsEveryTracksNotesAndShowsTheCurrentOnes) {
   CkanataDoc doc;
   loadTracks(doc, {kKindKoto, kKindShamisen});
   CkanataViewInst pane(doc);
-  pane.playBegin();  // reports the koto's notes
-  pane.noteOn(5, 0);
+  pane.playBegin();
+  pane.noteOn(0, 5, 0);
+  pane.noteOn(1, 6, 0);
+  EXPECT_EQ(entries(pane), (Entries{{5, 0, 0}}));
+  // A switch while it plays shows the notes the other track sounds now.
   doc.selectTrack(1);
-  pane.noteOn(6, 0);  // a koto string is no shamisen note
+  EXPECT_EQ(entries(pane), (Entries{{6, 0, 0}}));
+  pane.noteOff(1, 6);
+  pane.noteOn(0, 7, 0);
   EXPECT_TRUE(pane.sounding().empty());
   doc.selectTrack(0);
-  pane.noteOn(7, 0);
-  EXPECT_EQ(entries(pane), (Entries{{7, 0, 0}}));
+  EXPECT_EQ(entries(pane), (Entries{{5, 0, 0}, {7, 0, 0}}));
+  // A track added while it plays: its track numbers no longer name the score's.
+  ASSERT_TRUE(doc.addTrack(kKindShinobue, 0, 0, "fue").ok());
+  doc.selectTrack(0);
+  EXPECT_TRUE(pane.sounding().empty());
+  pane.noteOn(0, 8, 0);
+  EXPECT_TRUE(pane.sounding().empty());
 }
 
 TEST(ViewInst, ShowsThePictureOfTheCurrentKindWithTheMarksOverIt) {
@@ -117,15 +127,15 @@ TEST(ViewInst, ShowsThePictureOfTheCurrentKindWithTheMarksOverIt) {
   const QImage picture = instrumentPicture(326).convertToFormat(QImage::Format_RGB32);
   const QImage before = shown(pane);
   EXPECT_EQ(before.pixel(105, 30), picture.pixel(105, 30)) << "the second hole, open";
-  pane.noteOn(0, 0);  // all holes closed
+  pane.noteOn(0, 0, 0);  // all holes closed
   const QImage playing = shown(pane);
   EXPECT_EQ(playing.pixel(105, 30), red);
   EXPECT_EQ(playing.pixel(82, 35), red);
-  pane.noteOff(0);
+  pane.noteOff(0, 0);
   EXPECT_EQ(shown(pane).pixel(105, 30), picture.pixel(105, 30));
   // The Western staff has no picture and no marks: the pane is blank.
   doc.selectTrack(1);
-  pane.noteOn(60, 0);
+  pane.noteOn(1, 60, 0);
   const QImage blank = shown(pane);
   for (int y = 0; y < blank.height(); ++y)
     for (int x = 0; x < blank.width(); ++x)

@@ -18,7 +18,8 @@
 namespace kanata {
 
 void PrintTo(const AuditionPlan& p, std::ostream* os) {
-  *os << "channel " << int{p.channel} << " program " << p.program << " notes {";
+  *os << "track " << p.track << " channel " << int{p.channel} << " program " << p.program
+      << " notes {";
   for (const int32_t note : p.notes)
     *os << ' ' << note;
   *os << " } a " << p.instrumentA << " b " << p.instrumentB;
@@ -141,7 +142,9 @@ std::vector<PlanCase> planCases() {
 TEST(PlanAudition, ByRowAndTrack) {
   for (const PlanCase& c : planCases()) {
     const RowTable rows = rowsOf(c.score, c.track);
-    EXPECT_EQ(planAudition(c.score, c.track, rows, rowIndex(rows, c.row)), c.expected) << c.what;
+    std::optional<AuditionPlan> expected = c.expected;
+    if (expected) expected->track = c.track;  // the diagram hears whose note it is
+    EXPECT_EQ(planAudition(c.score, c.track, rows, rowIndex(rows, c.row)), expected) << c.what;
   }
 }
 

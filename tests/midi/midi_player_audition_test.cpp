@@ -88,7 +88,7 @@ TEST(MidiPlayerAudition, SoundsEveryNoteForItsDurationAndTellsTheDiagram) {
 class Gate final : public PlaybackObserver {
  public:
   explicit Gate(int32_t held) : held_(held) {}
-  void instrumentNoteOn(int32_t a, int32_t) override {
+  void instrumentNoteOn(int32_t, int32_t a, int32_t) override {
     if (a != held_) return;
     std::unique_lock lock(mutex_);
     opened_.wait_for(lock, 10s, [this] { return open_; });

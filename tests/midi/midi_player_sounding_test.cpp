@@ -52,12 +52,14 @@ TEST(SoundingState, SilencesExactlyWhatIsLeftSounding) {
 
 TEST(SoundingState, ReleasesTheInstrumentNotesStillShown) {
   SoundingState state;
-  state.instrumentNoteOn(3);
-  state.instrumentNoteOn(5);
-  state.instrumentNoteOn(3);
-  state.instrumentNoteOff(3);
-  state.instrumentNoteOff(9);
-  EXPECT_EQ(state.takeOpenInstrumentNotes(), (std::vector<int32_t>{5, 3}));
+  state.instrumentNoteOn(0, 3);
+  state.instrumentNoteOn(0, 5);
+  state.instrumentNoteOn(1, 3);
+  state.instrumentNoteOn(0, 3);
+  state.instrumentNoteOff(0, 3);
+  state.instrumentNoteOff(0, 9);
+  state.instrumentNoteOff(2, 5);  // another track's note of the same value stays
+  EXPECT_EQ(state.takeOpenInstrumentNotes(), (std::vector<InstrumentNote>{{0, 5}, {1, 3}, {0, 3}}));
   EXPECT_TRUE(state.takeOpenInstrumentNotes().empty());
 }
 

@@ -28,6 +28,10 @@ inline ScheduleAction noticeAt(int64_t ms, ScheduleActionKind kind, int32_t a = 
   action.kind = kind;
   action.a = a;
   action.b = b;
+  // The instrument notices of these hand-made schedules are track 0's.
+  if (kind == ScheduleActionKind::InstNoteOn || kind == ScheduleActionKind::InstNoteOnSet ||
+      kind == ScheduleActionKind::InstNoteOff)
+    action.slot = 0;
   return action;
 }
 
@@ -41,13 +45,16 @@ class NoticeLog final : public PlaybackObserver {
   void playBegin() override { add("begin"); }
   void playPosition(Tick tick) override { add("pos " + std::to_string(tick)); }
   void playEnd() override { add("end"); }
-  void instrumentNoteOn(int32_t a, int32_t b) override {
-    add("on " + std::to_string(a) + " " + std::to_string(b));
+  // Instrument notices of track 0 are written without their track, others with "@track".
+  void instrumentNoteOn(int32_t track, int32_t a, int32_t b) override {
+    add("on " + std::to_string(a) + " " + std::to_string(b) + of(track));
   }
-  void instrumentNoteOnSet(int32_t a, int32_t fingering) override {
-    add("set " + std::to_string(a) + " " + std::to_string(fingering));
+  void instrumentNoteOnSet(int32_t track, int32_t a, int32_t fingering) override {
+    add("set " + std::to_string(a) + " " + std::to_string(fingering) + of(track));
   }
-  void instrumentNoteOff(int32_t a) override { add("off " + std::to_string(a)); }
+  void instrumentNoteOff(int32_t track, int32_t a) override {
+    add("off " + std::to_string(a) + of(track));
+  }
 
   std::vector<std::string> notices() const {
     const std::lock_guard lock(mutex_);
@@ -55,6 +62,7 @@ class NoticeLog final : public PlaybackObserver {
   }
 
  private:
+  static std::string of(int32_t track) { return track == 0 ? "" : " @" + std::to_string(track); }
   void add(std::string notice) {
     const std::lock_guard lock(mutex_);
     notices_.push_back(std::move(notice));

@@ -54,7 +54,7 @@ TEST(ChannelMap, SkipsThePercussionChannel) {
 TEST(PlaybackSchedule, BeginsWithTheSetUpAndEndsWithPlayEnd) {
   Score score = soundScore({trackOf(0), trackOf(kKindLyrics)});
   add(score, noteGroup(0, 0, 8, {ShakuhachiItem{.note = 2, .variant = 0, .fingering = 0}}));
-  const PlaybackSchedule s = buildPlaybackSchedule(score, 0, 0);
+  const PlaybackSchedule s = buildPlaybackSchedule(score, 0);
   const auto midi = [](int32_t slot, MidiShortMessage m) {
     return ScheduleAction{0, Kind::Midi, m, slot, 0, 0};
   };
@@ -87,7 +87,7 @@ TEST(PlaybackSchedule, BeginsWithTheSetUpAndEndsWithPlayEnd) {
 TEST(PlaybackSchedule, TripletTiming) {
   Score score = soundScore(13);
   add(score, noteGroup(0, 0, 8, {StaffItem{0}, StaffItem{2}, StaffItem{4}}));
-  const PlaybackSchedule s = buildPlaybackSchedule(score, 0, -1);
+  const PlaybackSchedule s = buildPlaybackSchedule(score, 0);
   EXPECT_EQ(times(only(s, Kind::Midi, 0x90)), (std::vector<int64_t>{0, 125, 312}));
   EXPECT_EQ(times(only(s, Kind::Midi, 0x80)), (std::vector<int64_t>{116, 241, 428}));
 }
@@ -97,7 +97,7 @@ TEST(PlaybackSchedule, ShamisenSlideIsOneNoteWithOneBend) {
   add(score, noteGroup(0, 0, 8, {shamisen(0)}));
   add(score, noteGroup(0, 8, 8, {shamisen(2, 3)}));
   add(score, noteGroup(0, 16, 8, {shamisen(0)}));
-  const PlaybackSchedule s = buildPlaybackSchedule(score, 0, -1);
+  const PlaybackSchedule s = buildPlaybackSchedule(score, 0);
   // On at 0 for 16 Ticks' sounding time, 16 × 7000 / 120 ms; the bend 8 Ticks in; the next
   // note starts back at the centre.
   EXPECT_EQ(times(only(s, Kind::Midi, 0x90)), (std::vector<int64_t>{0, 1000}));
@@ -114,7 +114,7 @@ TEST(PlaybackSchedule, StartsAtTheStartTick) {
   Score score = soundScore(13);
   add(score, noteGroup(0, 0, 8, {StaffItem{0}}));
   add(score, noteGroup(0, 64, 8, {StaffItem{7}}));
-  const PlaybackSchedule s = buildPlaybackSchedule(score, 64, -1);
+  const PlaybackSchedule s = buildPlaybackSchedule(score, 64);
   const auto positions = only(s, Kind::Position);
   ASSERT_EQ(positions.size(), 1u);  // Tick 64 is the song end
   EXPECT_EQ(positions[0].a, 64);
@@ -124,7 +124,7 @@ TEST(PlaybackSchedule, StartsAtTheStartTick) {
   EXPECT_EQ(notes[0].midi, noteOnMessage(0, 55));
   EXPECT_EQ(notes[0].timeMs, 0);
   // Past the song end nothing is played.
-  EXPECT_TRUE(only(buildPlaybackSchedule(score, 65, -1), Kind::Position).empty());
+  EXPECT_TRUE(only(buildPlaybackSchedule(score, 65), Kind::Position).empty());
 }
 
 // Ticks 32..63 are played three times; each pass starts a new timing run, so the Ticks after a
@@ -137,7 +137,7 @@ TEST(PlaybackSchedule, RepeatsAndTempoRuns) {
   slower.tempo1 = 60;
   score.tempos = {TempoEntry{}, slower};
   add(score, noteGroup(0, 64, 1, {StaffItem{0}}));
-  const PlaybackSchedule s = buildPlaybackSchedule(score, 0, -1);
+  const PlaybackSchedule s = buildPlaybackSchedule(score, 0);
   std::vector<int32_t> ticks;
   std::map<int32_t, std::vector<int64_t>> startsOf;
   for (const ScheduleAction& p : only(s, Kind::Position)) {
@@ -161,14 +161,15 @@ TEST(PlaybackSchedule, RepeatsAndTempoRuns) {
   EXPECT_EQ(s.endMs, 12625);
 }
 
-// The instrument diagram hears of the current track's notes only; a fingered note says its
-// fingering instead of its second value.
-TEST(PlaybackSchedule, InstrumentPaneFollowsTheCurrentTrack) {
+// The instrument diagram hears of every sounding track's notes, each with its track, so that it
+// can show whichever track is current as it plays; a fingered note says its fingering instead of
+// its second value.
+TEST(PlaybackSchedule, InstrumentPaneHearsEveryTracksNotes) {
   Score score = soundScore({trackOf(0), trackOf(13)});
   add(score, noteGroup(0, 0, 8, {ShakuhachiItem{.note = 2, .variant = 1, .fingering = 11111}}));
   add(score, noteGroup(1, 0, 8, {StaffItem{0}}));
   add(score, noteGroup(0, 8, 8, {ShakuhachiItem{.note = 4, .variant = 1, .fingering = 0}}));
-  const PlaybackSchedule s = buildPlaybackSchedule(score, 0, 0);
+  const PlaybackSchedule s = buildPlaybackSchedule(score, 0);
   std::vector<ScheduleAction> pane;
   for (const ScheduleAction& a : s.actions) {
     if (a.kind == Kind::InstNoteOn || a.kind == Kind::InstNoteOnSet ||
@@ -177,13 +178,11 @@ TEST(PlaybackSchedule, InstrumentPaneFollowsTheCurrentTrack) {
     }
   }
   const std::vector<ScheduleAction> expected = {
-      {0, Kind::InstNoteOnSet, {}, 0, 2, 11111},
-      {466, Kind::InstNoteOff, {}, 0, 2, 0},
-      {500, Kind::InstNoteOn, {}, 0, 4, 1},
-      {966, Kind::InstNoteOff, {}, 0, 4, 0},
+      {0, Kind::InstNoteOnSet, {}, 0, 2, 11111}, {0, Kind::InstNoteOn, {}, 1, 0, 0},
+      {466, Kind::InstNoteOff, {}, 0, 2, 0},     {466, Kind::InstNoteOff, {}, 1, 0, 0},
+      {500, Kind::InstNoteOn, {}, 0, 4, 1},      {966, Kind::InstNoteOff, {}, 0, 4, 0},
   };
   EXPECT_EQ(pane, expected);
-  // Track 1 plays on its own channel, reported to no pane.
   EXPECT_EQ(only(s, Kind::Midi, 0x90).size(), 3u);
 }
 
@@ -196,7 +195,7 @@ TEST(PlaybackSchedule, MutedAndLyricsTracksStaySilent) {
   lyric.type = EventType::Text;
   lyric.lyric = "さ";
   add(score, lyric);
-  EXPECT_TRUE(only(buildPlaybackSchedule(score, 0, 0), Kind::Midi, 0x90).empty());
+  EXPECT_TRUE(only(buildPlaybackSchedule(score, 0), Kind::Midi, 0x90).empty());
 }
 
 // Notes of a crafted score repeated without end: the schedule stops at its bound.
@@ -204,7 +203,7 @@ TEST(PlaybackSchedule, EndlessRepeatIsCutAtTheBound) {
   Score score = soundScore(12);
   score.repeats = {{0, 1, INT32_MAX, RepeatMarkStyle::Triangle}};
   add(score, noteGroup(0, 0, 1, {ShoItem{.chord = 2, .note = 0, .extra = 0}}));
-  const PlaybackSchedule s = buildPlaybackSchedule(score, 0, 0);
+  const PlaybackSchedule s = buildPlaybackSchedule(score, 0);
   EXPECT_TRUE(s.truncated);
   EXPECT_LE(s.actions.size(), kMaxScheduleActions + 64);
   EXPECT_EQ(only(s, Kind::PlayEnd).size(), 1u);
@@ -250,7 +249,7 @@ TEST(PlaybackSchedule, SoundsWhatTheFileHolds) {
     events.erase(events.begin(), events.begin() + 2);  // centre and program at 0
   std::map<int, std::vector<std::string>> fromSchedule;
   bool playing = false;
-  for (const ScheduleAction& a : buildPlaybackSchedule(score, 0, -1).actions) {
+  for (const ScheduleAction& a : buildPlaybackSchedule(score, 0).actions) {
     playing = playing || a.kind == Kind::Position;
     if (!playing || a.kind != Kind::Midi) continue;
     const std::string channel = std::to_string(a.midi.status & 0x0F);

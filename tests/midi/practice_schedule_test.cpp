@@ -57,7 +57,7 @@ Score rangeScore() {
 // Ticks 8..23 are 1000 ms; three passes sound D and E three times, each pass one period after
 // the last, with E cut at the range's end.
 TEST(PracticeSchedule, LoopedRangePlaysItsNotesNTimes) {
-  const PlaybackSchedule s = buildPlaybackSchedule(rangeScore(), practice(8, 24, 3), 0);
+  const PlaybackSchedule s = buildPlaybackSchedule(rangeScore(), practice(8, 24, 3));
   const auto ons = midiOfType(s, 0x90);
   EXPECT_EQ(times(ons), (std::vector<int64_t>{0, 500, 1000, 1500, 2000, 2500}));
   for (std::size_t i = 0; i < ons.size(); ++i)
@@ -90,7 +90,7 @@ TEST(PracticeSchedule, LoopedRangePlaysItsNotesNTimes) {
 
 // Until stopped: one pass, which the player repeats; an empty range has nothing to repeat.
 TEST(PracticeSchedule, LoopUntilStoppedHoldsOnePass) {
-  const PlaybackSchedule endless = buildPlaybackSchedule(rangeScore(), practice(8, 24, 0), 0);
+  const PlaybackSchedule endless = buildPlaybackSchedule(rangeScore(), practice(8, 24, 0));
   ASSERT_TRUE(endless.loop);
   EXPECT_EQ(endless.loop->firstAction, 1u);
   EXPECT_EQ(endless.loop->periodMs, 1000);
@@ -100,7 +100,7 @@ TEST(PracticeSchedule, LoopUntilStoppedHoldsOnePass) {
     EXPECT_LE(a.timeMs, 1000);
   }
 
-  const PlaybackSchedule empty = buildPlaybackSchedule(rangeScore(), practice(24, 24, 0), 0);
+  const PlaybackSchedule empty = buildPlaybackSchedule(rangeScore(), practice(24, 24, 0));
   EXPECT_FALSE(empty.loop);
   EXPECT_TRUE(midiOfType(empty, 0x90).empty());
   EXPECT_EQ(empty.actions.back().kind, Kind::PlayEnd);
@@ -109,14 +109,14 @@ TEST(PracticeSchedule, LoopUntilStoppedHoldsOnePass) {
 // A range without loops plays once and stops at its end; from and to follow the repeats of the
 // score as the whole piece does.
 TEST(PracticeSchedule, RangePlaysOnceToItsEnd) {
-  const PlaybackSchedule s = buildPlaybackSchedule(rangeScore(), practice(8, 24), 0);
+  const PlaybackSchedule s = buildPlaybackSchedule(rangeScore(), practice(8, 24));
   EXPECT_EQ(times(midiOfType(s, 0x90)), (std::vector<int64_t>{0, 500}));
   EXPECT_EQ(times(midiOfType(s, 0x80)), (std::vector<int64_t>{466, 1000}));
   EXPECT_EQ(s.endMs, 1000);
 
   Score repeated = rangeScore();
   repeated.repeats = {{8, 8, 2, RepeatMarkStyle::Triangle}};  // Ticks 8..15 twice
-  const PlaybackSchedule twice = buildPlaybackSchedule(repeated, practice(8, 24), 0);
+  const PlaybackSchedule twice = buildPlaybackSchedule(repeated, practice(8, 24));
   EXPECT_EQ(times(midiOfType(twice, 0x90)), (std::vector<int64_t>{0, 500, 1000}));
   EXPECT_EQ(twice.endMs, 1500);
 }
@@ -128,8 +128,8 @@ TEST(PracticeSchedule, SpeedStretchesEveryTimeAndKeepsThePitches) {
   faster.pos = 16;
   faster.tempo1 = 180;
   score.tempos = {TempoEntry{}, faster};
-  const PlaybackSchedule normal = buildPlaybackSchedule(score, practice(0, std::nullopt, 2), 0);
-  const PlaybackSchedule slow = buildPlaybackSchedule(score, practice(0, std::nullopt, 2, 75), 0);
+  const PlaybackSchedule normal = buildPlaybackSchedule(score, practice(0, std::nullopt, 2));
+  const PlaybackSchedule slow = buildPlaybackSchedule(score, practice(0, std::nullopt, 2, 75));
   ASSERT_EQ(slow.actions.size(), normal.actions.size());
   for (std::size_t i = 0; i < slow.actions.size(); ++i) {
     ScheduleAction expected = normal.actions[i];
@@ -141,15 +141,15 @@ TEST(PracticeSchedule, SpeedStretchesEveryTimeAndKeepsThePitches) {
   // Out of range speeds are held to 50 and 150 %.
   const std::pair<int32_t, int32_t> clamped[] = {{10, 50}, {0, 50}, {-5, 50}, {400, 150}};
   for (const auto& [asked, held] : clamped) {
-    EXPECT_EQ(buildPlaybackSchedule(score, practice(0, std::nullopt, 1, asked), 0).endMs,
-              buildPlaybackSchedule(score, practice(0, std::nullopt, 1, held), 0).endMs)
+    EXPECT_EQ(buildPlaybackSchedule(score, practice(0, std::nullopt, 1, asked)).endMs,
+              buildPlaybackSchedule(score, practice(0, std::nullopt, 1, held)).endMs)
         << asked;
   }
 }
 
 // A crafted loop count cannot fill memory: the passes stop at the action limit.
 TEST(PracticeSchedule, HugeLoopCountStopsAtTheActionLimit) {
-  const PlaybackSchedule s = buildPlaybackSchedule(rangeScore(), practice(8, 24, 2'000'000'000), 0);
+  const PlaybackSchedule s = buildPlaybackSchedule(rangeScore(), practice(8, 24, 2'000'000'000));
   EXPECT_TRUE(s.truncated);
   EXPECT_LE(s.actions.size(), kMaxScheduleActions + 1);
   EXPECT_EQ(s.actions.back().kind, Kind::PlayEnd);

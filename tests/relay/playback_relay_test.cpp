@@ -33,6 +33,8 @@ ScheduleAction at(int64_t ms, Kind kind, int32_t a = 0, int32_t b = 0) {
   action.a = a;
   action.b = b;
   if (kind == Kind::Midi) action.midi = {static_cast<uint8_t>(a), static_cast<uint8_t>(b), 100, 3};
+  if (kind == Kind::InstNoteOn || kind == Kind::InstNoteOnSet || kind == Kind::InstNoteOff)
+    action.slot = 0;
   return action;
 }
 
@@ -52,20 +54,24 @@ class Received {
     });
     QObject::connect(&relay, &PlaybackRelay::playEnd,
                      [add](quint64 id) { add("end " + std::to_string(id)); });
+    // Track 0 goes unwritten, others as "@track", as in the player's notice log.
+    const auto of = [](int track) { return track == 0 ? "" : " @" + std::to_string(track); };
     const auto whose = [source](const CkanataDoc* notesOf) {
       return std::string(notesOf != nullptr && notesOf == source ? "@" : "");
     };
-    QObject::connect(&relay, &PlaybackRelay::instrumentNoteOn,
-                     [add, whose](const CkanataDoc* from, int a, int b) {
-                       add(whose(from) + ("on " + std::to_string(a) + " " + std::to_string(b)));
-                     });
-    QObject::connect(&relay, &PlaybackRelay::instrumentNoteOnSet,
-                     [add, whose](const CkanataDoc* from, int a, int f) {
-                       add(whose(from) + ("set " + std::to_string(a) + " " + std::to_string(f)));
-                     });
+    QObject::connect(
+        &relay, &PlaybackRelay::instrumentNoteOn,
+        [add, whose, of](const CkanataDoc* from, int track, int a, int b) {
+          add(whose(from) + ("on " + std::to_string(a) + " " + std::to_string(b)) + of(track));
+        });
+    QObject::connect(
+        &relay, &PlaybackRelay::instrumentNoteOnSet,
+        [add, whose, of](const CkanataDoc* from, int track, int a, int f) {
+          add(whose(from) + ("set " + std::to_string(a) + " " + std::to_string(f)) + of(track));
+        });
     QObject::connect(&relay, &PlaybackRelay::instrumentNoteOff,
-                     [add, whose](const CkanataDoc* from, int a) {
-                       add(whose(from) + ("off " + std::to_string(a)));
+                     [add, whose, of](const CkanataDoc* from, int track, int a) {
+                       add(whose(from) + ("off " + std::to_string(a)) + of(track));
                      });
   }
 
@@ -92,6 +98,7 @@ TEST(PlaybackRelay, NoticesComeOnTheEventLoopsThreadInOrder) {
                       at(20, Kind::Position, 1),    at(30, Kind::Midi, 0x80, 60),
                       at(30, Kind::InstNoteOff, 4), at(40, Kind::InstNoteOn, 5, 1),
                       at(60, Kind::PlayEnd)};
+  schedule.actions[7].slot = 2;  // another track's note
   schedule.endMs = 60;
   // The note still shown at the end is released after it.
   player.play(schedule, relay.observer(7, &doc));
@@ -99,7 +106,7 @@ TEST(PlaybackRelay, NoticesComeOnTheEventLoopsThreadInOrder) {
   ASSERT_TRUE(received.until([&] { return received.words.size() >= 8; }));
   QCoreApplication::processEvents();
   EXPECT_EQ(received.words, (Strings{"begin 7", "pos 7 0", "@set 4 12345", "pos 7 1", "@off 4",
-                                     "@on 5 1", "end 7", "@off 5"}));
+                                     "@on 5 1 @2", "end 7", "@off 5 @2"}));
   EXPECT_EQ(received.offThread, 0);
 }
 

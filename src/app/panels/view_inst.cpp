@@ -26,41 +26,61 @@ QSize CkanataViewInst::sizeHint() const {
   return {kLeftColumnWidth, kInstHeight};
 }
 
-bool CkanataViewInst::showsNotes() const {
+SoundingList* CkanataViewInst::listFor(int track) {
   // While the document plays, the grid takes no clicks: every notice is the playback's.
-  return !playing_ || doc_.currentTrack() == playedTrack_;
+  if (playing_) {
+    if (track < 0 || static_cast<std::size_t>(track) >= played_.size()) return nullptr;
+    return &played_[static_cast<std::size_t>(track)];
+  }
+  return track == doc_.currentTrack() ? &sounding_ : nullptr;
 }
 
-void CkanataViewInst::noteOn(int a, int b) {
-  if (!showsNotes()) return;
-  sounding_.noteOn(a, b);
-  repaint();
+const SoundingList& CkanataViewInst::shown() const {
+  const int32_t track = doc_.currentTrack();
+  if (playing_ && track >= 0 && static_cast<std::size_t>(track) < played_.size())
+    return played_[static_cast<std::size_t>(track)];
+  return sounding_;
 }
 
-void CkanataViewInst::noteOnSet(int a, int fingering) {
-  if (!showsNotes()) return;
-  sounding_.noteOnSet(a, fingering);
-  repaint();
+void CkanataViewInst::noteOn(int track, int a, int b) {
+  SoundingList* list = listFor(track);
+  if (list == nullptr) return;
+  list->noteOn(a, b);
+  if (track == doc_.currentTrack()) repaint();
 }
 
-void CkanataViewInst::noteOff(int a) {
-  sounding_.noteOff(a);
-  repaint();
+void CkanataViewInst::noteOnSet(int track, int a, int fingering) {
+  SoundingList* list = listFor(track);
+  if (list == nullptr) return;
+  list->noteOnSet(a, fingering);
+  if (track == doc_.currentTrack()) repaint();
+}
+
+void CkanataViewInst::noteOff(int track, int a) {
+  SoundingList* list = listFor(track);
+  if (list == nullptr) return;
+  list->noteOff(a);
+  if (track == doc_.currentTrack()) repaint();
 }
 
 void CkanataViewInst::playBegin() {
   playing_ = true;
-  playedTrack_ = doc_.currentTrack();
+  // The playback's tracks are the score's as it began.
+  played_.assign(doc_.trackCount(), SoundingList{});
 }
 
 void CkanataViewInst::playEnd() {
   if (!playing_) return;  // another document's playback, or one already ended
   playing_ = false;
+  played_.clear();
   sounding_.clear();
   repaint();
 }
 
 void CkanataViewInst::followTrack() {
+  // A track added or removed while playing: the playback's track numbers no longer name the
+  // score's, so it shows nothing more rather than another track's notes.
+  if (playing_ && played_.size() != doc_.trackCount()) played_.clear();
   const int32_t track = doc_.currentTrack();
   const InstrumentKind kind =
       doc_.score().hasTrack(track) ? doc_.currentTrackRecord().kind : InstrumentKind{-1};
@@ -78,7 +98,7 @@ void CkanataViewInst::paintEvent(QPaintEvent* event) {
   if (!picture_.isNull()) painter.drawImage(QPoint(0, 0), picture_);
   if (!doc_.score().hasTrack(doc_.currentTrack())) return;
   QtCanvas canvas(painter);
-  drawInstrumentMarks(canvas, doc_.currentTrackRecord(), sounding_.entries());
+  drawInstrumentMarks(canvas, doc_.currentTrackRecord(), shown().entries());
 }
 
 void CkanataViewInst::documentChanged(const DocumentChange& change) {

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QWidget>
 #include <span>
+#include <vector>
 
 #include "document/document_change.h"
 #include "render/sounding_list.h"
@@ -27,17 +28,19 @@ class CkanataViewInst : public QWidget {
 
   QSize sizeHint() const override;
 
-  // A note of the current track starts or stops sounding; the pane repaints at once.
-  void noteOn(int a, int b);
-  void noteOnSet(int a, int fingering);
-  void noteOff(int a);
+  // A note of a track starts or stops sounding; the pane repaints at once when the track is the
+  // current one.
+  void noteOn(int track, int a, int b);
+  void noteOnSet(int track, int a, int fingering);
+  void noteOff(int track, int a);
   // The document's playback began or ended (ran out or was stopped): at its end whatever still
-  // shows goes, even if a note-off was lost. A playback reports the notes of the track that was
-  // current when it began; while another track is current they are not shown on its picture.
+  // shows goes, even if a note-off was lost. While it plays the pane keeps the sounding notes of
+  // every track, so that a switch to another track shows that track's at once.
   void playBegin();
   void playEnd();
 
-  std::span<const SoundingEntry> sounding() const { return sounding_.entries(); }
+  // The current track's notes sounding now.
+  std::span<const SoundingEntry> sounding() const { return shown().entries(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -47,16 +50,18 @@ class CkanataViewInst : public QWidget {
   // Empties the list and loads the picture again when the current track, the number of tracks
   // or the current track's kind is not the one the pane shows.
   void followTrack();
-  // Whether a note-on now belongs to the track the pane shows.
-  bool showsNotes() const;
+  // Where a note of track goes: its playback list while the document plays, else (an audition)
+  // the current track's list; none for a track it cannot be.
+  SoundingList* listFor(int track);
+  const SoundingList& shown() const;
 
   CkanataDoc& doc_;
   int subscription_ = 0;
-  SoundingList sounding_;
+  SoundingList sounding_;  // the current track's auditions
   InstrumentKind pictureKind_ = -1;
   QImage picture_;
   bool playing_ = false;
-  int32_t playedTrack_ = -1;
+  std::vector<SoundingList> played_;  // by track, while the document plays
 };
 
 }  // namespace kanata

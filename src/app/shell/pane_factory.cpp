@@ -233,22 +233,22 @@ void followPlayback(const PaneContext& context, Pane* pane) {
       });
 }
 
-// The instrument diagram shows the notes of its own document's current track, from its
-// playback and its auditions.
+// The instrument diagram shows the notes of its own document, from its playback and its
+// auditions; it keeps every track's and shows the current one's.
 void showInstrumentNotes(const PaneContext& context, CkanataViewInst* pane) {
   PlaybackController& playback = context.frame.mainFrame().playback();
   const CkanataDoc* doc = &context.doc;
   QObject::connect(&playback, &PlaybackController::instrumentNoteOn, pane,
-                   [pane, doc](const CkanataDoc* from, int a, int b) {
-                     if (from == doc) pane->noteOn(a, b);
+                   [pane, doc](const CkanataDoc* from, int track, int a, int b) {
+                     if (from == doc) pane->noteOn(track, a, b);
                    });
   QObject::connect(&playback, &PlaybackController::instrumentNoteOnSet, pane,
-                   [pane, doc](const CkanataDoc* from, int a, int fingering) {
-                     if (from == doc) pane->noteOnSet(a, fingering);
+                   [pane, doc](const CkanataDoc* from, int track, int a, int fingering) {
+                     if (from == doc) pane->noteOnSet(track, a, fingering);
                    });
   QObject::connect(&playback, &PlaybackController::instrumentNoteOff, pane,
-                   [pane, doc](const CkanataDoc* from, int a) {
-                     if (from == doc) pane->noteOff(a);
+                   [pane, doc](const CkanataDoc* from, int track, int a) {
+                     if (from == doc) pane->noteOff(track, a);
                    });
   QObject::connect(&playback, &PlaybackController::playBegin, pane,
                    [pane, doc](const CkanataDoc* playing) {

@@ -77,7 +77,7 @@ bool PlaybackController::play(const std::shared_ptr<CkanataDoc>& doc,
     applyOpenedOutput();
   }
   attach(doc);
-  PlaybackSchedule schedule = buildPlaybackSchedule(doc->score(), options, doc->currentTrack());
+  PlaybackSchedule schedule = buildPlaybackSchedule(doc->score(), options);
   const bool truncated = schedule.truncated;
   activePlayback_ = nextPlayback_++;
   playingDoc_ = doc;

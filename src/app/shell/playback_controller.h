@@ -75,10 +75,10 @@ class PlaybackController : public QObject, public PlaybackState {
   void playBegin(const kanata::CkanataDoc* doc);
   void playPosition(const kanata::CkanataDoc* doc, int tick);
   void playEnd();
-  // The instrument notices name the document whose current track sounds (only to compare).
-  void instrumentNoteOn(const kanata::CkanataDoc* doc, int a, int b);
-  void instrumentNoteOnSet(const kanata::CkanataDoc* doc, int a, int fingering);
-  void instrumentNoteOff(const kanata::CkanataDoc* doc, int a);
+  // The instrument notices name the document (only to compare) and the track that sounds.
+  void instrumentNoteOn(const kanata::CkanataDoc* doc, int track, int a, int b);
+  void instrumentNoteOnSet(const kanata::CkanataDoc* doc, int track, int a, int fingering);
+  void instrumentNoteOff(const kanata::CkanataDoc* doc, int track, int a);
 
  private:
   void relayedEnd(quint64 playback);

@@ -20,16 +20,20 @@ class RelayObserver final : public PlaybackObserver {
   void playEnd() override {
     post([relay = relay_, id = playback_] { emit relay->playEnd(id); });
   }
-  void instrumentNoteOn(int32_t a, int32_t b) override {
-    post([relay = relay_, source = source_, a, b] { emit relay->instrumentNoteOn(source, a, b); });
-  }
-  void instrumentNoteOnSet(int32_t a, int32_t fingering) override {
-    post([relay = relay_, source = source_, a, fingering] {
-      emit relay->instrumentNoteOnSet(source, a, fingering);
+  void instrumentNoteOn(int32_t track, int32_t a, int32_t b) override {
+    post([relay = relay_, source = source_, track, a, b] {
+      emit relay->instrumentNoteOn(source, track, a, b);
     });
   }
-  void instrumentNoteOff(int32_t a) override {
-    post([relay = relay_, source = source_, a] { emit relay->instrumentNoteOff(source, a); });
+  void instrumentNoteOnSet(int32_t track, int32_t a, int32_t fingering) override {
+    post([relay = relay_, source = source_, track, a, fingering] {
+      emit relay->instrumentNoteOnSet(source, track, a, fingering);
+    });
+  }
+  void instrumentNoteOff(int32_t track, int32_t a) override {
+    post([relay = relay_, source = source_, track, a] {
+      emit relay->instrumentNoteOff(source, track, a);
+    });
   }
 
  private:

@@ -30,9 +30,9 @@ class PlaybackRelay : public QObject {
   void playBegin(quint64 playback);
   void playPosition(quint64 playback, int tick);
   void playEnd(quint64 playback);
-  void instrumentNoteOn(const kanata::CkanataDoc* source, int a, int b);
-  void instrumentNoteOnSet(const kanata::CkanataDoc* source, int a, int fingering);
-  void instrumentNoteOff(const kanata::CkanataDoc* source, int a);
+  void instrumentNoteOn(const kanata::CkanataDoc* source, int track, int a, int b);
+  void instrumentNoteOnSet(const kanata::CkanataDoc* source, int track, int a, int fingering);
+  void instrumentNoteOff(const kanata::CkanataDoc* source, int track, int a);
 };
 
 }  // namespace kanata
