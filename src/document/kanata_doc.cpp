@@ -23,6 +23,7 @@ void CkanataDoc::load(LoadedScore loaded) {
   queuedInsertions_.clear();
   editedNote_.reset();
   modified_ = false;
+  version_ = savedVersion_ = ++lastVersion_;
   eventsOrdered_ = isOrdered(score_.events);
   rebuildRows();
   rebuildNoteObjects();
@@ -56,12 +57,15 @@ Result<Done> CkanataDoc::saveAs(const std::filesystem::path& path) {
   if (!saved) return saved;
   path_ = path;
   modified_ = false;
+  savedVersion_ = version_;
   return Done{};
 }
 
 void CkanataDoc::recover(LoadedScore loaded, std::filesystem::path original) {
   path_ = std::move(original);
   load(std::move(loaded));
+  // Not the file's score until saved there, even after undoing everything.
+  savedVersion_ = 0;
   modified_ = true;
 }
 
@@ -197,8 +201,8 @@ void CkanataDoc::setSongInfo(SongInfo info) {
 }
 
 void CkanataDoc::pushUndo(std::string_view stepName) {
-  undo_.push(score_, stepName);
-  modified_ = true;
+  undo_.push(score_, stepName, version_);
+  changed();
   ++revision_;
 }
 
@@ -233,7 +237,8 @@ void CkanataDoc::undo() {
   std::optional<EventSplice> splice = undo_.undoSplice();
   if (splice) splice = splice->reversed();
   const bool keepEditedNote = sameEventPlaces(score_, undo_.undoScore(), splice);
-  UndoHistory::Step step = undo_.undo(std::move(score_));
+  UndoHistory::Step step = undo_.undo(std::move(score_), version_);
+  version_ = step.version;
   restore(std::move(step.score), splice, keepEditedNote);
 }
 
@@ -241,7 +246,8 @@ void CkanataDoc::redo() {
   if (!undo_.canRedo()) return;
   const std::optional<EventSplice> splice = undo_.redoSplice();
   const bool keepEditedNote = sameEventPlaces(score_, undo_.redoScore(), splice);
-  UndoHistory::Step step = undo_.redo(std::move(score_));
+  UndoHistory::Step step = undo_.redo(std::move(score_), version_);
+  version_ = step.version;
   restore(std::move(step.score), splice, keepEditedNote);
 }
 
@@ -251,7 +257,7 @@ void CkanataDoc::restore(Score score, const std::optional<EventSplice>& splice,
   if (!keepEditedNote) editedNote_.reset();
   queuedRemovals_.clear();
   queuedInsertions_.clear();
-  modified_ = true;
+  modified_ = version_ != savedVersion_;
   if (splice && score_.hasTrack(currentTrack_)) {
     eventsOrdered_ = splice->ordered;
     spliceNoteObjects(noteObjects_, score_, currentTrack_, rows_, splice->first, splice->endBefore,
@@ -323,16 +329,18 @@ void CkanataDoc::updateEvent(std::size_t eventIndex, ScoreEvent updated, std::st
   if (newUndoStep || !undo_.canUndo()) {
     pushUndo(stepName);
     if (auto* opened = undo_.lastSplice()) *opened = write;
-  } else if (auto* open = undo_.lastSplice(); open && *open) {
-    // Folded into the open step: that step's splice now reaches this event too.
-    EventSplice& step = **open;
-    step.widenTo(eventIndex);
-    if (step.change.touchedTrack != change.touchedTrack) step.change.touchedTrack = kAllTracks;
-    step.change.touchedTicks = step.change.touchedTicks.united(change.touchedTicks);
-    // A redo from here would not bring this write along; it rebuilds everything instead.
-    undo_.forgetRedoSplices();
+  } else {
+    if (auto* open = undo_.lastSplice(); open && *open) {
+      // Folded into the open step: that step's splice now reaches this event too.
+      EventSplice& step = **open;
+      step.widenTo(eventIndex);
+      if (step.change.touchedTrack != change.touchedTrack) step.change.touchedTrack = kAllTracks;
+      step.change.touchedTicks = step.change.touchedTicks.united(change.touchedTicks);
+      // A redo from here would not bring this write along; it rebuilds everything instead.
+      undo_.forgetRedoSplices();
+    }
+    changed();
   }
-  modified_ = true;
   // Written only now: the undo copy taken above shares the block and must keep the old event.
   score_.events[eventIndex] = std::move(updated);
   spliceNoteObjects(noteObjects_, score_, currentTrack_, rows_, eventIndex, eventIndex + 1,
@@ -364,7 +372,7 @@ DocumentChange CkanataDoc::queuedChange() const {
 }
 
 void CkanataDoc::scoreEdited(bool rowsToo, bool markModified) {
-  if (markModified) modified_ = true;
+  if (markModified) changed();
   eventsOrdered_ = isOrdered(score_.events);
   if (rowsToo) rebuildRows();
   rebuildNoteObjects();
@@ -378,6 +386,11 @@ int CkanataDoc::subscribe(Listener listener) {
 
 void CkanataDoc::unsubscribe(int id) {
   std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void CkanataDoc::changed() {
+  version_ = ++lastVersion_;
+  modified_ = true;
 }
 
 void CkanataDoc::notify(const DocumentChange& change) {

@@ -159,8 +159,16 @@ class CkanataDoc {
   // Whether the events are known to be in place order, so a commit can merge by binary search.
   // False is always safe: an ordered list merges the same either way, only slower.
   bool eventsOrdered_ = false;
+  // Marks the score as changed by an edit: a version no undo step holds yet.
+  void changed();
+
   bool modified_ = false;
   uint64_t revision_ = 0;
+  // Which version of the score is current, and which one the file holds: undoing back to the
+  // saved version clears the modified mark again. Versions are never given twice.
+  uint64_t version_ = 0;
+  uint64_t savedVersion_ = 0;
+  uint64_t lastVersion_ = 0;
   std::filesystem::path path_;
   std::vector<std::pair<int, Listener>> listeners_;
   int nextListenerId_ = 1;

@@ -26,11 +26,13 @@ class UndoHistory {
     Score score;
     std::string name;  // what the step undoes or redoes, e.g. "音符の移動"; may be empty
     std::optional<EventSplice> splice{};  // from the step's "before" to its "after"
+    uint64_t version = 0;                 // which version of the score `score` is
   };
 
-  // A new edit: the score before it, under the edit's name. Redo is no longer possible.
-  void push(Score before, std::string_view name) {
-    undo_.push_back({std::move(before), std::string(name)});
+  // A new edit: the score before it (the document's version `version`), under the edit's name.
+  // Redo is no longer possible.
+  void push(Score before, std::string_view name, uint64_t version) {
+    undo_.push_back({std::move(before), std::string(name), std::nullopt, version});
     if (undo_.size() > kCapacity) undo_.pop_front();
     redo_.clear();
   }
@@ -56,18 +58,20 @@ class UndoHistory {
   const std::optional<EventSplice>& undoSplice() const { return undo_.back().splice; }
   const std::optional<EventSplice>& redoSplice() const { return redo_.back().splice; }
 
-  // The score before the last edit, with current kept for redo. Call only when canUndo().
-  Step undo(Score current) {
+  // The score before the last edit, with current (of version currentVersion) kept for redo.
+  // Call only when canUndo().
+  Step undo(Score current, uint64_t currentVersion) {
     Step step = std::move(undo_.back());
     undo_.pop_back();
-    redo_.push_back({std::move(current), step.name, step.splice});
+    redo_.push_back({std::move(current), step.name, step.splice, currentVersion});
     return step;
   }
-  // The score the last undo left, with current kept for undo. Call only when canRedo().
-  Step redo(Score current) {
+  // The score the last undo left, with current (of version currentVersion) kept for undo. Call
+  // only when canRedo().
+  Step redo(Score current, uint64_t currentVersion) {
     Step step = std::move(redo_.back());
     redo_.pop_back();
-    undo_.push_back({std::move(current), step.name, step.splice});
+    undo_.push_back({std::move(current), step.name, step.splice, currentVersion});
     if (undo_.size() > kCapacity) undo_.pop_front();
     return step;
   }

@@ -44,6 +44,19 @@ TEST(DesktopStatus, AModifiedScoreIsMarkedInItsTabAndTitleUntilSaved) {
   shell.frame().runCommand(cmd::kFileSave);
   EXPECT_FALSE(tabMarked(shell.child()));
   EXPECT_FALSE(shell.frame().isWindowModified());
+
+  // Undoing back to the saved step takes the mark off again; the close question follows it.
+  ASSERT_TRUE(placeNoteByClick(shell.doc(), selection, 64, 0));
+  shell.frame().updateCommandStates();
+  EXPECT_TRUE(tabMarked(shell.child()));
+  shell.frame().runCommand(cmd::kUndo);
+  shell.frame().updateCommandStates();
+  EXPECT_FALSE(tabMarked(shell.child()));
+  EXPECT_FALSE(shell.frame().isWindowModified());
+  shell.frame().runCommand(cmd::kFileClose);
+  test::flushDeletes();
+  EXPECT_TRUE(shell.answers().messages.empty()) << "nothing to save, nothing asked";
+  EXPECT_TRUE(shell.frame().childFrames().empty());
 }
 
 TEST(DesktopStatus, TheConversionReportListsTheLeftOutNotesAndShowsEachPlace) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/knt_file.h"
 #include "core/string_table.h"
 #include "temp_dir.h"
 
@@ -274,6 +275,56 @@ TEST(CkanataDocEditing, UpdateEventIsOneStepPerOpenedWrite) {
   e.pos = 24;  // a move is not a field write
   doc.updateEvent(0, e, "運指");
   EXPECT_EQ(doc.score(), placed);
+}
+
+// The modified mark follows the undo history: it is off exactly while the score is the version
+// the file holds, whichever way the user got back there.
+TEST(CkanataDocEditing, TheModifiedMarkIsOffBackAtTheSavedStep) {
+  const testing::TempDir dir("kanata-doc");
+  CkanataDoc doc(kVersion);
+  doc.queueInsertion(note(0, 0, ShakuhachiItem{5, 0, 0}));
+  doc.commit();
+  ASSERT_TRUE(doc.saveAs(dir / "saved.knt").ok());
+  doc.queueInsertion(note(0, 16, ShakuhachiItem{6, 0, 0}));
+  doc.commit();
+  EXPECT_TRUE(doc.isModified());
+  doc.undo();
+  EXPECT_FALSE(doc.isModified()) << "back at the saved step";
+  doc.undo();
+  EXPECT_TRUE(doc.isModified()) << "before the saved step";
+  doc.redo();
+  EXPECT_FALSE(doc.isModified());
+  doc.redo();
+  EXPECT_TRUE(doc.isModified());
+
+  // A field write folded into its step is a version of its own.
+  doc.undo();
+  ScoreEvent e = doc.score().events[0];
+  std::get<ShakuhachiItem>(e.items[0]).fingering = 11111;
+  doc.updateEvent(0, e, "運指");
+  std::get<ShakuhachiItem>(e.items[0]).fingering = 21111;
+  doc.updateEvent(0, e, "運指", false);
+  EXPECT_TRUE(doc.isModified());
+  doc.undo();
+  EXPECT_FALSE(doc.isModified());
+  doc.redo();
+  EXPECT_TRUE(doc.isModified());
+
+  // The saved step taken back and replaced by a new edit: no way back to it stays.
+  doc.undo();
+  doc.undo();
+  doc.queueInsertion(note(0, 32, ShakuhachiItem{7, 0, 0}));
+  doc.commit();
+  doc.undo();
+  EXPECT_TRUE(doc.isModified()) << "the score before the saved one";
+
+  // A recovered score is unsaved however far it is undone.
+  CkanataDoc recovered(kVersion);
+  recovered.recover(readKntTemplate(kVersion), dir / "saved.knt");
+  recovered.queueInsertion(note(0, 0, ShakuhachiItem{5, 0, 0}));
+  recovered.commit();
+  recovered.undo();
+  EXPECT_TRUE(recovered.isModified());
 }
 
 TEST(CkanataDocEditing, UndoOfATrackDeletionBringsTheTrackBack) {
