@@ -85,10 +85,11 @@ void printUsage(std::ostream& err) {
 }  // namespace
 
 void printFailure(std::ostream& err, const Failure& failure) {
-  if (const std::string_view message = appString(failure.stringId); !message.empty()) {
+  if (const std::string message = failureMessage(failure); !message.empty()) {
     err << message << '\n';
   }
-  if (!failure.detail.empty()) err << "(" << failure.detail << ")\n";
+  if (!failure.detail.empty() && !failureMessageNamesDetail(failure))
+    err << "(" << failure.detail << ")\n";
 }
 
 std::variant<Score, int> loadScoreWithTrack(std::string_view command, std::string_view path,

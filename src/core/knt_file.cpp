@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 
 Result<LoadedScore> loadKntFile(const fs::path& path, const FileVersion& programVersion) {
   std::error_code ec;
+  // A folder is not a damaged score: the user picked the wrong thing, and is told so.
+  if (fs::is_directory(path, ec)) return Failure{kStrOpenedFolder, path.string()};
   const auto size = fs::file_size(path, ec);
   if (ec) return Failure{kStrUnreadableScore, path.string() + ": " + systemErrorText(ec)};
   if (size > kMaxKntFileBytes) return Failure{kStrUnreadableScore, path.string() + ": too large"};

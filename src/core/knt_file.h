@@ -19,6 +19,8 @@ std::string_view kntTemplateText();
 // The template read; it always reads.
 LoadedScore readKntTemplate(const FileVersion& programVersion);
 
+// Reads a score file. Fails with string 609 for a folder (the detail is its path, which the
+// message names), with string 126 for anything else that does not read.
 Result<LoadedScore> loadKntFile(const std::filesystem::path& path,
                                 const FileVersion& programVersion);
 

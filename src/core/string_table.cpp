@@ -86,6 +86,7 @@ constexpr std::array kAppStrings = {
     AppStringEntry{kStrImportFirstVoice, "第1声部の音符のみを読み込みました。"},
     AppStringEntry{kStrImportReplaced,
                    "楽譜ファイルに保存できない文字が%d個あったため、「〓」に置き換えました。"},
+    AppStringEntry{kStrOpenedFolder, "「%s」はフォルダーです。開くのは楽譜ファイル（.knt）です。"},
     AppStringEntry{kStrConfirmTimeDelete,
                    "選択した範囲を、全てのトラックから削除します。よろしいですか？"},
     AppStringEntry{kStrReady, "準備完了"},
@@ -119,6 +120,21 @@ std::string formatAppString(int id, std::initializer_list<int> values) {
   }
   out.append(text.substr(done));
   return out;
+}
+
+namespace {
+constexpr std::string_view kDetailPlaceholder = "%s";
+}
+
+std::string failureMessage(const Failure& failure) {
+  std::string text(appString(failure.stringId));
+  if (const std::size_t at = text.find(kDetailPlaceholder); at != std::string::npos)
+    text.replace(at, kDetailPlaceholder.size(), failure.detail);
+  return text;
+}
+
+bool failureMessageNamesDetail(const Failure& failure) {
+  return appString(failure.stringId).find(kDetailPlaceholder) != std::string_view::npos;
 }
 
 }  // namespace kanata

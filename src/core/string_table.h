@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/result.h"
+
 namespace kanata {
 
 inline constexpr int kStrUnreadableScore = 126;
@@ -70,6 +72,7 @@ inline constexpr int kStrTrackLimit = 605;
 inline constexpr int kStrImportLeftOut = 606;
 inline constexpr int kStrImportFirstVoice = 607;
 inline constexpr int kStrImportReplaced = 608;
+inline constexpr int kStrOpenedFolder = 609;
 inline constexpr int kStrConfirmTimeDelete = 32787;
 inline constexpr int kStrReady = 57345;
 inline constexpr int kStrLoading = 57346;
@@ -82,5 +85,11 @@ std::string_view appString(int id);
 // The entry's text with each "%d" replaced, in order, by the next value (missing values leave
 // "%d").
 std::string formatAppString(int id, std::initializer_list<int> values);
+
+// What a failure says to the user: its entry's text, in which "%s" stands for the failure's
+// detail (a path, say); empty when the failure has no entry of its own.
+std::string failureMessage(const Failure& failure);
+// Whether the failure's message already holds its detail.
+bool failureMessageNamesDetail(const Failure& failure);
 
 }  // namespace kanata

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QMdiSubWindow>
@@ -150,20 +151,24 @@ TEST(ShellFrame, SwitchingModesRebuildsThePanesAndKeepsTheTrack) {
   EXPECT_EQ(shell.frame().trackSelector()->currentIndex(), 3);
 }
 
-TEST(ShellFrame, FailedOpenShowsMessage126AndLeavesAnUntitledTemplate) {
+TEST(ShellFrame, AFailedOpenSaysWhyAndLeavesTheWindowsAsTheyWere) {
   ShellFixture shell;
+  shell.frame().newDocument();
   const auto broken = shell.dir() / "broken.knt";
   writeFile(broken, "not a score\n");
-  CChildFrame* frame = shell.frame().openDocument(QString::fromStdString(broken.string()));
-  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(shell.frame().openDocument(QString::fromStdString(broken.string())), nullptr);
   EXPECT_EQ(shell.answers().messageTexts(),
             std::vector<std::string>{std::string(appString(kStrUnreadableScore))});
-  const CkanataDoc& doc = frame->document();
-  EXPECT_TRUE(doc.path().empty());
-  EXPECT_EQ(doc.title(), "無題");
-  EXPECT_EQ(doc.trackCount(), 8u);
-  EXPECT_FALSE(doc.isModified());
+  EXPECT_EQ(shell.frame().childFrames().size(), 1u) << "no new empty tab";
   EXPECT_TRUE(shell.frame().recentFiles().isEmpty());
+
+  // A folder is named, not called a damaged score.
+  const QString folder = QString::fromStdString(shell.dir().path().string());
+  EXPECT_EQ(shell.frame().openDocument(folder), nullptr);
+  ASSERT_EQ(shell.answers().messageTexts().size(), 2u);
+  EXPECT_EQ(shell.answers().messageTexts()[1],
+            "「" + folder.toStdString() + "」はフォルダーです。開くのは楽譜ファイル（.knt）です。");
+  EXPECT_EQ(shell.frame().childFrames().size(), 1u);
 }
 
 TEST(ShellFrame, OpeningAFileTwiceShowsItsWindow) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/safe_file.h"
+#include "core/string_table.h"
 #include "knt_test_util.h"
 
 namespace kanata {
@@ -82,11 +83,16 @@ TEST_F(KntFileTest, ReplacingKeepsThePermissions) {
 TEST_F(KntFileTest, LoadFailuresCarryTheUnreadableMessage) {
   const fs::path notScore = dir_ / "notes.txt";
   { std::ofstream(notScore) << "hello\n"; }
-  for (const fs::path& path : {dir_ / "missing.knt", notScore, dir_}) {
+  for (const fs::path& path : {dir_ / "missing.knt", notScore}) {
     const auto loaded = loadKntFile(path, kProgramVersion);
     ASSERT_FALSE(loaded.ok()) << path;
     EXPECT_EQ(loaded.failure().stringId, 126) << path;
   }
+  // A folder is no damaged score: its message names it.
+  const auto folder = loadKntFile(dir_, kProgramVersion);
+  ASSERT_FALSE(folder.ok());
+  EXPECT_EQ(failureMessage(folder.failure()),
+            "「" + dir_.string() + "」はフォルダーです。開くのは楽譜ファイル（.knt）です。");
 }
 
 }  // namespace

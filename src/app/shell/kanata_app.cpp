@@ -31,6 +31,8 @@ void CkanataApp::processCommandLine(const QStringList& files) {
     frame.newDocument();
   } else {
     frame.openFiles(files);
+    // None of them opened: start as without files rather than with no score at all.
+    if (frame.childFrames().empty()) frame.newDocument();
   }
 }
 

@@ -71,8 +71,9 @@ class CMainFrame : public QMainWindow {
 
   // --- Documents ---
   CChildFrame* newDocument();
-  // Opens a score file (or shows its window when it is open already). A file that cannot be
-  // read shows string 126 and opens the template as an untitled document instead.
+  // Opens a score file (or shows its window when it is open already). A file that cannot be read
+  // shows string 126 (a folder: string 609, naming it), leaves the windows as they were and
+  // returns null.
   CChildFrame* openDocument(const QString& path);
   // Saves the frame's document, asking for a name when it has none or `askName`. Returns false
   // when cancelled or failed (the failure is shown; the document stays modified).

@@ -161,16 +161,16 @@ CChildFrame* CMainFrame::openDocument(const QString& path) {
   }
   auto doc = std::make_shared<CkanataDoc>();
   const Result<Done> opened = doc->open(localPath(path));
-  CChildFrame* frame = addChildFrame(doc);
-  if (opened) {
-    addRecentFile(path);
-  } else {
-    // The window shows the template as an untitled score; the file is not tied to it.
+  if (!opened) {
+    // The windows stay as they were; the file is no longer offered as a recent one.
     recentFiles_.removeAll(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     app_.store().writeRecentFiles(recentFiles_);
     refreshRecentMenu();
     message(QMessageBox::Warning, stdText(failureText(opened.failure())));
+    return nullptr;
   }
+  CChildFrame* frame = addChildFrame(doc);
+  addRecentFile(path);
   return frame;
 }
 

@@ -30,8 +30,8 @@ QString runFileDialog(QWidget* parent, const FileRequest& request, QFileDialog::
 }  // namespace
 
 QString failureText(const Failure& failure) {
-  if (failure.stringId != 0 && !appString(failure.stringId).empty())
-    return qtText(appString(failure.stringId));
+  if (const std::string message = failureMessage(failure); !message.empty())
+    return QString::fromStdString(message);
   return QString::fromStdString(failure.detail);
 }
 
