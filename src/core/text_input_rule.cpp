@@ -133,10 +133,7 @@ std::string refusedInputMessage(std::string_view refused) {
 
 std::string importReplacedMessage(int32_t replaced) {
   if (replaced <= 0) return {};
-  std::string text(appString(kStrImportReplaced));
-  if (const std::size_t at = text.find("%d"); at != std::string::npos)
-    text.replace(at, 2, std::to_string(replaced));
-  return text;
+  return formatAppString(kStrImportReplaced, {replaced});
 }
 
 }  // namespace kanata
