@@ -47,9 +47,10 @@ constexpr Command kCommands[] = {
      "bends, slides are struck as notes",
      commandExportMidi},
     {"import-musicxml",
-     "import-musicxml IN.knt FILE.(musicxml|xml|mxl) OUT.knt --part N [--window R] [--lyrics]\n"
-     "                                  add part N (from 1) of a MusicXML score as a staff track "
-     "(with its lyrics as a lyrics track)",
+     "import-musicxml IN.knt FILE.(musicxml|xml|mxl) OUT.knt --part N [--voice V] [--window R] "
+     "[--lyrics]\n"
+     "                                  add voice V (default 1) of part N (both from 1) of a "
+     "MusicXML score at sounding pitch as a staff track (with its lyrics as a lyrics track)",
      commandImportMusicXml},
     {"export-musicxml",
      "export-musicxml IN.knt OUT.(musicxml|mxl)  write every track as a part of a MusicXML score",

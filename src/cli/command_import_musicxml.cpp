@@ -2,6 +2,7 @@
 // Western-staff track (and its lyrics as a lyrics track), as the import command does after its
 // dialogs.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -21,13 +22,14 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: kanata-cli import-musicxml IN.knt FILE.(musicxml|xml|mxl) OUT.knt --part N "
-    "[--window R] [--lyrics]\n";
+    "[--voice V] [--window R] [--lyrics]\n";
 
 struct ImportOptions {
   std::string_view in;
   std::string_view file;
   std::string_view out;
   std::optional<int32_t> part;    // from 1
+  std::optional<int32_t> voice;   // from 1, of the part's voices in the order they appear
   std::optional<int32_t> window;  // 0 to 7
   bool lyrics = false;
 };
@@ -35,7 +37,7 @@ struct ImportOptions {
 std::optional<ImportOptions> parseOptions(std::span<const std::string_view> args,
                                           std::ostream& err) {
   if (args.size() < 3) return std::nullopt;
-  ImportOptions options{args[0], args[1], args[2], {}, {}, false};
+  ImportOptions options{args[0], args[1], args[2], {}, {}, {}, false};
   std::vector<std::string_view> named;
   for (const std::string_view arg : args.subspan(3)) {
     if (arg == "--lyrics") {
@@ -44,7 +46,8 @@ std::optional<ImportOptions> parseOptions(std::span<const std::string_view> args
       named.push_back(arg);
     }
   }
-  const NumberOption numbers[] = {{"--part", &options.part}, {"--window", &options.window}};
+  const NumberOption numbers[] = {
+      {"--part", &options.part}, {"--voice", &options.voice}, {"--window", &options.window}};
   if (!parseNamedOptions("import-musicxml", named, numbers, {}, err)) return std::nullopt;
   if (!options.part) {
     err << "kanata-cli import-musicxml: --part is required\n";
@@ -79,12 +82,23 @@ int commandImportMusicXml(std::span<const std::string_view> args, std::ostream&,
   if (!succeeded(score, err)) return kExitFailure;
   const std::vector<MusicXmlPartChoice> choices = musicXmlPartChoices(score.value());
   const int32_t part = *options->part;
-  if (part < 1 || static_cast<std::size_t>(part) > choices.size()) {
+  if (part < 1 || static_cast<std::size_t>(part) > score->parts.size()) {
     err << "kanata-cli import-musicxml: --part " << part << " is not listed (the file has "
-        << choices.size() << " parts, counted from 1)\n";
+        << score->parts.size() << " parts, counted from 1)\n";
     return kExitUsage;
   }
-  const MusicXmlPartChoice& choice = choices[static_cast<std::size_t>(part - 1)];
+  const int32_t voice = options->voice.value_or(1);
+  const auto chosen = std::find_if(choices.begin(), choices.end(), [&](const auto& c) {
+    return c.part == part - 1 && c.voice == voice - 1;
+  });
+  if (chosen == choices.end()) {
+    const auto first = std::find_if(choices.begin(), choices.end(),
+                                    [&](const auto& c) { return c.part == part - 1; });
+    err << "kanata-cli import-musicxml: --voice " << voice << " is not listed (part " << part
+        << " has " << first->voiceCount << " voices, counted from 1)\n";
+    return kExitUsage;
+  }
+  const MusicXmlPartChoice& choice = *chosen;
   const int32_t window = options->window.value_or(defaultMusicXmlWindow(choice));
   auto imported = importMusicXmlPart(doc, score.value(), choice, window, options->lyrics);
   if (!succeeded(imported, err)) return kExitFailure;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -47,12 +48,68 @@ int32_t clampTempo(double tempo) {
   return static_cast<int32_t>(std::lround(std::clamp(tempo, 30.0, 240.0)));
 }
 
+struct Signature {
+  int32_t numerator = 4;
+  int32_t denominator = 4;
+  bool composite = false;  // several fractions, or beats written as a sum ("3+2")
+  std::string written;     // as the file writes it: "3/8+2/8+3/4"
+};
+
+// A time element's signature, or none when the model cannot hold it. Fractions in sequence and
+// summed beats come in as one signature of their sum over the smallest of their beat types.
+std::optional<Signature> signatureOf(pugi::xml_node time) {
+  Signature signature;
+  std::vector<std::pair<int32_t, int32_t>> fractions;  // beats, beat type
+  std::string_view beatsText;
+  int32_t beats = -1;
+  for (const pugi::xml_node child : time.children()) {
+    const std::string_view name = child.name();
+    const std::string_view text = child.text().as_string();
+    if (name == "beats") {
+      beats = 0;
+      for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t plus = std::min(text.find('+', at), text.size());
+        const std::string_view term = text.substr(at, plus - at);
+        if (term.empty() || term.size() > 2 ||
+            term.find_first_not_of("0123456789") != std::string_view::npos) {
+          return std::nullopt;
+        }
+        beats += std::stoi(std::string(term));
+        at = plus + 1;
+      }
+      beatsText = text;
+    } else if (name == "beat-type") {
+      const int32_t type = child.text().as_int(0);
+      const bool plain = text.find_first_not_of("0123456789") == std::string_view::npos;
+      if (beats < 0 || !plain || type < 1 || type > 32 || (type & (type - 1)) != 0) {
+        return std::nullopt;
+      }
+      if (!signature.written.empty()) signature.written += '+';
+      signature.written.append(beatsText).append("/").append(text);
+      signature.composite = signature.composite || beatsText.find('+') != std::string_view::npos;
+      fractions.emplace_back(beats, type);
+      beats = -1;
+    }
+  }
+  if (fractions.empty()) return std::nullopt;
+  signature.composite = signature.composite || fractions.size() > 1;
+  signature.denominator = 1;
+  for (const auto& [b, type] : fractions)
+    signature.denominator = std::max(signature.denominator, type);
+  signature.numerator = 0;
+  for (const auto& [b, type] : fractions)
+    signature.numerator += b * (signature.denominator / type);
+  if (signature.numerator < 1 || signature.numerator > 32) return std::nullopt;
+  return signature;
+}
+
 class PartReader {
  public:
   PartReader(MusicXmlScore& score, bool timing, std::size_t& notesRead)
       : score_(score), timing_(timing), notesRead_(notesRead) {}
 
   Result<Done> read(pugi::xml_node part, MusicXmlPart& out) {
+    part_ = &out;
     int32_t measureIndex = 0;
     for (const pugi::xml_node measure : part.children("measure")) {
       measureStart_ = pos_;
@@ -63,7 +120,7 @@ class PartReader {
         if (name == "attributes") {
           step = attributes(child, measureIndex);
         } else if (name == "note") {
-          step = note(child, out);
+          step = note(child);
         } else if (name == "backup") {
           step = move(child, -1);
         } else if (name == "forward") {
@@ -98,19 +155,16 @@ class PartReader {
       }
       divisions_ = static_cast<int64_t>(value);
     }
+    if (const pugi::xml_node transpose = node.child("transpose")) transposeTo(transpose);
     if (!timing_) return Done{};
     for (const pugi::xml_node time : node.children("time")) {
-      const std::string_view beats = time.child("beats").text().as_string();
-      const int32_t numerator = time.child("beats").text().as_int(0);
-      const int32_t denominator = time.child("beat-type").text().as_int(0);
-      const bool plain = beats.find_first_not_of("0123456789") == std::string_view::npos;
-      const bool valid = plain && numerator >= 1 && numerator <= 32 && denominator >= 1 &&
-                         denominator <= 32 && (denominator & (denominator - 1)) == 0;
-      if (!valid) {
-        ++score_.leftOutMarks;
+      const std::optional<Signature> signature = signatureOf(time);
+      if (!signature) {
+        ++score_.leftOutSignatures;
         continue;
       }
-      BeatEntry entry{measureIndex, numerator, denominator};
+      const BeatEntry entry{measureIndex, signature->numerator, signature->denominator};
+      if (signature->composite) score_.composites.push_back({signature->written, entry});
       if (!score_.beats.empty() && score_.beats.back().measure == measureIndex) {
         score_.beats.back() = entry;
       } else {
@@ -118,6 +172,23 @@ class PartReader {
       }
     }
     return Done{};
+  }
+
+  // Written pitches sound chromatic + 12 × octave-change semitones away, an octave lower still
+  // when doubled below.
+  void transposeTo(pugi::xml_node transpose) {
+    const int32_t chromatic = std::clamp(transpose.child("chromatic").text().as_int(0), -48, 48);
+    const int32_t octaves = std::clamp(transpose.child("octave-change").text().as_int(0), -8, 8);
+    const int32_t doubled = transpose.child("double") ? -12 : 0;
+    const int32_t semitones = chromatic + 12 * octaves + doubled;
+    if (semitones == transpose_) return;
+    transpose_ = semitones;
+    if (part_->transpositions.empty() && pos_ > 0) part_->transpositions.push_back({0, 0});
+    if (!part_->transpositions.empty() && part_->transpositions.back().start == pos_) {
+      part_->transpositions.back().semitones = semitones;
+    } else {
+      part_->transpositions.push_back({pos_, semitones});
+    }
   }
 
   // Whole fine units of a duration element's value.
@@ -147,7 +218,8 @@ class PartReader {
     return advance(by.value());
   }
 
-  Result<Done> note(pugi::xml_node node, MusicXmlPart& out) {
+  Result<Done> note(pugi::xml_node node) {
+    MusicXmlPart& out = *part_;
     if (++notesRead_ > kMaxMusicXmlNotes) return refused("the score has too many notes");
     MusicXmlNote n;
     n.grace = static_cast<bool>(node.child("grace"));
@@ -155,12 +227,14 @@ class PartReader {
     if (const pugi::xml_node pitch = node.child("pitch")) {
       const int32_t step = stepSemitone(pitch.child("step").text().as_string()[0]);
       const int32_t octave = pitch.child("octave").text().as_int(-100);
-      const double alter = std::clamp(pitch.child("alter").text().as_double(0), -4.0, 4.0);
+      const double written = pitch.child("alter").text().as_double(0);
+      const double alter = std::isfinite(written) ? std::clamp(written, -4.0, 4.0) : 0.0;
       if (step < 0 || octave < -1 || octave > 9) return refused("a note has no readable pitch");
-      n.midi = (octave + 1) * 12 + step + static_cast<int32_t>(std::lround(alter));
+      n.microtone = alter != std::round(alter);
+      n.midi = (octave + 1) * 12 + step + static_cast<int32_t>(std::lround(alter)) + transpose_;
       if (n.midi < 0 || n.midi > 127) {
         n.midi = -1;
-        n.unpitched = true;  // no MIDI note: left out like percussion
+        n.beyondMidi = true;
       }
     } else if (node.child("unpitched")) {
       n.unpitched = true;
@@ -168,8 +242,12 @@ class PartReader {
       n.hidden = std::string_view(node.attribute("print-object").as_string()) == "no";
     }
     const std::string_view voice = node.child("voice").text().as_string("1");
-    if (firstVoice_.empty()) firstVoice_ = voice;
-    n.firstVoice = voice == firstVoice_;
+    const auto known = std::find(out.voices.begin(), out.voices.end(), voice);
+    n.voice = static_cast<int32_t>(known - out.voices.begin());
+    if (known == out.voices.end()) {
+      if (out.voices.size() >= kMaxMusicXmlVoices) return refused("a part has too many voices");
+      out.voices.emplace_back(voice);
+    }
     for (const pugi::xml_node tie : node.children("tie")) {
       const std::string_view type = tie.attribute("type").as_string();
       n.tieStart = n.tieStart || type == "start";
@@ -179,7 +257,11 @@ class PartReader {
       n.tupletActual = std::clamp(mod.child("actual-notes").text().as_int(0), 0, 1000);
       n.tupletNormal = std::clamp(mod.child("normal-notes").text().as_int(0), 0, 1000);
     }
-    n.lyric = node.child("lyric").child("text").text().as_string();
+    for (const pugi::xml_node lyric : node.children("lyric")) {
+      if (lyric.attribute("name").as_string() == kNotationLyricName) continue;
+      n.lyric = lyric.child("text").text().as_string();
+      break;
+    }
     if (!n.grace) {
       auto duration = fine(node.child("duration"));
       if (!duration) return duration.failure();
@@ -222,6 +304,9 @@ class PartReader {
 
   void addTempo(double tempo) {
     if (!(tempo > 0)) return;
+    if (tempo != std::round(tempo) || tempo != std::clamp(tempo, 30.0, 240.0)) {
+      ++score_.roundedTempos;
+    }
     const MusicXmlTempo entry{pos_, clampTempo(tempo)};
     if (!score_.tempos.empty() && score_.tempos.back().start == pos_) {
       score_.tempos.back() = entry;
@@ -231,7 +316,7 @@ class PartReader {
   }
 
   void barline(pugi::xml_node node) {
-    if (node.child("ending")) ++score_.leftOutMarks;
+    if (node.child("ending")) ++score_.leftOutEndings;
     const pugi::xml_node repeat = node.child("repeat");
     if (!repeat) return;
     const std::string_view direction = repeat.attribute("direction").as_string();
@@ -254,7 +339,8 @@ class PartReader {
   int64_t forwardRepeat_ = 0;
   bool backwardRepeat_ = false;
   int32_t repeatTimes_ = 2;
-  std::string firstVoice_;
+  MusicXmlPart* part_ = nullptr;
+  int32_t transpose_ = 0;
 };
 
 std::string textOf(pugi::xml_node node) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -54,16 +55,54 @@ TEST_F(CliMusicXml, ImportsThePartWithItsLyricsAndExportsItBack) {
   }
 }
 
-TEST_F(CliMusicXml, WindowAndLeftOutNotesAreReported) {
-  // The bass reaches below the staff; window 2 keeps it. A grace note is left out and said.
-  auto r = runCli({"import-musicxml", template_, fixture("lyrics.musicxml"), out_.string(),
-                   "--part", "2", "--window", "2"});
-  EXPECT_EQ(r.status, kExitOk) << r.err;
-  r = runCli(
-      {"import-musicxml", template_, fixture("grace.musicxml"), out_.string(), "--part", "1"});
-  EXPECT_EQ(r.status, kExitFailure);
-  EXPECT_NE(r.err.find("1個"), std::string::npos) << r.err;
-  EXPECT_TRUE(fs::exists(out_));  // written, as a conversion that leaves notes out is
+// Whatever the import changes or leaves out is written and said on stderr, with exit 1, as a
+// conversion that leaves notes out is.
+TEST_F(CliMusicXml, ChangesAndLeftOutNotesAreSaidWithExitOne) {
+  const struct {
+    const char* file;
+    std::vector<std::string> options;
+    int status;
+    std::string err;
+    std::size_t staffNotes;
+  } cases[] = {
+      {"wide.musicxml",
+       {"--part", "1"},
+       kExitFailure,
+       "音域に合わせて、全ての音符を1オクターブ上げて読み込みました。\n"
+       "選んだ音域の外にある音符が2個あったため、読み込みませんでした。\n",
+       2},
+      {"lyrics.musicxml",
+       {"--part", "2", "--window", "4"},
+       kExitFailure,
+       "選んだ音域の外にある音符が1個あったため、読み込みませんでした。\n",
+       1},
+      {"grace.musicxml",
+       {"--part", "1"},
+       kExitFailure,
+       "装飾音符が1個あったため、読み込みませんでした。\n",
+       2},
+      {"voices.musicxml",
+       {"--part", "1", "--voice", "2"},
+       kExitFailure,
+       "第2声部の音符のみを読み込みました。\n",
+       1},
+      {"transpose.musicxml", {"--part", "1"}, kExitOk, "", 2},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"import-musicxml", template_, fixture(c.file), out_.string()};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const auto r = runCli(args);
+    EXPECT_EQ(r.status, c.status) << c.file << ": " << r.err;
+    EXPECT_EQ(r.err, c.err) << c.file;
+    const auto loaded = loadKntFile(out_, programFileVersion());
+    ASSERT_TRUE(loaded.ok()) << c.file;  // written all the same
+    const auto staff = static_cast<int32_t>(loaded->score.tracks.size()) - 1;
+    EXPECT_EQ(std::count_if(loaded->score.events.begin(), loaded->score.events.end(),
+                            [&](const ScoreEvent& e) { return e.track == staff; }),
+              static_cast<std::ptrdiff_t>(c.staffNotes))
+        << c.file;
+    fs::remove(out_);
+  }
 }
 
 TEST_F(CliMusicXml, UsageErrorsAndRefusals) {
@@ -79,6 +118,12 @@ TEST_F(CliMusicXml, UsageErrorsAndRefusals) {
        kExitUsage},
       {{"import-musicxml", template_, fixture("chords.musicxml"), never.string(), "--part", "1",
         "--window", "8"},
+       kExitUsage},
+      {{"import-musicxml", template_, fixture("voices.musicxml"), never.string(), "--part", "1",
+        "--voice", "3"},
+       kExitUsage},
+      {{"import-musicxml", template_, fixture("voices.musicxml"), never.string(), "--part", "1",
+        "--voice", "0"},
        kExitUsage},
       {{"import-musicxml", template_, bad.string(), never.string(), "--part", "1"}, kExitFailure},
       {{"export-musicxml", template_}, kExitUsage},

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <optional>
+
 #include "core/string_table.h"
 #include "exchange/mxl_container.h"
 #include "musicxml_test_util.h"
@@ -69,6 +71,14 @@ const std::vector<BadCase>& badCases() {
        partwise("<note><pitch><step>H</step><octave>4</octave></pitch>"
                 "<duration>1</duration></note>"),
        "pitch"},
+      {"TooManyVoices", partwise([] {
+         std::string notes;
+         for (int i = 0; i < 65; ++i)
+           notes += "<note><rest/><duration>1</duration><voice>" + std::to_string(i) +
+                    "</voice></note><backup><duration>1</duration></backup>";
+         return notes;
+       }()),
+       "too many voices"},
   };
   return cases;
 }
@@ -84,7 +94,7 @@ TEST_P(MusicXmlBadInput, IsRefusedWithTheUnreadableFileMessage) {
       << c.name << ": " << read.failure().detail;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MusicXmlBadInput, ::testing::Range<std::size_t>(0, 14),
+INSTANTIATE_TEST_SUITE_P(Cases, MusicXmlBadInput, ::testing::Range<std::size_t>(0, 15),
                          [](const auto& p) { return std::string(badCases()[p.param].name); });
 
 // A zip archive made here, entry by entry, each deflated.
@@ -167,13 +177,49 @@ TEST(MusicXmlBadInput, OddValuesAreLeftOutOrClampedRatherThanRefused) {
       "<time-modification><actual-notes>999999</actual-notes><normal-notes>2</normal-notes>"
       "</time-modification></note>"));
   ASSERT_TRUE(read.ok()) << read.failure().detail;
-  EXPECT_EQ(read->leftOutMarks, 1);  // the compound signature
+  EXPECT_EQ(read->leftOutSignatures, 0);  // the summed beats are read as their sum
+  EXPECT_EQ(read->composites,
+            (std::vector<MusicXmlCompositeSignature>{{"3+2/8", BeatEntry{0, 5, 8}}}));
   ASSERT_EQ(read->tempos.size(), 1u);
   EXPECT_EQ(read->tempos[0].tempo, 240);
+  EXPECT_EQ(read->roundedTempos, 1);
   ASSERT_EQ(read->parts[0].notes.size(), 3u);
   EXPECT_TRUE(read->parts[0].notes[0].unpitched);
-  EXPECT_TRUE(read->parts[0].notes[1].unpitched);  // below MIDI 0
+  EXPECT_TRUE(read->parts[0].notes[1].beyondMidi);  // below MIDI 0
   EXPECT_EQ(read->parts[0].notes[2].midi, 60);
+}
+
+// Each time element alone: the signature it becomes, or none when the model cannot hold it.
+TEST(MusicXmlBadInput, SignaturesAreSummedOrLeftOutNeverMisread) {
+  const struct {
+    const char* time;
+    std::optional<BeatEntry> entry;
+    bool composite;
+  } cases[] = {
+      {"<beats>3</beats><beat-type>2</beat-type>", BeatEntry{0, 3, 2}, false},
+      {"<beats>3</beats><beat-type>8</beat-type><beats>2</beats><beat-type>4</beat-type>",
+       BeatEntry{0, 7, 8}, true},
+      {"<beats>2+2+3</beats><beat-type>16</beat-type>", BeatEntry{0, 7, 16}, true},
+      {"<beats>17</beats><beat-type>8</beat-type><beats>17</beats><beat-type>8</beat-type>",
+       std::nullopt, false},
+      {"<senza-misura/>", std::nullopt, false},
+      {"<beats>3</beats><beat-type>6</beat-type>", std::nullopt, false},
+      {"<beats>2+</beats><beat-type>4</beat-type>", std::nullopt, false},
+      {"<beats>99999999999999</beats><beat-type>4</beat-type>", std::nullopt, false},
+      {"<beat-type>4</beat-type><beats>3</beats>", std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    const auto read = testing::readText(
+        partwise("<attributes><time>" + std::string(c.time) + "</time></attributes>"));
+    ASSERT_TRUE(read.ok()) << c.time;
+    if (c.entry) {
+      EXPECT_EQ(read->beats, std::vector<BeatEntry>{*c.entry}) << c.time;
+    } else {
+      EXPECT_TRUE(read->beats.empty()) << c.time;
+    }
+    EXPECT_EQ(read->leftOutSignatures, c.entry ? 0 : 1) << c.time;
+    EXPECT_EQ(read->composites.size(), c.composite ? 1u : 0u) << c.time;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// The hand-written fixtures in tests/fixtures/musicxml, each imported as the first part's staff
-// track: the events, timeline entries and left-out counts each one shows.
+// The hand-written fixtures in tests/fixtures/musicxml, each imported as a voice's staff track:
+// the events, timeline entries and messages each one shows.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "core/knt_reader.h"
 #include "core/knt_writer.h"
@@ -18,42 +20,109 @@ using testing::StaffNote;
 
 struct FixtureCase {
   const char* file;
-  std::vector<StaffNote> notes;  // staff pitches: MIDI − 48
-  int32_t leftOut = 0;
-  bool otherVoices = false;
+  int32_t part = 1;  // from 1, as the CLI counts
+  int32_t voice = 1;
+  std::vector<StaffNote> notes;  // staff pitches: sounding MIDI − 48 in the exact window
+  std::vector<std::string> messages;
 };
 
 // C4 = 12, F#3 = 6, C5 = 24.
 const FixtureCase kFixtures[] = {
-    {"chords.musicxml", {{0, 8, {12}}, {0, 8, {16}}, {0, 8, {19}}, {8, 16, {6}}, {24, 8, {-1}}}},
-    {"ties.musicxml", {{0, 16, {24}}, {16, 32, {26}}, {48, 8, {28}}, {56, 8, {28}}}},
-    {"triplets.musicxml", {{0, 8, {19, 21, 23}}, {8, 24, {24}}}},
-    {"tempo.musicxml", {{0, 24, {21}}, {24, 16, {23}}}},
-    {"repeats.musicxml", {{0, 32, {12}}, {32, 32, {14}}, {64, 32, {16}}}},
-    {"voices.musicxml", {{0, 16, {28}}, {16, 16, {29}}, {32, 8, {31}}}, 0, true},
-    {"grace.musicxml", {{0, 8, {24}}, {8, 8, {23}}}, 1},
-    {"lyrics.musicxml", {{0, 8, {21}}, {8, 8, {21}}, {16, 16, {23}}}},
+    {"chords.musicxml",
+     1,
+     1,
+     {{0, 8, {12}}, {0, 8, {16}}, {0, 8, {19}}, {8, 16, {6}}, {24, 8, {-1}}},
+     {}},
+    {"ties.musicxml", 1, 1, {{0, 16, {24}}, {16, 32, {26}}, {48, 8, {28}}, {56, 8, {28}}}, {}},
+    {"triplets.musicxml", 1, 1, {{0, 8, {19, 21, 23}}, {8, 24, {24}}}, {}},
+    {"tempo.musicxml", 1, 1, {{0, 24, {21}}, {24, 16, {23}}}, {}},
+    {"repeats.musicxml", 1, 1, {{0, 32, {12}}, {32, 32, {14}}, {64, 32, {16}}}, {}},
+    {"voices.musicxml",
+     1,
+     1,
+     {{0, 16, {28}}, {16, 16, {29}}, {32, 8, {31}}},
+     {"第1声部の音符のみを読み込みました。"}},
+    {"voices.musicxml", 1, 2, {{0, 32, {12}}}, {"第2声部の音符のみを読み込みました。"}},
+    {"grace.musicxml",
+     1,
+     1,
+     {{0, 8, {24}}, {8, 8, {23}}},
+     {"装飾音符が1個あったため、読み込みませんでした。"}},
+    {"lyrics.musicxml", 1, 1, {{0, 8, {21}}, {8, 8, {21}}, {16, 16, {23}}}, {}},
+    // Written D5 E5 for a clarinet in B♭ sound C5 D5; the guitar sounds an octave below.
+    {"transpose.musicxml", 1, 1, {{0, 16, {24}}, {16, 16, {26}}}, {}},
+    {"transpose.musicxml", 2, 1, {{0, 16, {4}}, {16, 16, {7}}}, {}},
+    // Three instruments, three written notes, one sounding middle C.
+    {"transpose-change.musicxml", 1, 1, {{0, 32, {12}}, {32, 16, {12}}, {48, 16, {12}}}, {}},
+    {"composite.musicxml",
+     1,
+     1,
+     {{0, 12, {21}}, {12, 8, {23}}, {20, 24, {24}}, {44, 12, {26}}, {56, 8, {28}}, {64, 20, {21}}},
+     {"複合拍子（3/8+2/8+3/4）を、8分の11拍子として読み込みました。",
+      "複合拍子（3+2/8）を、8分の5拍子として読み込みました。"}},
+    // The window starts at C2 (MIDI 36): an octave up, and C6 and G6 outside it.
+    {"wide.musicxml",
+     1,
+     1,
+     {{0, 8, {0}}, {8, 8, {31}}},
+     {"音域に合わせて、全ての音符を1オクターブ上げて読み込みました。",
+      "選んだ音域の外にある音符が2個あったため、読み込みませんでした。"}},
+    {"roundings.musicxml",
+     1,
+     1,
+     {{0, 8, {25}}, {8, 1, {26}}, {9, 7, {28}}},
+     {"音程のない打楽器の音符が1個あったため、読み込みませんでした。",
+      "半音の間の音程（微分音）の音符が1個あったため、最も近い半音に丸めました。",
+      "位置や長さを譜面に表記できない音符や休符が2個あったため、最も近い位置と長さに丸めました。",
+      "譜面に表記できないテンポが1個あったため、最も近い値に丸めました。",
+      "反復の番号かっこ（1番かっこ、2番かっこ）が1個あったため、読み込みませんでした。"}},
 };
 
 class MusicXmlFixture : public ::testing::TestWithParam<FixtureCase> {};
 
-TEST_P(MusicXmlFixture, ImportsTheFirstPartAsItsStaffNotes) {
+TEST_P(MusicXmlFixture, ImportsTheChosenVoiceWithTheMessagesOfWhatChanged) {
   const FixtureCase& c = GetParam();
   const auto bytes = loadMusicXmlFile(testing::musicXmlFixture(c.file));
   ASSERT_TRUE(bytes.ok()) << bytes.failure().detail;
   const auto score = readMusicXml(bytes.value());
   ASSERT_TRUE(score.ok()) << score.failure().detail;
   const auto choices = musicXmlPartChoices(score.value());
-  ASSERT_FALSE(choices.empty());
-  EXPECT_FALSE(needsMusicXmlWindow(choices[0]));
-  const MusicXmlImportPlan plan =
-      planMusicXmlImport(score.value(), 0, defaultMusicXmlWindow(choices[0]), 2, 3);
+  const auto choice = std::find_if(choices.begin(), choices.end(), [&](const auto& line) {
+    return line.part == c.part - 1 && line.voice == c.voice - 1;
+  });
+  ASSERT_NE(choice, choices.end());
+  const MusicXmlImportPlan plan = planMusicXmlImport(
+      score.value(), choice->part, defaultMusicXmlWindow(*choice), 2, 3, choice->voice);
   EXPECT_EQ(testing::staffNotes(plan.notes), c.notes);
-  EXPECT_EQ(plan.leftOut, c.leftOut);
-  EXPECT_EQ(plan.otherVoices, c.otherVoices);
+  EXPECT_EQ(musicXmlImportMessages(plan.report), c.messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, MusicXmlFixture, ::testing::ValuesIn(kFixtures));
+
+// The part dialog's lines: a line per voice, the sounding range and any transposition.
+TEST(MusicXmlFixtures, PartLinesShowVoicesRangesAndTranspositions) {
+  const struct {
+    const char* file;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"transpose.musicxml",
+       {"Clarinet in B♭ （2音、音域：C5 ～ D5、移調：長2度下）",
+        "Guitar （2音、音域：E3 ～ G3、移調：1オクターブ下）"}},
+      {"transpose-change.musicxml",
+       {"Saxophone （3音、音域：C4 ～ C4、移調：長6度下 → 1オクターブと長2度下 → なし）"}},
+      {"voices.musicxml",
+       {"Organ 第1声部 （3音、音域：E5 ～ G5）", "Organ 第2声部 （1音、音域：C4 ～ C4）"}},
+      {"lyrics.musicxml", {"Voice （3音、音域：A4 ～ B4）", "Bass （2音、音域：A1 ～ E3）"}},
+  };
+  for (const auto& c : cases) {
+    const auto score = readMusicXml(loadMusicXmlFile(testing::musicXmlFixture(c.file)).value());
+    ASSERT_TRUE(score.ok()) << c.file;
+    std::vector<std::string> lines;
+    for (const MusicXmlPartChoice& choice : musicXmlPartChoices(score.value()))
+      lines.push_back(choice.line);
+    EXPECT_EQ(lines, c.lines) << c.file;
+  }
+}
 
 TEST(MusicXmlFixtures, TempoMarksSignaturesAndRepeatsBecomeEntries) {
   const auto tempo =
@@ -72,6 +141,12 @@ TEST(MusicXmlFixtures, TempoMarksSignaturesAndRepeatsBecomeEntries) {
   ASSERT_TRUE(repeats.ok());
   const MusicXmlImportPlan r = planMusicXmlImport(repeats.value(), 0, 4, 0, std::nullopt);
   EXPECT_EQ(r.repeats, (std::vector<RepeatEntry>{{0, 64, 3}}));
+
+  const auto composite =
+      readMusicXml(loadMusicXmlFile(testing::musicXmlFixture("composite.musicxml")).value());
+  ASSERT_TRUE(composite.ok());
+  EXPECT_EQ(planMusicXmlImport(composite.value(), 0, 4, 0, std::nullopt).beats,
+            (std::vector<BeatEntry>{{0, 11, 8}, {1, 5, 8}}));
 }
 
 TEST(MusicXmlFixtures, LyricsPartListAndWindow) {
@@ -82,8 +157,8 @@ TEST(MusicXmlFixtures, LyricsPartListAndWindow) {
   EXPECT_EQ(score->author, "日本古謡");
   const auto choices = musicXmlPartChoices(score.value());
   ASSERT_EQ(choices.size(), 2u);
-  EXPECT_EQ(choices[0].line, "Voice （3音、音域：A4 ～ B4）");
-  EXPECT_EQ(choices[1].line, "Bass （2音、音域：A1 ～ E3）");
+  EXPECT_TRUE(choices[0].lyrics);
+  EXPECT_FALSE(choices[1].lyrics);
   // The bass reaches below the staff: it asks for a window, preselected at its lowest note.
   EXPECT_TRUE(needsMusicXmlWindow(choices[1]));
   EXPECT_EQ(defaultMusicXmlWindow(choices[1]), 2);
@@ -107,6 +182,20 @@ TEST(MusicXmlFixtures, LyricsPartListAndWindow) {
   EXPECT_EQ(syllables,
             (std::vector<std::pair<Tick, std::string>>{{0, "さ"}, {8, "く"}, {16, "ら"}}));
   EXPECT_EQ(doc.currentTrack(), static_cast<int32_t>(before));
+  // The file's title and author fill the score's empty ones and go back with the notes' step.
+  EXPECT_EQ(doc.score().info.title, "さくら");
+  EXPECT_EQ(doc.score().info.author, "日本古謡");
+  doc.undo();
+  EXPECT_EQ(doc.score().info.title, "");
+
+  // A score's own title stays.
+  CkanataDoc titled;
+  SongInfo info;
+  info.title = "春の海";
+  titled.setSongInfo(info);
+  ASSERT_TRUE(importMusicXmlPart(titled, score.value(), choices[0], 4, false).ok());
+  EXPECT_EQ(titled.score().info.title, "春の海");
+  EXPECT_EQ(titled.score().info.author, "日本古謡");
 }
 
 TEST(MusicXmlImportCommand, TakesOneUndoStepPerTrackAndOneForTheNotes) {
@@ -141,12 +230,19 @@ TEST(MusicXmlImportCommand, RefusesWhenTheTracksWouldPassFifteen) {
   EXPECT_TRUE(importMusicXmlPart(doc, score.value(), choice, 4, false).ok());
 }
 
-TEST(MusicXmlImportCommand, MessageCountsWhatWasLeftOutAndNamesOtherVoices) {
-  EXPECT_EQ(musicXmlImportMessage({3, true, 2}),
-            "譜面に表記できない音符や記号が3個あったため、読み込みませんでした。\n"
-            "第1声部の音符のみを読み込みました。\n"
+TEST(MusicXmlImportCommand, MessageSaysEachChangeOnALineOfItsOwn) {
+  MusicXmlImportReport report;
+  EXPECT_EQ(musicXmlImportMessage(report), "");
+  report.octaveShift = -2;
+  report.graceNotes = 3;
+  report.voice = 1;
+  report.otherVoices = true;
+  report.replaced = 2;
+  EXPECT_EQ(musicXmlImportMessage(report),
+            "音域に合わせて、全ての音符を2オクターブ下げて読み込みました。\n"
+            "装飾音符が3個あったため、読み込みませんでした。\n"
+            "第2声部の音符のみを読み込みました。\n"
             "楽譜ファイルに保存できない文字が2個あったため、「〓」に置き換えました。");
-  EXPECT_EQ(musicXmlImportMessage({}), "");
 }
 
 // Texts come in by the rule of typed text, so the score the user imported is the score that

@@ -91,8 +91,7 @@ void expectSameStaffTrack(const RoundTripCase& c, const MusicXmlScore& read) {
     EXPECT_EQ(plan.tempos[i].tempo1, c.tempos[i].tempo1);
   }
   EXPECT_EQ(plan.repeats, c.repeats);
-  EXPECT_EQ(plan.leftOut, 0);
-  EXPECT_FALSE(plan.otherVoices);
+  EXPECT_EQ(musicXmlImportMessages(plan.report), std::vector<std::string>{});
 }
 
 TEST_P(MusicXmlRoundTrip, PlainFileGivesBackTheStaffTrack) {

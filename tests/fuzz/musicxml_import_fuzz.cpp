@@ -2,7 +2,8 @@
 // crash, no sanitizer finding": a refusal is string 600; a score that reads lists each part,
 // and the first part imports into a new document as staff notes the staff can hold, in three
 // undo steps (track, lyrics track, notes); the result saves and reads back with the same
-// events, and its MusicXML export reads again.
+// events, and its MusicXML export reads again. The part dialog's last line (another voice or
+// part) plans staff notes the staff can hold too.
 
 #include <cstdint>
 #include <cstdlib>
@@ -29,8 +30,9 @@ void check(bool holds) {
   if (!holds) std::abort();
 }
 
-void checkStaffEvents(const Score& score, int32_t track) {
-  for (const ScoreEvent& e : score.events) {
+template <typename Events>
+void checkStaffEvents(const Events& events, int32_t track) {
+  for (const ScoreEvent& e : events) {
     if (e.track != track) continue;
     check(e.pos >= 0 && e.pos <= kMaxFileTick && e.len >= 1);
     check(e.count >= 1 && static_cast<std::size_t>(e.count) == e.items.size());
@@ -58,7 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto tracks = static_cast<int32_t>(doc.trackCount());
   const auto imported = importMusicXmlPart(doc, score.value(), choices[0], window, true);
   check(imported.ok() && doc.undoDepth() == 3 && doc.trackCount() == std::size_t(tracks) + 2);
-  checkStaffEvents(doc.score(), tracks);
+  checkStaffEvents(doc.score().events, tracks);
+  check(!musicXmlImportMessage(imported.value()).empty() ||
+        musicXmlImportMessages(imported.value()).empty());
+  // The last line of the part dialog (another voice or part) plans within the staff too.
+  const MusicXmlPartChoice& last = choices.back();
+  const MusicXmlImportPlan plan = planMusicXmlImport(
+      score.value(), last.part, defaultMusicXmlWindow(last), tracks, tracks + 1, last.voice);
+  checkStaffEvents(plan.notes, tracks);
   const auto saved = writeKntBytes(doc.score(), doc.currentTrack(), kVersion);
   check(saved.ok());
   const auto reread = readKntBytes(saved.value(), kVersion);

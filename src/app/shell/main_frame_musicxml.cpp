@@ -1,9 +1,9 @@
-// The main frame's MusicXML commands: importing one part as a staff track, in the manner of the
-// MIDI import (part dialog, octave dialog only for a part wider than the staff, the lyrics
-// question only for a part with lyrics), and exporting the whole score.
+// The main frame's MusicXML commands: importing one voice of a part as a staff track, in the
+// manner of the MIDI import (part dialog with a line per voice, octave dialog only for a voice
+// wider than the staff, the lyrics question only for a voice with lyrics, then every change and
+// omission said), and exporting the whole score.
 
 #include <QFile>
-#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -23,16 +23,6 @@
 #include "render/qt_text.h"
 
 namespace kanata {
-
-namespace {
-
-bool hasLyrics(const MusicXmlScore& score, int32_t part) {
-  const auto& notes = score.parts[static_cast<std::size_t>(part)].notes;
-  return std::any_of(notes.begin(), notes.end(),
-                     [](const MusicXmlNote& n) { return !n.lyric.empty(); });
-}
-
-}  // namespace
 
 void CMainFrame::onMusicXmlExport(CommandId) {
   CChildFrame* frame = activeChild();
@@ -90,7 +80,7 @@ void CMainFrame::onMusicXmlImport(CommandId) {
     if (window < 0 || window >= kMidiWindowCount) return;
   }
   bool withLyrics = false;
-  if (hasLyrics(score.value(), choice.part) && doc.trackCount() + 2 <= kMaxTracks) {
+  if (choice.lyrics && doc.trackCount() + 2 <= kMaxTracks) {
     MessageRequest ask;
     ask.icon = QMessageBox::Question;
     ask.text = qtText(kMusicXmlLyricsQuestion);
