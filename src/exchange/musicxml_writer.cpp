@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
+#include <optional>
+#include <span>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/measure_map.h"
 #include "core/safe_file.h"
+#include "core/tempo_map.h"
 #include "exchange/export_notes.h"
+#include "exchange/musicxml_model.h"
 #include "exchange/mxl_container.h"
 #include "exchange/note_values.h"
 #include "midi/channel_map.h"
@@ -56,6 +62,9 @@ struct MeasureSpan {
   int64_t end = 0;
   int32_t numerator = 4;
   int32_t denominator = 4;
+  // Part of a measure cut where a repeat starts or ends: its signature is written unprinted,
+  // as is the measure's own signature again after it.
+  bool piece = false;
   bool forwardRepeat = false;
   int32_t backwardTimes = 0;  // 0 none
 };
@@ -108,15 +117,20 @@ class PartWriter {
   void openMeasure(std::size_t m) {
     const MeasureSpan& span = timing_.measures[m];
     out_ += "<measure number=\"" + std::to_string(m + 1) + "\">\n";
-    const bool changed = m == 0 || timing_.measures[m - 1].numerator != span.numerator ||
-                         timing_.measures[m - 1].denominator != span.denominator;
+    const MeasureSpan* before = m == 0 ? nullptr : &timing_.measures[m - 1];
+    const bool changed = before == nullptr || before->numerator != span.numerator ||
+                         before->denominator != span.denominator;
     if (changed) {
       out_ += "<attributes>";
       if (m == 0) {
         element(out_, "divisions", kExportDivisions);
         out_ += "<key><fifths>0</fifths></key>";
       }
-      out_ += "<time>";
+      const bool unprinted =
+          span.piece || (before != nullptr && before->piece && span.numerator == shown_.first &&
+                         span.denominator == shown_.second);
+      if (!span.piece) shown_ = {span.numerator, span.denominator};
+      out_ += unprinted ? "<time print-object=\"no\">" : "<time>";
       element(out_, "beats", span.numerator);
       element(out_, "beat-type", span.denominator);
       out_ += "</time>";
@@ -169,7 +183,15 @@ class PartWriter {
                                  [&](std::size_t i) { return part_.notes[i].end <= a; }),
                   active_.end());
     while (next_ < part_.notes.size() && part_.notes[next_].start <= a) {
-      if (part_.notes[next_].end > a) active_.push_back(next_);
+      const ExportNote& added = part_.notes[next_];
+      if (added.end > a) {
+        // A pitch struck again while it sounds is a new note, as MIDI plays it: the earlier
+        // one ends there.
+        if (added.midi >= 0) {
+          std::erase_if(active_, [&](std::size_t i) { return part_.notes[i].midi == added.midi; });
+        }
+        active_.push_back(next_);
+      }
       ++next_;
     }
     std::vector<const ExportNote*> chord;
@@ -202,27 +224,39 @@ class PartWriter {
       pieces = splitIntoValues(b - a);
     }
     const auto syllable = first_ ? timing_.lyrics.find(a) : timing_.lyrics.end();
+    const std::string_view syllableText =
+        syllable != timing_.lyrics.end() ? std::string_view(syllable->second) : std::string_view();
     for (std::size_t p = 0; p < pieces.size(); ++p) {
       if (chord.empty()) {
-        note(nullptr, pieces[p], false, false, false, {});
+        // A syllable where nothing sounds rides on the unprinted rest, so none is lost.
+        note(nullptr, pieces[p], false, false, false, p == 0 ? syllableText : "", {});
         continue;
       }
       for (std::size_t c = 0; c < chord.size(); ++c) {
         const ExportNote* n = chord[c];
         const bool tieStop = p > 0 || n->start < a;
-        const bool tieStart = p + 1 < pieces.size() || n->end > b;
-        std::vector<std::string_view> lyrics;
-        if (p == 0 && c == 0 && syllable != timing_.lyrics.end())
-          lyrics.push_back(syllable->second);
-        if (p == 0 && n->start == a && !n->label.empty()) lyrics.push_back(n->label);
-        note(n, pieces[p], c > 0, tieStart && n->midi >= 0, tieStop && n->midi >= 0, lyrics,
+        const bool tieStart = p + 1 < pieces.size() || (n->end > b && !struckAgainAt(b, n->midi));
+        const std::string_view verse = p == 0 && c == 0 ? syllableText : "";
+        const std::string_view written =
+            p == 0 && n->start == a ? std::string_view(n->label) : std::string_view();
+        note(n, pieces[p], c > 0, tieStart && n->midi >= 0, tieStop && n->midi >= 0, verse, written,
              tuplet);
       }
     }
   }
 
+  // Whether a note of this pitch starts at the cut at, ending the one sounding before it.
+  bool struckAgainAt(int64_t at, int32_t midi) const {
+    for (std::size_t i = next_; i < part_.notes.size() && part_.notes[i].start <= at; ++i) {
+      if (part_.notes[i].start == at && part_.notes[i].midi == midi) return true;
+    }
+    return false;
+  }
+
+  // verse: the lyrics track's syllable; written: the note's written form, on a line of its own
+  // that staff readers show under the verse and the import leaves aside.
   void note(const ExportNote* n, const NoteValue& value, bool inChord, bool tieStart, bool tieStop,
-            const std::vector<std::string_view>& lyrics, bool tuplet = false) {
+            std::string_view verse, std::string_view written, bool tuplet = false) {
     out_ += n == nullptr ? "<note print-object=\"no\">" : "<note>";
     if (inChord) out_ += "<chord/>";
     if (n == nullptr || n->midi < 0) {
@@ -253,6 +287,14 @@ class PartWriter {
       element(out_, "actual-notes", n->tuplet);
       element(out_, "normal-notes", normalNotes(n->tuplet));
       out_ += "</time-modification>";
+    } else if (value.written > 0 && value.length != value.written) {
+      // A length no value states (a run's step shorter than a 64th): the value scaled to it,
+      // so that type and duration agree.
+      const int64_t common = std::gcd(value.length, value.written);
+      out_ += "<time-modification>";
+      element(out_, "actual-notes", value.written / common);
+      element(out_, "normal-notes", value.length / common);
+      out_ += "</time-modification>";
     }
     if (tieStart || tieStop || ((tupletStart || tupletStop) && !inChord)) {
       out_ += "<notations>";
@@ -262,9 +304,16 @@ class PartWriter {
       if (tupletStop && !inChord) out_ += "<tuplet type=\"stop\"/>";
       out_ += "</notations>";
     }
-    for (std::size_t l = 0; l < lyrics.size(); ++l) {
-      out_ += "<lyric number=\"" + std::to_string(l + 1) + "\"><syllabic>single</syllabic>";
-      element(out_, "text", lyrics[l]);
+    if (!verse.empty()) {
+      out_ += "<lyric number=\"1\"><syllabic>single</syllabic>";
+      element(out_, "text", verse);
+      out_ += "</lyric>";
+    }
+    if (!written.empty()) {
+      out_ += "<lyric number=\"2\" name=\"";
+      out_ += kNotationLyricName;
+      out_ += "\"><syllabic>single</syllabic>";
+      element(out_, "text", written);
       out_ += "</lyric>";
     }
     out_ += "</note>\n";
@@ -276,7 +325,56 @@ class PartWriter {
   bool first_;
   std::vector<std::size_t> active_;
   std::size_t next_ = 0;
+  std::pair<int32_t, int32_t> shown_{0, 0};  // the last signature written printed
 };
+
+// The signature of a piece of a measure: over the measure's own beat type where the length
+// allows, else over the shortest beat type that does.
+std::pair<int32_t, int32_t> pieceSignature(int64_t ticks, int32_t denominator) {
+  constexpr int64_t kTicksPerWhole = 32;
+  int32_t type = denominator;
+  while (type < 32 && ticks * type % kTicksPerWhole != 0)
+    type *= 2;
+  return {static_cast<int32_t>(ticks * type / kTicksPerWhole), type};
+}
+
+// Measures are cut where a repeat starts or ends inside one, so every repeat gets its bar lines
+// and the notes keep their times.
+std::vector<MeasureSpan> cutAtRepeats(const std::vector<MeasureSpan>& measures,
+                                      std::span<const RepeatEntry> repeats) {
+  std::vector<int64_t> cuts;
+  for (const RepeatEntry& r : repeats) {
+    if (r.span <= 0 || r.pos < 0) continue;
+    cuts.push_back(int64_t{r.pos} * kUnitsPerTick);
+    cuts.push_back((int64_t{r.pos} + r.span) * kUnitsPerTick);
+  }
+  std::sort(cuts.begin(), cuts.end());
+  std::vector<MeasureSpan> out;
+  auto cut = cuts.begin();
+  for (const MeasureSpan& measure : measures) {
+    std::vector<int64_t> inside;
+    for (; cut != cuts.end() && *cut < measure.end; ++cut) {
+      if (*cut > measure.start && (inside.empty() || inside.back() != *cut)) inside.push_back(*cut);
+    }
+    if (inside.empty()) {
+      out.push_back(measure);
+      continue;
+    }
+    inside.push_back(measure.end);
+    int64_t from = measure.start;
+    for (const int64_t to : inside) {
+      MeasureSpan piece = measure;
+      piece.start = from;
+      piece.end = to;
+      piece.piece = true;
+      std::tie(piece.numerator, piece.denominator) =
+          pieceSignature((to - from) / kUnitsPerTick, measure.denominator);
+      out.push_back(piece);
+      from = to;
+    }
+  }
+  return out;
+}
 
 Result<Timing> timingOf(const Score& score, const std::vector<ExportPart>& parts) {
   Timing timing;
@@ -287,9 +385,6 @@ Result<Timing> timingOf(const Score& score, const std::vector<ExportPart>& parts
   }
   for (const RepeatEntry& r : score.repeats) {
     end = std::max(end, (int64_t{r.pos} + r.span) * kUnitsPerTick);
-  }
-  for (const TempoEntry& t : score.tempos) {
-    if (t.pos >= 0) timing.tempos[int64_t{t.pos} * kUnitsPerTick] = t.tempo1;
   }
   for (const ScoreEvent& e : score.events) {
     if (score.hasTrack(e.track) &&
@@ -304,18 +399,21 @@ Result<Timing> timingOf(const Score& score, const std::vector<ExportPart>& parts
   if (extent > INT32_MAX) return Failure{0, "the score is too long for a MusicXML file"};
   const MeasureMap map(score.beats, static_cast<Tick>(extent));
   const auto count = static_cast<int64_t>(map.measureCount());
-  if (count * static_cast<int64_t>(std::max<std::size_t>(parts.size(), 1)) >
-      kMaxExportMeasureParts) {
+  const auto partCount = static_cast<int64_t>(std::max<std::size_t>(parts.size(), 1));
+  if (count * partCount > kMaxExportMeasureParts) {
     return Failure{0, "the score is too long for a MusicXML file"};
   }
+  std::vector<MeasureSpan> measures;
   for (int32_t m = 0; m < map.measureCount(); ++m) {
     const MeasureInfo info = *map.measure(m);
-    MeasureSpan span{int64_t{info.start} * kUnitsPerTick,
-                     (int64_t{info.start} + info.length) * kUnitsPerTick, info.numerator,
-                     info.denominator};
-    timing.measures.push_back(span);
+    measures.push_back({int64_t{info.start} * kUnitsPerTick,
+                        (int64_t{info.start} + info.length) * kUnitsPerTick, info.numerator,
+                        info.denominator});
   }
-  // Repeats whose ends lie on bar lines; others cannot be written as repeat bar lines.
+  timing.measures = cutAtRepeats(measures, score.repeats);
+  if (static_cast<int64_t>(timing.measures.size()) * partCount > kMaxExportMeasureParts) {
+    return Failure{0, "the score is too long for a MusicXML file"};
+  }
   for (const RepeatEntry& r : score.repeats) {
     const int64_t from = int64_t{r.pos} * kUnitsPerTick;
     const int64_t to = (int64_t{r.pos} + r.span) * kUnitsPerTick;
@@ -326,6 +424,15 @@ Result<Timing> timingOf(const Score& score, const std::vector<ExportPart>& parts
     if (first == timing.measures.end() || last == timing.measures.end() || r.span <= 0) continue;
     first->forwardRepeat = true;
     last->backwardTimes = std::clamp(r.count, 1, 99);
+  }
+  // Every point where the played tempo changes, a folk-song entry's alternation included.
+  const TempoMap tempos(score.tempos, static_cast<Tick>(extent));
+  for (std::optional<Tick> at = tempos.nextChangeAfter(-1); at && *at < extent;
+       at = tempos.nextChangeAfter(*at)) {
+    if (static_cast<int64_t>(timing.tempos.size()) >= kMaxExportMeasureParts) {
+      return Failure{0, "the score changes tempo too often for a MusicXML file"};
+    }
+    if (*at >= 0) timing.tempos[int64_t{*at} * kUnitsPerTick] = tempos.tempoAt(*at);
   }
   return timing;
 }

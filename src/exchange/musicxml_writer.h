@@ -1,8 +1,12 @@
 #pragma once
 // Writing a score as MusicXML (score-partwise 4.0): every track but the lyrics tracks as one
 // part, lengths as note types with dots and ties across bar lines, groups of 3, 5 and 6 as
-// tuplets, signatures, tempo marks, repeats, title and author, the lyrics track as lyrics of
-// the first part and, on instrument tracks, each note's written form as a lyric under it.
+// tuplets, signatures, every tempo change as played (a folk-song entry's alternation too),
+// repeats, title and author, the lyrics track as verse 1 of the first part (on unprinted rests
+// where no note sounds) and, on instrument tracks, each note's written form on a lyric line of
+// its own named "notation". A repeat that starts or ends inside a measure cuts the measure
+// there (the pieces' signatures unprinted), so the file plays what the score plays and every
+// note keeps its time.
 
 #include <filesystem>
 #include <string>

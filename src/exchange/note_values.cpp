@@ -20,7 +20,8 @@ constexpr WrittenValue kValues[] = {
 };
 
 NoteValue valueOf(const WrittenValue& v) {
-  return NoteValue{v.type, v.dots, v.halfTicks * kUnitsPerTick / 2};
+  const int64_t length = v.halfTicks * kUnitsPerTick / 2;
+  return NoteValue{v.type, v.dots, length, length};
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ std::vector<NoteValue> splitIntoValues(int64_t length) {
   }
   if (length > 0) {
     if (values.empty()) {
-      values.push_back(NoteValue{"64th", 0, length});
+      values.push_back(valueOf(kValues[std::size(kValues) - 1]));
+      values.back().length = length;
     } else {
       values.back().length += length;
     }

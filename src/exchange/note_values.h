@@ -12,6 +12,9 @@ struct NoteValue {
   std::string_view type;  // "whole", "half", "quarter", "eighth", "16th", "32nd", "64th"
   int32_t dots = 0;
   int64_t length = 0;  // in the export's divisions
+  // What type and dots stand for; differs from length only where an odd rest below the
+  // shortest value was added (see below).
+  int64_t written = 0;
 };
 
 // The largest written value not longer than length (the shortest value when none is).

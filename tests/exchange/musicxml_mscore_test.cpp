@@ -1,6 +1,7 @@
 // The staff notation program in Debian (MuseScore 3, headless) opens what we write, and its MIDI
-// export of the file sounds the same pitches in the same order as ours for the same score.
-// Runs only where mscore3 is installed.
+// export of the file sounds the same pitches in the same order as ours for the same score: a
+// score of every kind, every example score and a repeat off the bar lines. Runs only where
+// mscore3 is installed.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/knt_file.h"
 #include "exchange/musicxml_writer.h"
 #include "instruments/row_table.h"
 #include "midi/smf_export.h"
@@ -97,30 +99,75 @@ std::vector<std::vector<int32_t>> noteOns(const std::filesystem::path& path) {
   return tracks;
 }
 
-TEST(MusicXmlMscore, OpensOurFileAndSoundsTheSamePitchesInOrder) {
+// A repeat that starts and ends inside measures, over a tie and a triplet.
+Score offBarRepeat() {
+  Score score;
+  score.tracks.push_back(Track{.kind = kKindWesternStaff});
+  score.trackNames.push_back("Off-bar repeat");
+  const auto note = [&](Tick pos, Tick len, std::vector<int32_t> pitches) {
+    ScoreEvent e{.pos = pos, .len = len, .count = static_cast<int32_t>(pitches.size())};
+    for (int32_t p : pitches)
+      e.items.emplace_back(StaffItem{p});
+    score.events.push_back(std::move(e));
+  };
+  note(0, 12, {12});
+  note(12, 8, {14});
+  note(20, 24, {16});
+  note(44, 8, {17, 19, 21});
+  note(52, 12, {23});
+  note(64, 8, {24});
+  score.repeats.push_back(RepeatEntry{12, 40, 2});
+  return score;
+}
+
+// Each score is written by us as MusicXML and as MIDI; MuseScore turns the MusicXML into MIDI
+// in one run over all of them, and the note-ons must agree track by track.
+TEST(MusicXmlMscore, OpensOurFilesAndSoundsTheSamePitchesInOrder) {
   if (!haveMscore()) GTEST_SKIP() << "mscore3 is not installed";
   const testing::TempDir dir("kanata-mscore");
-  const Score score = scoreOfEveryKind();
-  const auto xml = writeMusicXml(score);
-  ASSERT_TRUE(xml.ok());
-  std::ofstream(dir.path() / "every.musicxml", std::ios::binary) << xml.value();
-  const auto ours = writeSmfBytes(score, false);
-  ASSERT_TRUE(ours.ok());
-  std::ofstream(dir.path() / "ours.mid", std::ios::binary) << ours.value();
+  std::vector<std::pair<std::string, Score>> scores;
+  scores.emplace_back("every", scoreOfEveryKind());
+  scores.emplace_back("offbar", offBarRepeat());
+  const std::filesystem::path examples = KANATA_FIXTURES_DIR "/../../examples";
+  for (const auto& entry : std::filesystem::directory_iterator(examples)) {
+    if (entry.path().extension() != ".knt") continue;
+    auto loaded = loadKntFile(entry.path(), programFileVersion());
+    ASSERT_TRUE(loaded.ok()) << entry.path();
+    scores.emplace_back(entry.path().stem().string(), std::move(loaded->score));
+  }
+  std::string job = "[";
+  for (const auto& [name, score] : scores) {
+    const auto xml = writeMusicXml(score);
+    ASSERT_TRUE(xml.ok()) << name << ": " << xml.failure().detail;
+    std::ofstream(dir.path() / (name + ".musicxml"), std::ios::binary) << xml.value();
+    // The MusicXML export writes muted tracks as they would sound; so does our MIDI here.
+    Score sounding = score;
+    for (Track& track : sounding.tracks) {
+      if (track.kind != kKindLyrics) track.sound = 1;
+    }
+    const auto ours = writeSmfBytes(sounding, false);
+    ASSERT_TRUE(ours.ok()) << name;
+    std::ofstream(dir.path() / (name + ".ours.mid"), std::ios::binary) << ours.value();
+    if (job.size() > 1) job += ",";
+    job += "{\"in\": \"" + name + ".musicxml\", \"out\": \"" + name + ".theirs.mid\"}";
+  }
+  std::ofstream(dir.path() / "job.json") << job << "]";
 
   const std::string command =
       "cd '" + dir.path().string() + "' && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR='" +
-      dir.path().string() + "' timeout 120 mscore3 -o theirs.mid every.musicxml > log.txt 2>&1";
+      dir.path().string() + "' timeout 600 mscore3 -j job.json > log.txt 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
   std::ifstream log(dir.path() / "log.txt");
   std::stringstream text;
   text << log.rdbuf();
   EXPECT_EQ(text.str().find("Error"), std::string::npos) << text.str();
 
-  const auto theirs = noteOns(dir.path() / "theirs.mid");
-  const auto mine = noteOns(dir.path() / "ours.mid");
-  ASSERT_EQ(mine.size(), score.tracks.size());
-  EXPECT_EQ(theirs, mine);
+  for (const auto& [name, score] : scores) {
+    const auto theirs = noteOns(dir.path() / (name + ".theirs.mid"));
+    const auto mine = noteOns(dir.path() / (name + ".ours.mid"));
+    EXPECT_FALSE(mine.empty()) << name;
+    EXPECT_EQ(theirs, mine) << name;
+  }
 }
 
 }  // namespace

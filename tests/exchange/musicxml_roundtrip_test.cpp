@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "document/kanata_doc.h"
 #include "exchange/musicxml_import.h"
+#include "exchange/musicxml_parts.h"
 #include "exchange/musicxml_writer.h"
 #include "exchange/mxl_container.h"
 #include "instruments/row_table.h"
@@ -49,6 +51,8 @@ const RoundTripCase kCases[] = {
      {},
      {{32, 32, 3}, {64, 32, 2}}},
 };
+
+const std::pair<Tick, std::string> kSyllables[] = {{0, "さ"}, {4, "く"}, {8, "ら"}, {30, "よ"}};
 
 Score staffScore(const RoundTripCase& c) {
   Score score;
@@ -118,15 +122,14 @@ TEST_P(MusicXmlRoundTrip, CompressedContainerGivesBackTheStaffTrack) {
 INSTANTIATE_TEST_SUITE_P(Scores, MusicXmlRoundTrip, ::testing::ValuesIn(kCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST(MusicXmlExport, OtherInstrumentsSoundTheirPitchesWithTheWrittenFormAsLyric) {
+// A shakuhachi track of three notes, and when asked a lyrics track: a syllable on the first
+// note, one in the middle of it, one on the second note and one where nothing sounds.
+Score shakuhachiScore(bool withLyrics, std::vector<std::string>& labels) {
   Score score;
   score.tracks.push_back(Track{.kind = kKindShakuhachi, .style = 1});
   score.trackNames.push_back("尺八");
   score.tunings.push_back(TuningEntry{});
-  score.tracks.push_back(Track{.kind = kKindLyrics, .sound = 0});
-  score.trackNames.push_back("歌詞");
   const RowTable rows = buildRowTable(kKindShakuhachi, 0, 1, 0);
-  std::vector<std::string> labels;
   for (const Row& row : rows.rows) {
     if (row.type != RowType::BandStart || !rowSound(row, kKindShakuhachi).sounds) continue;
     ScoreEvent e{.pos = static_cast<Tick>(8 * labels.size()), .len = 8};
@@ -137,25 +140,102 @@ TEST(MusicXmlExport, OtherInstrumentsSoundTheirPitchesWithTheWrittenFormAsLyric)
     labels.push_back(row.label);
     if (labels.size() == 3) break;
   }
-  ASSERT_EQ(labels.size(), 3u);
-  score.events.push_back(ScoreEvent{.track = 1, .pos = 8, .type = EventType::Text, .lyric = "か"});
+  if (withLyrics) {
+    score.tracks.push_back(Track{.kind = kKindLyrics, .sound = 0});
+    score.trackNames.push_back("歌詞");
+    for (const auto& [pos, text] : kSyllables)
+      score.events.push_back(
+          ScoreEvent{.track = 1, .pos = pos, .type = EventType::Text, .lyric = text});
+  }
   std::stable_sort(score.events.begin(), score.events.end(),
                    [](const ScoreEvent& a, const ScoreEvent& b) { return a.pos < b.pos; });
+  return score;
+}
 
-  const auto text = writeMusicXml(score);
+TEST(MusicXmlExport, WrittenFormsGoOnTheirOwnLineAndLyricsComeBackExactly) {
+  for (const bool withLyrics : {false, true}) {
+    std::vector<std::string> labels;
+    const Score score = shakuhachiScore(withLyrics, labels);
+    ASSERT_EQ(labels.size(), 3u);
+    const auto text = writeMusicXml(score);
+    ASSERT_TRUE(text.ok());
+    // Staff readers see each written form, on the line named for them, never as verse 1.
+    for (const std::string& label : labels) {
+      EXPECT_NE(text->find("<lyric number=\"2\" name=\"notation\"><syllabic>single</syllabic>"
+                           "<text>" +
+                           label + "</text>"),
+                std::string::npos)
+          << label;
+      EXPECT_EQ(text->find("<lyric number=\"1\"><syllabic>single</syllabic><text>" + label),
+                std::string::npos)
+          << label;
+    }
+    const auto read = testing::readText(text.value());
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read->parts.size(), 1u);  // the lyrics track is no part of its own
+    const auto choices = musicXmlPartChoices(read.value());
+    EXPECT_EQ(choices[0].lyrics, withLyrics);
+    for (const MusicXmlNote& n : read->parts[0].notes)
+      EXPECT_TRUE(n.midi < 0 || n.midi >= 60);
+
+    CkanataDoc doc;
+    const auto lyricsTrack = static_cast<int32_t>(doc.trackCount()) + 1;
+    ASSERT_TRUE(
+        importMusicXmlPart(doc, read.value(), choices[0], defaultMusicXmlWindow(choices[0]), true)
+            .ok());
+    std::vector<std::pair<Tick, std::string>> syllables;
+    for (const ScoreEvent& e : doc.score().events) {
+      if (e.track == lyricsTrack) syllables.emplace_back(e.pos, e.lyric);
+    }
+    const std::vector<std::pair<Tick, std::string>> expected(
+        withLyrics ? std::begin(kSyllables) : std::end(kSyllables), std::end(kSyllables));
+    EXPECT_EQ(syllables, expected) << withLyrics;
+  }
+}
+
+// A repeat that starts and ends inside measures cuts them there: the repeat, the notes and the
+// time of every bar line come back; the pieces come back as their own signatures.
+TEST(MusicXmlExport, RepeatOffTheBarLinesCutsItsMeasures) {
+  const RoundTripCase c{"OffBar",
+                        {{0, 12, {12}}, {12, 30, {14}}, {42, 22, {16}}, {64, 8, {17}}},
+                        {{0, 4, 4}},
+                        {},
+                        {{12, 30, 3}}};
+  const auto text = writeMusicXml(staffScore(c));
+  ASSERT_TRUE(text.ok());
+  EXPECT_NE(text->find("<time print-object=\"no\"><beats>3</beats><beat-type>8</beat-type>"),
+            std::string::npos);
+  const auto read = testing::readText(text.value());
+  ASSERT_TRUE(read.ok());
+  const MusicXmlImportPlan plan = planMusicXmlImport(read.value(), 0, 4, 0, std::nullopt);
+  EXPECT_EQ(sorted(testing::staffNotes(plan.notes)), sorted(c.notes));
+  EXPECT_EQ(plan.repeats, c.repeats);
+  // 12 + 20 Ticks, then 10 + 22: the measures still end at 32 and 64.
+  EXPECT_EQ(plan.beats,
+            (std::vector<BeatEntry>{{0, 3, 8}, {1, 5, 8}, {2, 5, 16}, {3, 11, 16}, {4, 4, 4}}));
+}
+
+// A folk-song entry alternates its two tempos in every measure; the file holds each change.
+TEST(MusicXmlExport, FolkSongTempoEntryIsWrittenAsItsTempoChanges) {
+  RoundTripCase c{"FolkSong", {{0, 48, {12}}}, {{0, 2, 4}}};
+  c.tempos.push_back(TempoEntry{.pos = 0,
+                                .form = TempoForm::FolkSong,
+                                .tempo1 = 100,
+                                .tempo2 = 80,
+                                .changeOffset = 12,
+                                .numerator = 2,
+                                .denominator = 4});
+  const auto text = writeMusicXml(staffScore(c));
   ASSERT_TRUE(text.ok());
   const auto read = testing::readText(text.value());
   ASSERT_TRUE(read.ok());
-  ASSERT_EQ(read->parts.size(), 1u);  // the lyrics track is no part of its own
-  std::vector<std::string> written;
-  for (const MusicXmlNote& n : read->parts[0].notes) {
-    if (n.hidden) continue;  // the time after the last note
-    EXPECT_GE(n.midi, 60);
-    written.push_back(n.lyric);
-  }
-  // The lyrics track's syllable comes first on its note; the written form follows it.
-  EXPECT_EQ(written, (std::vector<std::string>{labels[0], "か", labels[2]}));
-  EXPECT_NE(text->find("<text>" + labels[1] + "</text>"), std::string::npos);
+  const MusicXmlImportPlan plan = planMusicXmlImport(read.value(), 0, 4, 0, std::nullopt);
+  std::vector<std::pair<Tick, int32_t>> tempos;
+  for (const TempoEntry& t : plan.tempos)
+    tempos.emplace_back(t.pos, t.tempo1);
+  EXPECT_EQ(tempos, (std::vector<std::pair<Tick, int32_t>>{
+                        {0, 100}, {12, 80}, {16, 100}, {28, 80}, {32, 100}, {44, 80}}));
+  EXPECT_EQ(testing::staffNotes(plan.notes), c.notes);  // tied across the changes
 }
 
 }  // namespace
