@@ -55,6 +55,9 @@ struct Signature {
   std::string written;     // as the file writes it: "3/8+2/8+3/4"
 };
 
+// The largest numerator a signature of the model has.
+constexpr int32_t kMaxNumerator = 32;
+
 // A time element's signature, or none when the model cannot hold it. Fractions in sequence and
 // summed beats come in as one signature of their sum over the smallest of their beat types.
 std::optional<Signature> signatureOf(pugi::xml_node time) {
@@ -75,6 +78,7 @@ std::optional<Signature> signatureOf(pugi::xml_node time) {
           return std::nullopt;
         }
         beats += std::stoi(std::string(term));
+        if (beats > kMaxNumerator) return std::nullopt;
         at = plus + 1;
       }
       beatsText = text;
@@ -97,9 +101,11 @@ std::optional<Signature> signatureOf(pugi::xml_node time) {
   for (const auto& [b, type] : fractions)
     signature.denominator = std::max(signature.denominator, type);
   signature.numerator = 0;
-  for (const auto& [b, type] : fractions)
+  for (const auto& [b, type] : fractions) {
     signature.numerator += b * (signature.denominator / type);
-  if (signature.numerator < 1 || signature.numerator > 32) return std::nullopt;
+    if (signature.numerator > kMaxNumerator) return std::nullopt;
+  }
+  if (signature.numerator < 1) return std::nullopt;
   return signature;
 }
 

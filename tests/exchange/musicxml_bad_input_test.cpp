@@ -191,8 +191,20 @@ TEST(MusicXmlBadInput, OddValuesAreLeftOutOrClampedRatherThanRefused) {
 
 // Each time element alone: the signature it becomes, or none when the model cannot hold it.
 TEST(MusicXmlBadInput, SignaturesAreSummedOrLeftOutNeverMisread) {
+  const auto manyTerms = [] {
+    std::string beats = "<beats>99";
+    for (int i = 0; i < 30000; ++i)
+      beats += "+99";
+    return beats + "</beats><beat-type>4</beat-type>";
+  };
+  const auto manyFractions = [] {
+    std::string time;
+    for (int i = 0; i < 30000; ++i)
+      time += "<beats>99</beats><beat-type>1</beat-type>";
+    return time;
+  };
   const struct {
-    const char* time;
+    std::string time;
     std::optional<BeatEntry> entry;
     bool composite;
   } cases[] = {
@@ -207,18 +219,21 @@ TEST(MusicXmlBadInput, SignaturesAreSummedOrLeftOutNeverMisread) {
       {"<beats>2+</beats><beat-type>4</beat-type>", std::nullopt, false},
       {"<beats>99999999999999</beats><beat-type>4</beat-type>", std::nullopt, false},
       {"<beat-type>4</beat-type><beats>3</beats>", std::nullopt, false},
+      // Sums that would pass any integer: left out once they pass the model's numerator.
+      {manyTerms(), std::nullopt, false},
+      {manyFractions(), std::nullopt, false},
   };
   for (const auto& c : cases) {
-    const auto read = testing::readText(
-        partwise("<attributes><time>" + std::string(c.time) + "</time></attributes>"));
-    ASSERT_TRUE(read.ok()) << c.time;
+    const auto read =
+        testing::readText(partwise("<attributes><time>" + c.time + "</time></attributes>"));
+    ASSERT_TRUE(read.ok()) << c.time.substr(0, 80);
     if (c.entry) {
       EXPECT_EQ(read->beats, std::vector<BeatEntry>{*c.entry}) << c.time;
     } else {
-      EXPECT_TRUE(read->beats.empty()) << c.time;
+      EXPECT_TRUE(read->beats.empty()) << c.time.substr(0, 80);
     }
-    EXPECT_EQ(read->leftOutSignatures, c.entry ? 0 : 1) << c.time;
-    EXPECT_EQ(read->composites.size(), c.composite ? 1u : 0u) << c.time;
+    EXPECT_EQ(read->leftOutSignatures, c.entry ? 0 : 1) << c.time.substr(0, 80);
+    EXPECT_EQ(read->composites.size(), c.composite ? 1u : 0u) << c.time.substr(0, 80);
   }
 }
 
