@@ -37,7 +37,7 @@ struct MusicXmlNote {
   int32_t tupletActual = 0;  // time modification: actual notes in the time of normal notes
   int32_t tupletNormal = 0;
   int32_t voice = 0;  // index into the part's voices
-  std::string lyric;  // the first lyric's text that is no written-form line, UTF-8
+  std::string lyric;  // the text of verse 1 (lyric number 1 or unnumbered), UTF-8
   bool operator==(const MusicXmlNote&) const = default;
 };
 

@@ -263,8 +263,11 @@ class PartReader {
       n.tupletActual = std::clamp(mod.child("actual-notes").text().as_int(0), 0, 1000);
       n.tupletNormal = std::clamp(mod.child("normal-notes").text().as_int(0), 0, 1000);
     }
+    // The song text is verse 1: other verses, and the written forms our export puts on line 2
+    // (which a program that drops the line's name keeps as verse 2), are left aside.
     for (const pugi::xml_node lyric : node.children("lyric")) {
-      if (lyric.attribute("name").as_string() == kNotationLyricName) continue;
+      const std::string_view number = lyric.attribute("number").as_string("1");
+      if (lyric.attribute("name").as_string() == kNotationLyricName || number != "1") continue;
       n.lyric = lyric.child("text").text().as_string();
       break;
     }

@@ -170,6 +170,12 @@ TEST(MusicXmlExport, WrittenFormsGoOnTheirOwnLineAndLyricsComeBackExactly) {
                 std::string::npos)
           << label;
     }
+    // MuseScore 3 keeps the line but drops its name: it is verse 2 there, and left aside too.
+    std::string unnamed = text.value();
+    for (std::size_t at; (at = unnamed.find(" name=\"notation\"")) != std::string::npos;)
+      unnamed.erase(at, 16);
+    ASSERT_EQ(testing::readText(unnamed).value().parts[0].notes,
+              testing::readText(text.value()).value().parts[0].notes);
     const auto read = testing::readText(text.value());
     ASSERT_TRUE(read.ok());
     ASSERT_EQ(read->parts.size(), 1u);  // the lyrics track is no part of its own
