@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the MusicXML importer (plain text or the .mxl container). Beyond "no
-// crash, no sanitizer finding": a refusal is string 600; a score that reads lists each part,
-// and the first part imports into a new document as staff notes the staff can hold, in three
-// undo steps (track, lyrics track, notes); the result saves and reads back with the same
+// crash, no sanitizer finding": a refusal is string 600; a score that reads lists each part's
+// voices, and the first line imports into a new document as staff notes the staff can hold, in
+// three undo steps (track, lyrics track, notes); the result saves and reads back with the same
 // events, and its MusicXML export reads again. The part dialog's last line (another voice or
 // part) plans staff notes the staff can hold too.
 
@@ -52,7 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const std::vector<MusicXmlPartChoice> choices = musicXmlPartChoices(score.value());
-  check(choices.size() == score->parts.size() && !choices.empty());
+  // A line per voice of each part, each part listed.
+  check(choices.size() >= score->parts.size() && !choices.empty());
+  for (const MusicXmlPartChoice& choice : choices) {
+    check(choice.part >= 0 && static_cast<std::size_t>(choice.part) < score->parts.size());
+    check(choice.voice >= 0 && choice.voice < choice.voiceCount);
+  }
   const int32_t window = defaultMusicXmlWindow(choices[0]);
   check(window >= 0 && window < 8);
 
