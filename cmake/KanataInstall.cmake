@@ -1,7 +1,8 @@
 # What `cmake --install` puts under the prefix: the two programs in bin/, the example scores in
-# share/kanata/examples, and the desktop's view of the editor (menu entry, file type, icon,
-# AppStream metadata). Glyph sheets and pictures are compiled into the programs and the SoundFont
-# comes from the system, so nothing under the prefix points back into the build.
+# share/kanata/examples, the manual (HTML) in share/kanata/manual, and the desktop's view of the
+# editor (menu entry, file type, icon, AppStream metadata). Glyph sheets and pictures are compiled
+# into the programs and the SoundFont comes from the system, so nothing under the prefix points
+# back into the build.
 include(GNUInstallDirs)
 
 set(KANATA_APP_ID io.github.kanata.Kanata)
@@ -10,6 +11,8 @@ install(TARGETS kanata-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/
   DESTINATION ${CMAKE_INSTALL_DATADIR}/kanata/examples
   FILES_MATCHING PATTERN "*.knt")
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/manual/
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/kanata/manual)
 
 if(TARGET kanata)
   install(TARGETS kanata RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

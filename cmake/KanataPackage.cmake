@@ -14,7 +14,7 @@ taishogoto, sanshin, wadaiko, biwa and the gagaku winds, draws every track in
 its own notation, plays them through a built-in synthesizer or a MIDI port and
 prints page images in vertical columns. kanata-cli does the same work on scores
 without a window.")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/kanata/kanata")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${KANATA_HOMEPAGE}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "cli/cli.h"
 #include "cli/commands.h"
@@ -12,6 +13,7 @@
 #include "document/conversion_command.h"
 #include "document/kanata_doc.h"
 #include "instruments/catalogue.h"
+#include "instruments/convert_octave.h"
 #include "instruments/tuning_dialog_model.h"
 
 namespace kanata::cli {
@@ -20,7 +22,10 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: kanata-cli convert IN.knt OUT.knt --track N --to KIND [--name NAME] [--preset P] "
-    "[--base B]\n";
+    "[--base B] [--octave keep-number|keep-sound|N]\n"
+    "  --octave: keep each note's pitch number (the default, as older versions), keep its "
+    "sounding\n"
+    "            pitch, or move the sounding pitch by N octaves (-2..2)\n";
 
 // The first string's list of a free koto tuning shows the base one octave up, at item
 // base + 12; anything far beyond the list is refused before the sum is taken.
@@ -35,6 +40,8 @@ struct ConvertOptions {
   std::string name;
   std::optional<int32_t> preset;
   std::optional<int32_t> base;
+  std::string octaveText;
+  OctaveChoice octave = kKeepNumber;
 };
 
 std::optional<ConvertOptions> parseOptions(std::span<const std::string_view> args,
@@ -47,11 +54,20 @@ std::optional<ConvertOptions> parseOptions(std::span<const std::string_view> arg
                                   {"--to", &options.to},
                                   {"--preset", &options.preset},
                                   {"--base", &options.base}};
-  const TextOption texts[] = {{"--name", &options.name}};
+  const TextOption texts[] = {{"--name", &options.name}, {"--octave", &options.octaveText}};
   if (!parseNamedOptions("convert", args.subspan(2), numbers, texts, err)) return std::nullopt;
   if (!options.track || !options.to) {
     err << "kanata-cli convert: --track and --to are required\n";
     return std::nullopt;
+  }
+  if (!options.octaveText.empty()) {
+    const std::optional<OctaveChoice> octave = parseOctaveChoice(options.octaveText);
+    if (!octave) {
+      err << "kanata-cli convert: --octave must be keep-number, keep-sound or -2..2, not "
+          << options.octaveText << '\n';
+      return std::nullopt;
+    }
+    options.octave = *octave;
   }
   if (!mayConvertTo(*options.to)) {
     err << "kanata-cli convert: --to must be a kind the conversion writes (0..6, 9..13), not "
@@ -120,6 +136,9 @@ int commandConvert(std::span<const std::string_view> args, std::ostream&, std::o
   request->sourceTrack = *options->track;
   request->targetKind = *options->to;
   request->name = options->name;
+  request->octave = options->octave;
+  // Asked before the conversion adds its track: what every other choice would leave out.
+  const std::vector<OctaveOutcome> outcomes = conversionOutcomes(doc.score(), *request);
 
   const auto converted = runConversionCommand(doc, *request);
   if (!succeeded(converted, err)) return kExitFailure;
@@ -128,6 +147,8 @@ int commandConvert(std::span<const std::string_view> args, std::ostream&, std::o
     printFailure(err, Failure{kStrConvertLeftOut, ""});
     for (const LeftOutEntry& entry : converted->leftOutNotes)
       err << leftOutLine(entry) << '\n';
+    for (const std::string& line : octaveOutcomeLines(outcomes))
+      err << line << '\n';
     return kExitFailure;
   }
   return kExitOk;

@@ -72,6 +72,17 @@ inline constexpr int kStrTrackLimit = 605;
 inline constexpr int kStrImportOneVoice = 607;
 inline constexpr int kStrImportReplaced = 608;
 inline constexpr int kStrOpenedFolder = 609;
+// The conversion's octave dialog: what a choice would leave out.
+inline constexpr int kStrOctaveLeftOutCount = 610;
+// Why a command is disabled now, and what the empty instrument diagram would show.
+inline constexpr int kStrNoPages = 611;
+inline constexpr int kStrNotWhilePlaying = 612;
+inline constexpr int kStrEditModeOnly = 613;
+inline constexpr int kStrLastTrack = 614;
+inline constexpr int kStrNoInstrumentPicture = 615;
+// The manual: not installed, or no browser to show it.
+inline constexpr int kStrNoManual = 616;
+inline constexpr int kStrNoBrowser = 617;
 // What a MusicXML import changed or left out, one message each.
 inline constexpr int kStrImportOctavesUp = 640;
 inline constexpr int kStrImportOctavesDown = 641;

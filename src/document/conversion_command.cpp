@@ -11,8 +11,44 @@
 
 namespace kanata {
 
-std::vector<LeftOutEntry> convert(CkanataDoc& doc, int32_t sourceTrack, int32_t targetTrack) {
-  Conversion conversion = convert(doc.score(), sourceTrack, targetTrack);
+namespace {
+
+// The track the request adds, as it will stand at the end of the score.
+ConversionTarget conversionTarget(const Score& score, const ConversionRequest& request) {
+  ConversionTarget target;
+  target.track.kind = request.targetKind;
+  target.track.style = request.targetKind == kKindShakuhachi ? 1 : 0;  // 都山流
+  target.track.sound = 1;
+  target.index = static_cast<int32_t>(score.tracks.size());
+  target.tuning.track = target.index;
+  target.tuning.preset = request.preset;
+  target.tuning.base = request.base;
+  target.tuning.custom = request.custom;
+  return target;
+}
+
+}  // namespace
+
+std::vector<OctaveOutcome> conversionOutcomes(const Score& score,
+                                              const ConversionRequest& request) {
+  if (!score.hasTrack(request.sourceTrack) || !mayConvertTo(request.targetKind) ||
+      !mayConvertFrom(score.tracks[static_cast<std::size_t>(request.sourceTrack)].kind))
+    return {};
+  return octaveOutcomes(score, request.sourceTrack, conversionTarget(score, request));
+}
+
+std::vector<std::string> octaveOutcomeLines(const std::vector<OctaveOutcome>& outcomes) {
+  std::vector<std::string> lines;
+  for (const OctaveOutcome& outcome : outcomes) {
+    lines.push_back(std::string(octaveChoiceText(outcome.choice)) +
+                    formatAppString(kStrOctaveLeftOutCount, {static_cast<int>(outcome.leftOut)}));
+  }
+  return lines;
+}
+
+std::vector<LeftOutEntry> convert(CkanataDoc& doc, int32_t sourceTrack, int32_t targetTrack,
+                                  int32_t pitchShift) {
+  Conversion conversion = convert(doc.score(), sourceTrack, targetTrack, pitchShift);
   // Read before the merge moves the events the report points at.
   std::vector<LeftOutEntry> report =
       conversionReport(doc.score(), sourceTrack, conversion.leftOutNotes);
@@ -33,12 +69,11 @@ Result<ConversionDone> runConversionCommand(CkanataDoc& doc, const ConversionReq
     return Failure{0, "kind " + std::to_string(request.targetKind) + " is not a conversion target"};
   }
 
-  Track track;
-  track.kind = request.targetKind;
-  track.style = request.targetKind == kKindShakuhachi ? 1 : 0;  // 都山流
-  track.sound = 1;
-  const auto index = static_cast<int32_t>(doc.trackCount());
-  doc.insertTrack(doc.trackCount(), track, request.name, step::kConversion);
+  const ConversionTarget target = conversionTarget(doc.score(), request);
+  const std::optional<int32_t> shift = octavePitchShift(request.octave, source, target.track);
+  if (!shift) return Failure{0, "the tracks have no sounding pitch to keep"};
+  const int32_t index = target.index;
+  doc.insertTrack(doc.trackCount(), target.track, request.name, step::kConversion);
 
   // The track came with its kind's default tuning; the user's choice replaces it.
   std::vector<TuningEntry>& tunings = doc.scoreForEdit().tunings;
@@ -51,7 +86,7 @@ Result<ConversionDone> runConversionCommand(CkanataDoc& doc, const ConversionReq
     entry->custom = request.custom;
   }
 
-  std::vector<LeftOutEntry> leftOut = convert(doc, request.sourceTrack, index);
+  std::vector<LeftOutEntry> leftOut = convert(doc, request.sourceTrack, index, *shift);
   doc.selectTrack(index);
   const bool any = !leftOut.empty();
   return ConversionDone{index, any, std::move(leftOut)};

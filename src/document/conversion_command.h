@@ -10,6 +10,7 @@
 #include "core/score.h"
 #include "document/conversion_report.h"
 #include "document/kanata_doc.h"
+#include "instruments/convert_octave.h"
 
 namespace kanata {
 
@@ -22,6 +23,8 @@ struct ConversionRequest {
   int32_t preset = 0;
   int32_t base = 0;
   std::vector<int32_t> custom;
+  // Where the notes go in pitch; the number, as older versions, unless the user chooses.
+  OctaveChoice octave = kKeepNumber;
 };
 
 struct ConversionDone {
@@ -30,13 +33,21 @@ struct ConversionDone {
   std::vector<LeftOutEntry> leftOutNotes;  // which, where and why
 };
 
-// Converts the document's source track into targetTrack and merges the new events with one undo
-// step. Returns the events left out (none when every note found its place).
-std::vector<LeftOutEntry> convert(CkanataDoc& doc, int32_t sourceTrack, int32_t targetTrack);
+// Converts the document's source track into targetTrack, each pitch moved by pitchShift, and
+// merges the new events with one undo step. Returns the events left out (none when every note
+// found its place).
+std::vector<LeftOutEntry> convert(CkanataDoc& doc, int32_t sourceTrack, int32_t targetTrack,
+                                  int32_t pitchShift = 0);
+
+// What each octave choice of the request would leave out, before anything is added: the octave
+// dialog's lines and its preselection. Empty when the request names no convertible tracks.
+std::vector<OctaveOutcome> conversionOutcomes(const Score& score, const ConversionRequest& request);
+// One line per outcome: "実際の音の高さを保つ（表記できない音符：0個）".
+std::vector<std::string> octaveOutcomeLines(const std::vector<OctaveOutcome>& outcomes);
 
 // The whole command: refuses with 605 at 15 tracks and with 602 for a narimono or lyrics
 // source; otherwise adds the track at the end with the chosen kind, name and tuning, converts
-// into it and makes it the current track.
+// into it at the chosen octave and makes it the current track.
 Result<ConversionDone> runConversionCommand(CkanataDoc& doc, const ConversionRequest& request);
 
 }  // namespace kanata

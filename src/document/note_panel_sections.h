@@ -88,9 +88,11 @@ bool panelControlEnabled(const PanelControl& control, const ScoreEvent& event, i
 std::string panelControlText(const PanelControl& control, const ScoreEvent& event, int32_t subNote);
 
 // The event after the user's choice: a radio button was clicked (choice unused), a check box
-// set to choice (0 or 1), an entry chosen in a list or drop-down (choice = its index).
+// set to choice (0 or 1), an entry chosen in a list or drop-down (choice = its index). The
+// fingering box, ticked, starts from ownFingering, the chart the note is played with (from the
+// fingering tables, which the drawing layer keeps); 0 starts from all holes open.
 ScoreEvent panelWrite(const PanelControl& control, int32_t choice, ScoreEvent event,
-                      int32_t subNote);
+                      int32_t subNote, int32_t ownFingering = 0);
 ScoreEvent panelWriteText(const PanelControl& control, std::string text, ScoreEvent event,
                           int32_t subNote);
 

@@ -284,15 +284,18 @@ std::string panelControlText(const PanelControl& control, const ScoreEvent& even
 }
 
 ScoreEvent panelWrite(const PanelControl& control, int32_t choice, ScoreEvent event,
-                      int32_t subNote) {
+                      int32_t subNote, int32_t ownFingering) {
   switch (control.kind) {
     case PanelControlKind::Radio:
       setField(control.field, event, subNote, control.value);
       break;
     case PanelControlKind::Check: {
       int32_t on = choice != 0 ? 1 : 0;
-      if (control.field == PanelField::Fingering && on != 0)
-        on = isShakuhachi(event, subNote) ? kShakuhachiAllOpen : kShinobueAllOpen;
+      if (control.field == PanelField::Fingering && on != 0) {
+        on = ownFingering != 0              ? ownFingering
+             : isShakuhachi(event, subNote) ? kShakuhachiAllOpen
+                                            : kShinobueAllOpen;
+      }
       setField(control.field, event, subNote, on);
       break;
     }

@@ -36,15 +36,16 @@ LeftOutReason unwrittenReason(NotationKind target) {
 
 class Walk {
  public:
-  Walk(const Score& score, int32_t sourceTrack, int32_t targetTrack)
+  Walk(const Score& score, int32_t sourceTrack, const ConversionTarget& target, int32_t pitchShift)
       : score_(score),
         source_(score.tracks[static_cast<std::size_t>(sourceTrack)]),
         sourceIndex_(sourceTrack),
-        targetIndex_(targetTrack),
-        target_(notationKind(score.tracks[static_cast<std::size_t>(targetTrack)])),
-        writable_(mayConvertTo(score.tracks[static_cast<std::size_t>(targetTrack)].kind)),
+        targetIndex_(target.index),
+        target_(notationKind(target.track)),
+        writable_(mayConvertTo(target.track.kind)),
         sourceTuning_(trackTuning(score, sourceTrack)),
-        targetTuning_(trackTuning(score, targetTrack)) {}
+        targetTuning_(target.tuning),
+        pitchShift_(pitchShift) {}
 
   Conversion run() {
     const EventList& events = score_.events;
@@ -94,7 +95,7 @@ class Walk {
   LeftOutNote whyLeftOut(const ScoreEvent& e, std::size_t index) const {
     for (std::size_t k = 0; k < e.items.size(); ++k) {
       const LeftOutNote here{index, static_cast<int32_t>(k), LeftOutReason::NoPitch};
-      const std::optional<SourceNote> note = readSourceNote(source_, sourceTuning_, e.items[k]);
+      const std::optional<SourceNote> note = sourceNote(e.items[k]);
       if (!note) return here;
       if (note->rest) continue;
       const bool written =
@@ -111,7 +112,7 @@ class Walk {
     if (!writable_ || e.items.empty()) return std::nullopt;
     ScoreEvent out = eventLike(e, targetIndex_);
     for (const NoteItem& item : e.items) {
-      const std::optional<SourceNote> note = readSourceNote(source_, sourceTuning_, item);
+      const std::optional<SourceNote> note = sourceNote(item);
       if (!note) return std::nullopt;
       if (note->rest) {
         out.items.push_back(restItem(target_, *note));
@@ -136,7 +137,7 @@ class Walk {
     int32_t hand = hand_;
     StringCounts counts = group_.counts();
     for (std::size_t k = 0; k < e.items.size(); ++k) {
-      const std::optional<SourceNote> note = readSourceNote(source_, sourceTuning_, e.items[k]);
+      const std::optional<SourceNote> note = sourceNote(e.items[k]);
       if (!note) return std::nullopt;
       if (note->rest) {
         member.event.items.push_back(restItem(target_, *note));
@@ -160,6 +161,14 @@ class Walk {
     return ShamisenEvent{std::move(member), hand};
   }
 
+  // The source note with the chosen octave applied (pitches from the tables and a shift of a few
+  // octaves stay far inside the integer range).
+  std::optional<SourceNote> sourceNote(const NoteItem& item) const {
+    std::optional<SourceNote> note = readSourceNote(source_, sourceTuning_, item);
+    if (note && !note->rest) note->pitch += pitchShift_;
+    return note;
+  }
+
   const Score& score_;
   const Track& source_;
   int32_t sourceIndex_;
@@ -168,6 +177,7 @@ class Walk {
   bool writable_;
   TuningEntry sourceTuning_;
   TuningEntry targetTuning_;
+  int32_t pitchShift_;
 
   Conversion result_;
   ShamisenGroup group_;
@@ -177,9 +187,18 @@ class Walk {
 
 }  // namespace
 
-Conversion convert(const Score& score, int32_t sourceTrack, int32_t targetTrack) {
+Conversion convert(const Score& score, int32_t sourceTrack, int32_t targetTrack,
+                   int32_t pitchShift) {
   if (!score.hasTrack(sourceTrack) || !score.hasTrack(targetTrack)) return {};
-  return Walk(score, sourceTrack, targetTrack).run();
+  const ConversionTarget target{score.tracks[static_cast<std::size_t>(targetTrack)],
+                                trackTuning(score, targetTrack), targetTrack};
+  return convert(score, sourceTrack, target, pitchShift);
+}
+
+Conversion convert(const Score& score, int32_t sourceTrack, const ConversionTarget& target,
+                   int32_t pitchShift) {
+  if (!score.hasTrack(sourceTrack)) return {};
+  return Walk(score, sourceTrack, target, pitchShift).run();
 }
 
 }  // namespace kanata

@@ -32,9 +32,20 @@ struct Conversion {
   std::vector<LeftOutNote> leftOutNotes;  // each such event, in list order
 };
 
+// The track a conversion writes for, which need not be in the score yet: its record, the tuning
+// its notes are written under and the index its events will carry.
+struct ConversionTarget {
+  Track track;
+  TuningEntry tuning;
+  int32_t index = 0;
+};
+
 // Converts the note groups of sourceTrack for targetTrack, each under its track's first tuning
-// entry. Comments, breath marks and ties stay behind; rests come along. The score is not
-// changed: the caller merges the events.
-Conversion convert(const Score& score, int32_t sourceTrack, int32_t targetTrack);
+// entry, every source pitch number moved by pitchShift semitones. Comments, breath marks and ties
+// stay behind; rests come along. The score is not changed: the caller merges the events.
+Conversion convert(const Score& score, int32_t sourceTrack, int32_t targetTrack,
+                   int32_t pitchShift = 0);
+Conversion convert(const Score& score, int32_t sourceTrack, const ConversionTarget& target,
+                   int32_t pitchShift = 0);
 
 }  // namespace kanata

@@ -139,7 +139,11 @@ ShakuhachiNoteWalk::Reading ShakuhachiNoteWalk::formOf(const ShakuhachiItem* ite
   if (item == nullptr) return Reading::Foreign;
   if (item->note == -1) return Reading::Rest;
   if (item->note < 0) return Reading::Blank;
-  return fingeringCharts_ || item->fingering != 0 ? Reading::Chart : Reading::Glyph;
+  // A fingering the note is played with anyway reads as the note; a changed hole, as a chart.
+  const bool ownChart =
+      item->fingering == 0 ||
+      item->fingering == shakuhachiFingeringCode(item->note, item->variant, school_);
+  return fingeringCharts_ || !ownChart ? Reading::Chart : Reading::Glyph;
 }
 
 ShakuhachiItemMarks ShakuhachiNoteWalk::nextItem() {

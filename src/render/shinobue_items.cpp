@@ -40,7 +40,8 @@ class GroupDrawer {
     }
     // Below −1 there is no note to write.
     if (item.note < -1) return;
-    if (charts_ || item.fingering != 0) {
+    // A fingering the note is played with anyway reads as the note; a changed hole, as a chart.
+    if (charts_ || (item.fingering != 0 && item.fingering != shinobueFingeringCode(item.note))) {
       chart(canvas, item, x, y);
       return;
     }

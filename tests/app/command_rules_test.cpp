@@ -8,6 +8,7 @@
 
 #include "app/commands/command_table.h"
 #include "core/score.h"
+#include "core/string_table.h"
 #include "fake_playback.h"
 #include "render/qt_text.h"
 
@@ -141,6 +142,37 @@ TEST_F(CommandRules, PrintFollowsThePagesAndNoWindowLeavesOnlyTheFrameCommands) 
     EXPECT_FALSE(enabled(id, none)) << id;
 }
 
+// A disabled command says why when the user can do something about it; plain cases say nothing.
+TEST_F(CommandRules, DisabledCommandsNameTheirReason) {
+  const auto reason = [this](CommandId id, const CommandContext& c) {
+    return disabledReason(id, findCommand(id)->rule, c);
+  };
+  ASSERT_TRUE(doc_.addTrack(kKindWesternStaff, 0, 0, "五線譜"));
+  doc_.selectTrack(static_cast<int32_t>(doc_.trackCount()) - 1);
+  for (CommandId id : {cmd::kPrint, cmd::kPrintPreview, cmd::kPrintSetup, cmd::kImageExport})
+    EXPECT_EQ(reason(id, context()), kStrNoPages) << id;
+  doc_.selectTrack(0);
+  EXPECT_EQ(reason(cmd::kPrint, context()), 0);
+  EXPECT_EQ(reason(cmd::kImageExport, context(false)), kStrEditModeOnly);
+  EXPECT_EQ(reason(cmd::kTrackAdd, context(false)), kStrEditModeOnly);
+
+  CommandContext playing = context();
+  playing.playing = true;
+  for (CommandId id : {cmd::kTrackAdd, cmd::kMidiExport, cmd::kFullScoreMode, cmd::kPlayLoop})
+    EXPECT_EQ(reason(id, playing), kStrNotWhilePlaying) << id;
+  EXPECT_EQ(reason(cmd::kPlayStop, playing), 0);
+
+  setTrackCount(1);
+  EXPECT_EQ(reason(cmd::kTrackDelete, context()), kStrLastTrack);
+  setTrackCount(15);
+  EXPECT_EQ(reason(cmd::kMidiImport, context()), kStrTrackLimit);
+
+  // Nothing to undo, nothing selected, no window: no reason given.
+  EXPECT_EQ(reason(cmd::kUndo, context()), 0);
+  EXPECT_EQ(reason(cmd::kCopy, context()), 0);
+  EXPECT_EQ(reason(cmd::kFileSave, commandContext(nullptr, false, nullptr, &clipboard_)), 0);
+}
+
 // The loop toggle shows its state and, like the speed, is set between playbacks.
 TEST_F(CommandRules, PracticeControlsWaitForTheStop) {
   CommandContext c = context();
@@ -203,11 +235,13 @@ TEST(CommandTable, EveryListedCommandExistsOnce) {
 
 TEST(CommandTable, AcceleratorsReachTheirCommands) {
   const std::pair<const char*, CommandId> accelerators[] = {
-      {"Ctrl+C", 57634},        {"Ctrl+Ins", 57634},     {"Ctrl+X", 57635},    {"Shift+Del", 57635},
-      {"Del", 32780},           {"Ctrl+V", 57637},       {"Shift+Ins", 57637}, {"Ctrl+Z", 57643},
-      {"Alt+Backspace", 57643}, {"Ctrl+N", 57600},       {"Ctrl+O", 57601},    {"Ctrl+P", 57607},
-      {"Ctrl+S", 57603},        {"F6", 57680},           {"Shift+F6", 57681},  {"Space", 32830},
-      {"Ctrl+Y", 57644},        {"Ctrl+Shift+Z", 57644},
+      {"Ctrl+C", 57634},      {"Ctrl+Ins", 57634}, {"Ctrl+X", 57635},
+      {"Shift+Del", 57635},   {"Del", 32780},      {"Ctrl+V", 57637},
+      {"Shift+Ins", 57637},   {"Ctrl+Z", 57643},   {"Alt+Backspace", 57643},
+      {"Ctrl+N", 57600},      {"Ctrl+O", 57601},   {"Ctrl+P", 57607},
+      {"Ctrl+S", 57603},      {"F6", 57680},       {"Shift+F6", 57681},
+      {"Space", 32830},       {"Ctrl+Y", 57644},   {"Ctrl+Shift+Z", 57644},
+      {"F1", cmd::kPaneHelp},
   };
   std::map<QKeySequence, CommandId> bound;
   for (const CommandSpec& entry : commandTable()) {

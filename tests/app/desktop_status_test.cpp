@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -11,10 +13,15 @@
 #include <vector>
 
 #include "app/dialogs/conversion_report_dialog.h"
+#include "app/dialogs/dialog_ch_add.h"
+#include "app/dialogs/dialog_convert_octave.h"
+#include "app/panels/view_inst.h"
 #include "app/shell/autosave.h"
 #include "core/knt_file.h"
+#include "core/string_table.h"
 #include "core/timeline.h"
 #include "document/grid_edits.h"
+#include "instruments/pitch.h"
 #include "shell_test_support.h"
 
 namespace kanata {
@@ -83,6 +90,9 @@ TEST(DesktopStatus, TheConversionReportListsTheLeftOutNotesAndShowsEachPlace) {
         horizontal = layout->horizontalBar->value();
       return int{QDialog::Rejected};
     }
+    if (auto* octave = dynamic_cast<CkanataDialogConvertOctave*>(&dialog)) {
+      octave->findChild<QComboBox*>()->setCurrentIndex(0);  // the pitch number, as before
+    }
     dialog.accept();  // source track 0, a shakuhachi, its default tuning
     return int{QDialog::Accepted};
   };
@@ -92,6 +102,83 @@ TEST(DesktopStatus, TheConversionReportListsTheLeftOutNotesAndShowsEachPlace) {
   const EditLayout* layout = shell.child().editLayout();
   ASSERT_NE(layout, nullptr);
   EXPECT_EQ(horizontal, std::min<int>(screenX(800 - 8, 0), layout->horizontalBar->maximum()));
+}
+
+TEST(DesktopStatus, TheOctaveChoiceOffersTheOneThatPlacesMostAndCountsTheOthers) {
+  ShellFixture shell;
+  shell.frame().newDocument();
+  CkanataDoc& doc = shell.doc();
+  // B4 and C5 on the staff: the hichiriki plays them, an octave below its numbers' start.
+  doc.scoreForEdit().tracks[0] = Track{.kind = kKindWesternStaff, .sound = 1};
+  doc.scoreForEdit().events = {
+      {.track = 0, .pos = 0, .len = 8, .items = {StaffItem{23}}},
+      {.track = 0, .pos = 8, .len = 8, .items = {StaffItem{24}}},
+  };
+  doc.scoreEdited(true, false);
+
+  QStringList lines;
+  int preselected = -1;
+  bool reported = false;
+  shell.answers().dialog = [&](QDialog& dialog) {
+    if (auto* add = dynamic_cast<CkanataDialogChAdd*>(&dialog)) {
+      auto* kinds = add->findChild<QComboBox*>();
+      kinds->setCurrentIndex(kinds->findText(QStringLiteral("篳篥")));
+    }
+    if (auto* octave = dynamic_cast<CkanataDialogConvertOctave*>(&dialog)) {
+      auto* list = octave->findChild<QComboBox*>();
+      for (int i = 0; i < list->count(); ++i)
+        lines << list->itemText(i);
+      preselected = list->currentIndex();
+    }
+    reported = reported || dynamic_cast<ConversionReportDialog*>(&dialog) != nullptr;
+    dialog.accept();
+    return int{QDialog::Accepted};
+  };
+  shell.frame().runCommand(cmd::kConvert);
+  ASSERT_EQ(lines.size(), 6);
+  EXPECT_EQ(lines[0], QStringLiteral("音高の番号を保つ（従来の変換）（表記できない音符：2個）"));
+  EXPECT_EQ(lines[1], QStringLiteral("実際の音の高さを保つ（表記できない音符：0個）"));
+  EXPECT_EQ(preselected, 1);
+  // Confirmed as offered: every note placed, at its sounding pitch, and no report.
+  EXPECT_FALSE(reported);
+  ASSERT_EQ(doc.trackCount(), 9u);
+  const TuningEntry& tuning = doc.score().tunings.back();
+  std::vector<int> sounding;
+  for (const ScoreEvent& e : doc.score().events) {
+    if (e.track != 8) continue;
+    const auto& item = std::get<GagakuWindItem>(e.items[0]);
+    sounding.push_back(
+        midiNote(doc.score().tracks[8], tuning, item.note, item.role, item.sign).value_or(-1));
+  }
+  EXPECT_EQ(sounding, (std::vector<int>{71, 72}));
+}
+
+// A command greyed out for a reason the user can change says so over its button and in the
+// status bar, and the empty instrument diagram says what it would show.
+TEST(DesktopStatus, DisabledCommandsSayWhy) {
+  ShellFixture shell;
+  shell.frame().newDocument();
+  ASSERT_TRUE(shell.doc().addTrack(kKindWesternStaff, 0, 0, "五線譜"));
+  shell.doc().selectTrack(static_cast<int32_t>(shell.doc().trackCount()) - 1);
+  shell.frame().updateCommandStates();
+  const QString why = QString::fromUtf8(appString(kStrNoPages));
+  for (CommandId id : {cmd::kPrint, cmd::kPrintPreview, cmd::kPrintSetup, cmd::kImageExport}) {
+    const QAction* action = shell.frame().action(id);
+    EXPECT_FALSE(action->isEnabled()) << id;
+    EXPECT_TRUE(action->toolTip().endsWith(QStringLiteral("\n") + why)) << id;
+    EXPECT_EQ(action->statusTip(), why) << id;
+  }
+  const EditLayout* layout = shell.child().editLayout();
+  ASSERT_NE(layout, nullptr);
+  EXPECT_FALSE(layout->inst->emptyText().isEmpty());
+
+  // Back on a track with pages, the command's own texts return.
+  shell.doc().selectTrack(0);
+  shell.frame().updateCommandStates();
+  EXPECT_TRUE(shell.frame().action(cmd::kPrint)->isEnabled());
+  EXPECT_EQ(shell.frame().action(cmd::kPrint)->toolTip(), QStringLiteral("印刷"));
+  EXPECT_EQ(shell.frame().action(cmd::kPrint)->statusTip(), QStringLiteral("作業中の譜面を印刷"));
+  EXPECT_TRUE(layout->inst->emptyText().isEmpty());
 }
 
 class RecoveryOffer : public ::testing::Test {
@@ -182,6 +269,15 @@ TEST_F(RecoveryOffer, AutosaveFollowsTheSettingAndSavingRemovesTheFile) {
   EXPECT_EQ(scores(), 1u);
   shell_.answers().fileNames = {shell_.path("saved.knt")};
   shell_.frame().runCommand(cmd::kFileSave);
+  EXPECT_EQ(scores(), 0u);
+
+  // An edit written, then undone back to the saved score: the next interval removes the file.
+  ASSERT_TRUE(placeNoteByClick(shell_.doc(), selection, 128, 0));
+  shell_.frame().autosave()->saveModified();
+  EXPECT_EQ(scores(), 1u);
+  shell_.doc().undo();
+  ASSERT_FALSE(shell_.doc().isModified());
+  shell_.frame().autosave()->saveModified();
   EXPECT_EQ(scores(), 0u);
 }
 

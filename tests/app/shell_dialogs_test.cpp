@@ -83,7 +83,9 @@ TEST(ShellDialogs, AboutBoxNamesVersionAndCopyright) {
   ASSERT_NE(copyright, nullptr);
   EXPECT_EQ(version->text().toStdString(), "彼方歌道 Ver 2.4.4");
   EXPECT_EQ(copyright->text().toStdString(), "Copyright (C) 2026 Kanata developers");
-  EXPECT_NE(about.findChild<QWidget*>(QStringLiteral("1033")), nullptr);
+  const auto* link = about.findChild<QWidget*>(QStringLiteral("1033"));
+  ASSERT_NE(link, nullptr);
+  EXPECT_TRUE(link->isEnabled());
 }
 
 }  // namespace

@@ -12,11 +12,13 @@
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTest>
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
 
+#include "app/grid/grid_geometry.h"
 #include "app/grid/view_edit.h"
 #include "app/grid/view_edit_head.h"
 #include "app/panels/left_column.h"
@@ -195,7 +197,7 @@ TEST(ShellFrame, CommandLineAndDroppedFilesOpen) {
   shell.app().processCommandLine({example});
   ASSERT_EQ(shell.frame().childFrames().size(), 1u);
   EXPECT_EQ(shell.doc().title(), "さくらさくら");
-  EXPECT_EQ(shell.frame().windowTitle().toStdString(), "さくらさくら[*] - 彼方歌道");
+  EXPECT_EQ(shell.frame().windowTitle().toStdString(), "sakura.knt[*] - 彼方歌道");
   EXPECT_FALSE(shell.frame().isWindowModified());
 
   shell.frame().show();
@@ -208,6 +210,76 @@ TEST(ShellFrame, CommandLineAndDroppedFilesOpen) {
   EXPECT_EQ(shell.frame().childFrames().size(), 2u);
   EXPECT_FALSE(shell.doc().path().empty());
   EXPECT_TRUE(shell.answers().messages.empty());
+  shell.frame().hide();
+}
+
+TEST(ShellFrame, TabsNameTheFilesAndNumberTheUnsavedScores) {
+  ShellFixture shell;
+  // Three files of one song: their tabs differ, the song title is each one's tooltip.
+  for (const char* name : {"first.knt", "second.knt"})
+    std::filesystem::copy_file(KANATA_FIXTURES_DIR "/knt/sakura.knt", shell.dir() / name);
+  shell.frame().openDocument(QStringLiteral(KANATA_FIXTURES_DIR "/knt/sakura.knt"));
+  shell.frame().openDocument(shell.path("first.knt"));
+  shell.frame().openDocument(shell.path("second.knt"));
+  shell.frame().newDocument();
+  shell.frame().newDocument();
+  shell.frame().runCommand(cmd::kNewWindow);
+  const auto* tabs = shell.frame().findChild<QTabBar*>();
+  ASSERT_NE(tabs, nullptr);
+  QStringList texts;
+  QStringList tips;
+  for (int i = 0; i < tabs->count(); ++i) {
+    texts << tabs->tabText(i);
+    tips << tabs->tabToolTip(i);
+  }
+  EXPECT_EQ(texts,
+            (QStringList{"sakura.knt", "first.knt", "second.knt", "無題1", "無題2:1", "無題2:2"}));
+  EXPECT_EQ(tips,
+            (QStringList{"さくらさくら", "さくらさくら", "さくらさくら", "無題", "無題", "無題"}));
+
+  // Saved, a score is named by its new file; the window list names the windows as the tabs do.
+  shell.answers().fileNames = {shell.path("third")};
+  shell.frame().runCommand(cmd::kFileSaveAs);
+  EXPECT_EQ(tabs->tabText(4), QStringLiteral("third.knt:1"));
+  EXPECT_EQ(shell.frame().windowTitle(), QStringLiteral("third.knt:2[*] - 彼方歌道"));
+}
+
+// The shamisen example's notes lie far down its grid: it opens there, and so does a track
+// chosen later whose notes lie elsewhere.
+TEST(ShellFrame, AScoreOpensScrolledToTheFirstNotesOfItsTrack) {
+  ShellFixture shell;
+  shell.frame().resize(1400, 900);
+  shell.frame().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&shell.frame()));
+  ASSERT_NE(
+      shell.frame().openDocument(QStringLiteral(KANATA_EXAMPLES_DIR "/sakura_shamisen_styles.knt")),
+      nullptr);
+  QApplication::processEvents();
+  const auto firstRowShown = [&shell] {
+    const CkanataDoc& doc = shell.doc();
+    const auto first =
+        std::find_if(doc.noteObjects().begin(), doc.noteObjects().end(), [&doc](NoteObject o) {
+          return o.row >= 0 && isNoteGroup(doc.score().events[o.ref.event].type);
+        });
+    if (first == doc.noteObjects().end()) return true;  // a track of comments or lyrics only
+    const NoteObject note = *first;
+    const EditLayout* layout = shell.child().editLayout();
+    if (layout == nullptr) return false;
+    const CkanataViewEdit* grid = layout->edit;
+    const int top = static_cast<int>(kGridRowHeight) * note.row;
+    return top >= grid->offset().y() && top + kGridRowHeight <= grid->offset().y() + grid->height();
+  };
+  const EditLayout* layout = shell.child().editLayout();
+  ASSERT_NE(layout, nullptr);
+  EXPECT_GT(layout->edit->offset().y(), 0);
+  EXPECT_TRUE(firstRowShown());
+  EXPECT_EQ(layout->verticalBar->value(), layout->edit->offset().y());
+  for (int32_t track = 1; track < static_cast<int32_t>(shell.doc().trackCount()); ++track) {
+    shell.doc().selectTrack(track);
+    if (!shell.doc().noteObjects().empty()) {
+      EXPECT_TRUE(firstRowShown()) << track;
+    }
+  }
   shell.frame().hide();
 }
 
@@ -254,7 +326,7 @@ TEST(ShellFrame, ClosingAModifiedScoreAsksFirst) {
   flushDeletes();
   EXPECT_EQ(shell.frame().childFrames().size(), 1u);
   EXPECT_EQ(shell.answers().messages.size(), asked);
-  EXPECT_EQ(shell.frame().activeChild()->caption(), QStringLiteral("無題"));
+  EXPECT_EQ(shell.frame().activeChild()->caption(), QStringLiteral("無題1"));
 
   shell.answers().messageAnswer = QMessageBox::No;
   shell.frame().runCommand(cmd::kFileClose);

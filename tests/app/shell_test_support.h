@@ -27,6 +27,7 @@ struct ScriptedAnswers {
   std::deque<QMessageBox::StandardButton> messageAnswers;
   std::deque<QString> fileNames;  // answers to the open and save dialogs, in order
   std::function<int(QDialog&)> dialog = [](QDialog&) { return int{QDialog::Rejected}; };
+  std::vector<QUrl> openedUrls;  // pages the frame asked the browser for
 
   std::vector<std::string> messageTexts() const {
     std::vector<std::string> texts;
@@ -54,6 +55,10 @@ inline ShellPrompts scriptedPrompts(ScriptedAnswers& answers) {
   prompts.openFileName = nextFile;
   prompts.saveFileName = nextFile;
   prompts.runDialog = [&answers](QDialog& dialog) { return answers.dialog(dialog); };
+  prompts.openUrl = [&answers](const QUrl& url) {
+    answers.openedUrls.push_back(url);
+    return true;
+  };
   return prompts;
 }
 

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <vector>
 
+#include "core/string_table.h"
 #include "document/kanata_doc.h"
 #include "instruments/catalogue.h"
 #include "render/instrument_picture.h"
@@ -133,13 +134,21 @@ TEST(ViewInst, ShowsThePictureOfTheCurrentKindWithTheMarksOverIt) {
   EXPECT_EQ(playing.pixel(82, 35), red);
   pane.noteOff(0, 0);
   EXPECT_EQ(shown(pane).pixel(105, 30), picture.pixel(105, 30));
-  // The Western staff has no picture and no marks: the pane is blank.
+  EXPECT_TRUE(pane.emptyText().isEmpty());
+  // The Western staff has no picture and no marks: the pane says what it shows for the others,
+  // in grey on white, and nothing in red.
   doc.selectTrack(1);
   pane.noteOn(1, 60, 0);
-  const QImage blank = shown(pane);
-  for (int y = 0; y < blank.height(); ++y)
-    for (int x = 0; x < blank.width(); ++x)
-      ASSERT_EQ(blank.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+  EXPECT_EQ(pane.emptyText().toStdString(), appString(kStrNoInstrumentPicture));
+  const QImage told = shown(pane);
+  int written = 0;
+  for (int y = 0; y < told.height(); ++y) {
+    for (int x = 0; x < told.width(); ++x) {
+      ASSERT_NE(told.pixel(x, y), red) << x << "," << y;
+      written += told.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(written, 100);
 }
 
 }  // namespace

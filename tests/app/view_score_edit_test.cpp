@@ -20,6 +20,7 @@
 #include "app/strips/view_score.h"
 #include "document/grid_selection.h"
 #include "document/kanata_doc.h"
+#include "render/shakuhachi_fingering.h"
 #include "shell_test_support.h"
 #include "strip_view_test_support.h"
 
@@ -101,23 +102,30 @@ TEST_F(NotePanelTest, EachChangeIsOneNamedStepThatMarksModifiedAndRedrawsThePrev
   EXPECT_FALSE(doc.isModified());
   QImage before = previewImage();
 
+  // Ticked, the fingering starts from the note's own (the track's school, 琴古流), which the
+  // preview still writes as the note; a changed hole makes it a chart.
+  const int32_t own = shakuhachiFingeringCode(7, 0, ShakuhachiSchool::Kinko);
+  const int topHole = shakuhachiFingeringDigit(own, 0);
   control<QCheckBox>(20002)->click();
-  EXPECT_EQ(item<ShakuhachiItem>(kShakuhachiNote).fingering, 11111);
+  EXPECT_EQ(item<ShakuhachiItem>(kShakuhachiNote).fingering, own);
   EXPECT_TRUE(doc.isModified());
   EXPECT_EQ(doc.undoDepth(), 1u);
   EXPECT_EQ(doc.undoName(), "運指の設定");
   EXPECT_TRUE(control<QListWidget>(20003)->isEnabled());
-  EXPECT_EQ(control<QListWidget>(20003)->currentRow(), 0);
+  EXPECT_EQ(control<QListWidget>(20003)->currentRow(), topHole - 1);
+  EXPECT_EQ(previewImage(), before);
+
+  const int otherRow = topHole == 1 ? 1 : 0;  // 閉 or 開 on the top hole
+  control<QListWidget>(20003)->setCurrentRow(otherRow);
+  const int32_t changed = item<ShakuhachiItem>(kShakuhachiNote).fingering;
+  EXPECT_EQ(changed, own + (otherRow + 1 - topHole) * 10000);
+  EXPECT_EQ(doc.undoDepth(), 2u);
   EXPECT_NE(previewImage(), before);
 
-  control<QListWidget>(20003)->setCurrentRow(1);  // 閉 on the top hole
-  EXPECT_EQ(item<ShakuhachiItem>(kShakuhachiNote).fingering, 21111);
-  EXPECT_EQ(doc.undoDepth(), 2u);
-
   doc.undo();
-  EXPECT_EQ(item<ShakuhachiItem>(kShakuhachiNote).fingering, 11111);
+  EXPECT_EQ(item<ShakuhachiItem>(kShakuhachiNote).fingering, own);
   ASSERT_TRUE(panel.hasNote());
-  EXPECT_EQ(control<QListWidget>(20003)->currentRow(), 0);  // the panel shows the restored 開
+  EXPECT_EQ(control<QListWidget>(20003)->currentRow(), topHole - 1);  // the restored hole
 
   select(1, kKotoNote);
   before = previewImage();
@@ -215,7 +223,10 @@ TEST(NotePanelWindow, FollowsTheGridsSelection) {
   QTest::mouseClick(layout->edit, Qt::LeftButton, {}, QPoint(24, 7));  // select it
   ASSERT_NE(layout->scoreEdit->control(20002), nullptr);
   qobject_cast<QCheckBox*>(layout->scoreEdit->control(20002))->click();
-  EXPECT_EQ(std::get<ShakuhachiItem>(doc.score().events[0].items[0]).fingering, 11111);
+  // The new track is 都山流: the box starts from that school's chart of the note.
+  const auto& placed = std::get<ShakuhachiItem>(doc.score().events[0].items[0]);
+  EXPECT_EQ(placed.fingering, shakuhachiFingeringCode(placed.note, placed.variant,
+                                                      shakuhachiSchool(doc.currentTrackRecord())));
   shell.frame().hide();
 }
 

@@ -118,6 +118,42 @@ TEST_F(CliConvert, LeftOutNotesStillWriteTheFile) {
   EXPECT_EQ(converted, 2);
 }
 
+TEST_F(CliConvert, TheOctaveOptionChoosesWhereThePitchesGo) {
+  // B4 and C5 on the staff: the hichiriki plays them, but its numbers start an octave above the
+  // staff's, so keeping the number (the default) asks it for B5 and C6.
+  const std::string in = writeScore({23, 24});
+  struct OctaveCase {
+    std::vector<std::string> extra;
+    int status;
+    int converted;
+  };
+  const OctaveCase cases[] = {
+      {{}, kExitFailure, 0},
+      {{"--octave", "keep-number"}, kExitFailure, 0},
+      {{"--octave", "keep-sound"}, kExitOk, 2},
+      {{"--octave", "0"}, kExitOk, 2},
+  };
+  for (const OctaveCase& c : cases) {
+    std::vector<std::string> args = {"convert", in, out(), "--track", "0", "--to", "10"};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const Outcome r = runCli(args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    int converted = 0;
+    for (const ScoreEvent& e : read(out()).events)
+      converted += e.track == 2 ? 1 : 0;
+    EXPECT_EQ(converted, c.converted) << r.err;
+    if (c.status == kExitFailure) {
+      // The report says what every choice would leave out.
+      EXPECT_NE(r.err.find("音高の番号を保つ（従来の変換）（表記できない音符：2個）\n"),
+                std::string::npos)
+          << r.err;
+      EXPECT_NE(r.err.find("実際の音の高さを保つ（表記できない音符：0個）\n"), std::string::npos)
+          << r.err;
+    }
+    fs::remove(out());
+  }
+}
+
 TEST_F(CliConvert, TransposeWritesTheMovedTrack) {
   const std::string in = writeScore({14, 2});
   const Outcome r = runCli({"transpose", in, out(), "--track", "0", "--steps", "+2"});
@@ -165,6 +201,9 @@ TEST_F(CliConvert, UsageErrors) {
       {"convert", in, out(), "--track", "0", "--to", "2", "--name"},
       {"convert", in, out(), "--track", "2", "--to", "2"},
       {"convert", in, out(), "--track", "0", "--to", "2", "--kind", "3"},
+      {"convert", in, out(), "--track", "0", "--to", "2", "--octave", "3"},
+      {"convert", in, out(), "--track", "0", "--to", "2", "--octave", "up"},
+      {"convert", in, out(), "--track", "0", "--to", "2", "--octave", "1x"},
       {"convert", in},
       {"transpose", in, out(), "--track", "0"},
       {"transpose", in, out(), "--track", "0", "--steps", "0"},

@@ -151,5 +151,33 @@ TEST(ConversionCommand, TheTargetIsWrittenUnderTheChosenTuning) {
   EXPECT_EQ(eventsOf(doc.score(), 2).at(0).items, (std::vector<NoteItem>{StaffItem{2}}));
 }
 
+TEST(ConversionCommand, TheOctaveChoiceIsCountedBeforeAndAppliedAfter) {
+  // B4 and C5 on the staff; the hichiriki plays them, but not the B5 and C6 their numbers name.
+  CkanataDoc doc = docWith({Track{.kind = kKindWesternStaff}},
+                           {note(0, 0, StaffItem{23}), note(0, 8, StaffItem{24})});
+  ConversionRequest request;
+  request.targetKind = kKindHichiriki;
+  const std::vector<OctaveOutcome> outcomes = conversionOutcomes(doc.score(), request);
+  ASSERT_EQ(outcomes.size(), kOctaveChoices.size());
+  EXPECT_EQ(outcomes[0], (OctaveOutcome{kKeepNumber, 2}));
+  EXPECT_EQ(outcomes[1], (OctaveOutcome{kKeepSound, 0}));
+  EXPECT_EQ(bestOctave(outcomes), kKeepSound);
+  EXPECT_EQ(doc.trackCount(), 1u);  // counting adds nothing
+  EXPECT_FALSE(doc.isModified());
+
+  request.octave = kKeepNumber;
+  const auto asBefore = runConversionCommand(doc, request);
+  ASSERT_TRUE(asBefore);
+  EXPECT_EQ(asBefore->leftOutNotes.size(), 2u);
+  request.octave = kKeepSound;
+  const auto bySound = runConversionCommand(doc, request);
+  ASSERT_TRUE(bySound);
+  EXPECT_FALSE(bySound->leftOut);
+  EXPECT_EQ(eventsOf(doc.score(), bySound->newTrack).size(), 2u);
+  // A track the score does not have has nothing to count.
+  request.sourceTrack = 9;
+  EXPECT_TRUE(conversionOutcomes(doc.score(), request).empty());
+}
+
 }  // namespace
 }  // namespace kanata

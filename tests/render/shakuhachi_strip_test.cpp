@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "render/recording_canvas.h"
+#include "render/shakuhachi_fingering.h"
 #include "render/shakuhachi_note_walk.h"
 #include "render/shakuhachi_renderer.h"
 #include "strip_test_util.h"
@@ -415,14 +416,23 @@ TEST(ShakuhachiNoteWalk, KinkoBeatMarks) {
 
 TEST(ShakuhachiNoteWalk, RepeatedNotesForPages) {
   // The same note and variant straight after a glyph repeats it; a rest or a chart ends the
-  // run, and so does another variant.
-  const auto marks = walked(kKinko, {note(0, 0, 8, 5), group(0, 8, 8, {{5, 0, 0}, {5, 0, 0}}),
-                                     rest(0, 16, 8), note(0, 24, 8, 5), note(0, 32, 8, 5, 0, 22221),
-                                     note(0, 40, 8, 5), note(0, 48, 8, 5, 1)});
+  // run, and so does another variant. A fingering that is the note's own reads as the note.
+  const int32_t own = shakuhachiFingeringCode(5, 0, ShakuhachiSchool::Kinko);
+  const auto marks =
+      walked(kKinko, {note(0, 0, 8, 5), group(0, 8, 8, {{5, 0, 0}, {5, 0, 0}}), rest(0, 16, 8),
+                      note(0, 24, 8, 5), note(0, 32, 8, 5, 0, own), note(0, 40, 8, 5, 0, 44444),
+                      note(0, 48, 8, 5), note(0, 56, 8, 5, 1)});
   std::vector<bool> repeats;
-  for (const auto& m : marks)
+  std::vector<ShakuhachiItemForm> forms;
+  for (const auto& m : marks) {
     repeats.push_back(m.repeatsPrevious);
-  EXPECT_EQ(repeats, (std::vector<bool>{false, true, true, false, false, false, false, false}));
+    forms.push_back(m.form);
+  }
+  EXPECT_EQ(repeats,
+            (std::vector<bool>{false, true, true, false, false, true, false, false, false}));
+  ASSERT_EQ(forms.size(), 9u);
+  EXPECT_EQ(forms[5], ShakuhachiItemForm::Glyph);
+  EXPECT_EQ(forms[6], ShakuhachiItemForm::Chart);
 }
 
 }  // namespace

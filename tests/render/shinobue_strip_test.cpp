@@ -154,6 +154,13 @@ TEST(ShinobueStrip, FingeringCharts) {
   }
 }
 
+TEST(ShinobueStrip, AFingeringThatIsTheNotesOwnReadsAsTheNote) {
+  const int32_t own = shinobueFingeringCode(0);
+  EXPECT_EQ(listing(strip({flute(0, 8, {{0, 0, own}})}, {})),
+            listing(strip({flute(0, 8, {{0, 0, 0}})}, {})));
+  EXPECT_EQ(listing(strip({flute(0, 8, {{0, 0, own + 10}})}, {})), listing(chartAt(x, "2222231")));
+}
+
 TEST(ShinobueStrip, LengthMarksDotsAndUnderLines) {
   const DrawCall two = textCall(x - 6, c - 12, "2", kNumeralFont);
   const auto dash = [](int j) { return textCall(x + 48 * j - 6, c - 7, "―", kTextFont); };

@@ -87,6 +87,8 @@ inline constexpr CommandId kWindowList = 131;
 inline constexpr CommandId kNextPane = 57680;
 inline constexpr CommandId kPreviousPane = 57681;
 inline constexpr CommandId kAbout = 57664;
+inline constexpr CommandId kManual = 57667;    // the manual's contents
+inline constexpr CommandId kPaneHelp = 57670;  // F1: the manual's page of the focused pane
 
 }  // namespace cmd
 

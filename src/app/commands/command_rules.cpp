@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/string_table.h"
 #include "render/image_export_command.h"
 
 namespace kanata {
@@ -78,6 +79,55 @@ CommandState commandState(CommandId id, CommandRule rule, const CommandContext& 
       return {open && c.currentTrack && imageExportEnabled(true, *c.currentTrack), false};
   }
   return {};
+}
+
+namespace {
+
+bool waitsForPlayback(CommandRule rule) {
+  switch (rule) {
+    case CommandRule::NotPlaying:
+    case CommandRule::EditNotPlaying:
+    case CommandRule::MidiImport:
+    case CommandRule::TrackDelete:
+    case CommandRule::Undo:
+    case CommandRule::Redo:
+    case CommandRule::EditCommand:
+    case CommandRule::EditModeSwitch:
+    case CommandRule::FullScoreSwitch:
+    case CommandRule::PlayLoop:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool needsEditMode(CommandRule rule) {
+  switch (rule) {
+    case CommandRule::EditMode:
+    case CommandRule::EditNotPlaying:
+    case CommandRule::ImageExport:
+    case CommandRule::TrackDelete:
+    case CommandRule::Undo:
+    case CommandRule::Redo:
+    case CommandRule::EditCommand:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+int32_t disabledReason(CommandId id, CommandRule rule, const CommandContext& c) {
+  if (!c.documentActive || commandState(id, rule, c).enabled) return 0;
+  const bool pages = rule == CommandRule::Print || rule == CommandRule::ImageExport;
+  if (pages && c.currentTrack && !imageExportEnabled(true, *c.currentTrack)) return kStrNoPages;
+  if (c.playing && waitsForPlayback(rule)) return kStrNotWhilePlaying;
+  if (!c.editMode && needsEditMode(rule)) return kStrEditModeOnly;
+  if (rule == CommandRule::MidiImport && c.trackCount >= static_cast<int32_t>(kMaxTracks))
+    return kStrTrackLimit;
+  if (rule == CommandRule::TrackDelete && c.trackCount < 2) return kStrLastTrack;
+  return 0;
 }
 
 }  // namespace kanata

@@ -71,4 +71,9 @@ struct CommandState {
 // The state of command `id` under its rule.
 CommandState commandState(CommandId id, CommandRule rule, const CommandContext& context);
 
+// Why command `id` is disabled under its rule, as a string-table number: a reason the user can
+// act on (playing, the display mode, the track's kind, the track count). 0 when it is enabled, or
+// when the reason is plain (no score open, nothing to undo, nothing selected).
+int32_t disabledReason(CommandId id, CommandRule rule, const CommandContext& context);
+
 }  // namespace kanata

@@ -252,6 +252,12 @@ constexpr CommandSpec kCommands[] = {
      R::Always},
     {cmd::kNextPane, "", "次のペインに切り替え\n次のペイン", {"F6"}, R::DocumentOpen},
     {cmd::kPreviousPane, "", "前のペインに切り替え\n前のペイン", {"Shift+F6"}, R::DocumentOpen},
+    {cmd::kManual, "マニュアル(&M)", "操作マニュアルをブラウザーで開く\nマニュアル", {}, R::Always},
+    {cmd::kPaneHelp,
+     "この画面の説明(&H)\tF1",
+     "選択中の画面の説明をマニュアルで開く\nこの画面の説明",
+     {"F1"},
+     R::Always},
     {cmd::kAbout,
      "バージョン情報(&A)...",
      "プログラムのバージョンと著作権を表示\nバージョン情報",
@@ -296,7 +302,7 @@ constexpr CommandId kTrackMenu[] = {
     cmd::kTrackAdd, cmd::kTrackDelete, cmd::kTrackSettings, cmd::kMute,     kSeparator,
     cmd::kConvert,  cmd::kTranspose,   kSeparator,          cmd::kPlayStop, cmd::kPlayLoop};
 constexpr CommandId kWindowMenu[] = {cmd::kNewWindow, kSeparator, cmd::kWindowList};
-constexpr CommandId kHelpMenu[] = {cmd::kAbout};
+constexpr CommandId kHelpMenu[] = {cmd::kManual, cmd::kPaneHelp, kSeparator, cmd::kAbout};
 
 constexpr MenuSpec kMenuBar[] = {
     {"ファイル(&F)", kFileMenu},  {"編集(&E)", kEditMenu},         {"表示(&V)", kViewMenu},

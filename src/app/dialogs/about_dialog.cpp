@@ -47,8 +47,7 @@ CkanataDialogAbout::CkanataDialogAbout(QWidget* parent) : QDialog(parent) {
 
   auto* link = new QCommandLinkButton(qtText(kAboutLinkText), this);
   link->setObjectName(controlName(kIdLink));
-  const QUrl page(QString::fromLatin1(kProjectPage));
-  link->setEnabled(page.isValid() && !page.isEmpty());
+  const QUrl page(QString::fromLatin1(version::kHomepage));
   connect(link, &QCommandLinkButton::clicked, this, [page] { QDesktopServices::openUrl(page); });
   layout->addWidget(link);
 

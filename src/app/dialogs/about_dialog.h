@@ -1,6 +1,6 @@
 #pragma once
 // The About box (dialog 100, "バージョン情報"): the program's description and version (1001), its
-// copyright (1002) and a link button to the program's web page (1033).
+// copyright (1002) and a link button to the project page (1033), opened in the browser.
 
 #include <QDialog>
 #include <QString>
@@ -9,9 +9,6 @@ namespace kanata {
 
 // "彼方歌道 Ver 2.4.4": FileDescription, " Ver ", ProductVersion.
 QString aboutVersionText();
-
-// Where the link button leads; the button is disabled while the project has no page.
-inline constexpr const char* kProjectPage = "";
 
 class CkanataDialogAbout : public QDialog {
  public:

@@ -139,6 +139,13 @@ constexpr int64_t kLabelRoomAbove = 49;
 
 }  // namespace
 
+GridPoint offsetShowing(int64_t x, int32_t row, int64_t viewWidth, int64_t viewHeight) {
+  constexpr int64_t kLeadIn = 8 * kGridTickWidth;
+  const int64_t across = x < viewWidth - kLeadIn ? 0 : x - kLeadIn;
+  const int64_t down = kGridRowHeight * row - viewHeight / 3;
+  return {std::max<int64_t>(0, across), std::max<int64_t>(0, down)};
+}
+
 GridRect lengthLabelRect(const GridRect& note, int64_t visibleTop) {
   const int64_t top =
       note.top - visibleTop <= kLabelRoomAbove ? note.bottom + kLabelBelow : note.top - kLabelAbove;

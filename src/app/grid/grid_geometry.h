@@ -81,6 +81,11 @@ bool hasRightHandle(const ScoreEvent& event, int32_t subNote, const GridRect& re
 // rectangle. restRow: the note lies on the rest row ("休符" instead of "音符").
 std::string lengthLabel(int32_t count, const GridRect& rect, bool restRow);
 
+// Where the grid scrolls to show a note at x on `row` in a view of the given size: its row a
+// third of the way down, and the left edge unmoved while x is inside the first view's width
+// (else a quarter note before it). Not clamped to the content.
+GridPoint offsetShowing(int64_t x, int32_t row, int64_t viewWidth, int64_t viewHeight);
+
 // The label's box: 120 × 20 px, 30 px above the note's top, or 10 px below its bottom when the
 // top lies within 49 px of the visible area's top (visibleTop, document y).
 GridRect lengthLabelRect(const GridRect& note, int64_t visibleTop);

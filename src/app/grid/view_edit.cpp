@@ -390,7 +390,11 @@ void CkanataViewEdit::updateCursorShape(GridPoint at) {
 
 void CkanataViewEdit::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  scrollTo(offset_);
+  if (firstNotesDue_ && !size().isEmpty()) {
+    showFirstNotes(true);
+  } else {
+    scrollTo(offset_);
+  }
   if (drag_) rebuildBackdrop();
 }
 
@@ -398,12 +402,30 @@ void CkanataViewEdit::documentChanged(const DocumentChange& change) {
   // A drag's objects point into the event list, which may just have changed.
   band_.reset();
   cancelDrag();
-  if (change.selectionReset) {
-    selection_.clearAll();
-    scrollTo({offset_.x(), 0});
-  }
+  if (change.selectionReset) selection_.clearAll();
   updateContentSize();
+  if (change.selectionReset) showFirstNotes(false);
   update();
+}
+
+void CkanataViewEdit::showFirstNotes(bool across) {
+  firstNotesDue_ = size().isEmpty();
+  const Score& score = doc_.score();
+  const NoteObjectList& objects = doc_.noteObjects();
+  const auto first = std::find_if(objects.begin(), objects.end(), [&score](const NoteObject& o) {
+    return o.row >= 0 && isNoteGroup(score.events[o.ref.event].type);
+  });
+  if (first == objects.end()) {
+    scrollTo({offset_.x(), 0});
+    return;
+  }
+  const NoteObject note = *first;
+  const GridPoint to =
+      offsetShowing(noteRect(score.events[note.ref.event], note.ref.subNote, 0).left, note.row,
+                    width(), height());
+  const auto clampedX = static_cast<int>(std::min<int64_t>(to.x, std::numeric_limits<int>::max()));
+  const auto clampedY = static_cast<int>(std::min<int64_t>(to.y, std::numeric_limits<int>::max()));
+  scrollTo({across ? clampedX : offset_.x(), clampedY});
 }
 
 void CkanataViewEdit::updateContentSize() {

@@ -104,6 +104,9 @@ class CkanataViewEdit : public QWidget {
   void paintDrag(QPainter& painter) const;
   void updateCursorShape(GridPoint at);
   bool moveTo(QPoint px);
+  // Scrolls down to the current track's first note (and across to it when `across`), so a score
+  // or track that starts low on the grid does not open on empty rows.
+  void showFirstNotes(bool across);
   void updateContentSize();
   void changedSelection();
 
@@ -112,6 +115,8 @@ class CkanataViewEdit : public QWidget {
   int contentWidth_ = 0;
   int contentHeight_ = 0;
   QPoint offset_;
+  // The first notes are shown once the grid has a size.
+  bool firstNotesDue_ = true;
   int subscription_ = 0;
   PlayCursor cursor_;
 

@@ -1,6 +1,9 @@
 // The editor. `kanata [FILE.knt ...]` opens the files (or a new score) in the main window;
 // `kanata --screenshot OUT.png [FILE.knt]` draws the window off-screen at 1600 × 1000, writes
-// it to OUT.png and exits, without touching the user's settings. KANATA_TIMING=1 prints the
+// it to OUT.png and exits, without touching the user's settings. For the manual's pictures,
+// `--track N` shows track N, `--note K` selects the track's K-th note (the note panel shows it),
+// `--full-score` switches to the full-score view and `--pane NAME` writes only the pane of that
+// name (CkanataViewEdit, CkanataViewScoreEdit, ...). KANATA_TIMING=1 prints the
 // time from the process start to the end of the main window's first paint on stderr, with the
 // steps of start-up before it.
 //
@@ -36,6 +39,7 @@
 #include "app/shell/kanata_app.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/settings_store.h"
+#include "document/grid_selection.h"
 #include "document/kanata_doc.h"
 #include "render/image_file.h"
 
@@ -50,14 +54,36 @@ constexpr int kScreenshotHeight = 1000;
 struct Arguments {
   std::optional<QString> screenshot;
   QStringList files;
+  // What the screenshot shows.
+  std::optional<int> track;
+  std::optional<int> note;
+  bool fullScore = false;
+  QString pane;
 };
+
+std::optional<int> numberArgument(const QString& text) {
+  bool ok = false;
+  const int value = text.toInt(&ok);
+  return ok && value >= 0 ? std::optional<int>(value) : std::nullopt;
+}
 
 std::optional<Arguments> parseArguments(const QStringList& args) {
   Arguments parsed;
   for (qsizetype i = 1; i < args.size(); ++i) {
+    const bool hasValue = i + 1 < args.size();
     if (args[i] == QStringLiteral("--screenshot")) {
-      if (i + 1 >= args.size()) return std::nullopt;
+      if (!hasValue) return std::nullopt;
       parsed.screenshot = args[++i];
+    } else if (args[i] == QStringLiteral("--track") || args[i] == QStringLiteral("--note")) {
+      const std::optional<int> value = hasValue ? numberArgument(args[i + 1]) : std::nullopt;
+      if (!value) return std::nullopt;
+      (args[i] == QStringLiteral("--track") ? parsed.track : parsed.note) = value;
+      ++i;
+    } else if (args[i] == QStringLiteral("--pane")) {
+      if (!hasValue) return std::nullopt;
+      parsed.pane = args[++i];
+    } else if (args[i] == QStringLiteral("--full-score")) {
+      parsed.fullScore = true;
     } else if (args[i].startsWith(QStringLiteral("--"))) {
       return std::nullopt;
     } else {
@@ -65,6 +91,8 @@ std::optional<Arguments> parseArguments(const QStringList& args) {
     }
   }
   if (parsed.screenshot && parsed.files.size() > 1) return std::nullopt;
+  const bool shown = parsed.track || parsed.note || parsed.fullScore || !parsed.pane.isEmpty();
+  if (shown && !parsed.screenshot) return std::nullopt;
   return parsed;
 }
 
@@ -143,6 +171,7 @@ kanata::ShellPrompts unattendedPrompts() {
   prompts.openFileName = [](QWidget*, const kanata::FileRequest&) { return QString(); };
   prompts.saveFileName = [](QWidget*, const kanata::FileRequest&) { return QString(); };
   prompts.runDialog = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
+  prompts.openUrl = [](const QUrl&) { return false; };
   return prompts;
 }
 
@@ -166,6 +195,34 @@ bool openedFile(const CMainFrame& frame) {
   return std::any_of(children.begin(), children.end(), [](const kanata::CChildFrame* child) {
     return !child->document().path().empty();
   });
+}
+
+// The track, note and view the screenshot asks for; false (and why, on stderr) when the score
+// does not have them.
+bool showAsked(CMainFrame& frame, const Arguments& args) {
+  kanata::CChildFrame* child = frame.activeChild();
+  if (child == nullptr) return false;
+  kanata::CkanataDoc& doc = child->document();
+  if (args.track) {
+    if (!doc.score().hasTrack(*args.track)) {
+      std::cerr << "kanata: the score has no track " << *args.track << '\n';
+      return false;
+    }
+    doc.selectTrack(*args.track);
+  }
+  if (args.note) {
+    const kanata::NoteObjectList& notes = doc.noteObjects();
+    if (static_cast<std::size_t>(*args.note) >= notes.size()) {
+      std::cerr << "kanata: the track has no note " << *args.note << '\n';
+      return false;
+    }
+    kanata::EditSelection& selection = child->selection();
+    selection.selectedNotes = {notes[static_cast<std::size_t>(*args.note)].ref};
+    kanata::refreshPanel(doc, selection);
+    child->showSelection();
+  }
+  if (args.fullScore) frame.runCommand(kanata::cmd::kFullScoreMode);
+  return true;
 }
 
 // The file that the command line names is opened once, in its window; the window of a file that
@@ -202,7 +259,14 @@ int screenshot(const Arguments& args, const QElapsedTimer& sinceMain, bool timin
   frame.resize(kScreenshotWidth, kScreenshotHeight);
   frame.show();
   QApplication::processEvents();
-  const QPixmap picture = frame.grab();
+  if (!showAsked(frame, args)) return 1;
+  QApplication::processEvents();
+  QWidget* pane = args.pane.isEmpty() ? &frame : frame.findChild<QWidget*>(args.pane);
+  if (pane == nullptr) {
+    std::cerr << "kanata: the window has no pane " << args.pane.toStdString() << '\n';
+    return 1;
+  }
+  const QPixmap picture = pane->grab();
   if (paint) paint->paintDone();
   if (picture.isNull()) {
     std::cerr << "kanata: cannot write " << args.screenshot->toStdString() << '\n';
@@ -241,7 +305,8 @@ int main(int argc, char** argv) {
   const std::optional<Arguments> args = parseArguments(QApplication::arguments());
   if (!args) {
     std::cerr << "usage: kanata [FILE.knt ...]\n"
-                 "       kanata --screenshot OUT.png [FILE.knt]\n";
+                 "       kanata --screenshot OUT.png [--track N] [--note K] [--full-score] "
+                 "[--pane NAME] [FILE.knt]\n";
     return 2;
   }
   if (args->screenshot) return screenshot(*args, sinceMain, timing);

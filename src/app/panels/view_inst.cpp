@@ -4,10 +4,12 @@
 #include <QPainter>
 
 #include "app/panels/left_column.h"
+#include "core/string_table.h"
 #include "document/kanata_doc.h"
 #include "render/instrument_marks.h"
 #include "render/instrument_picture.h"
 #include "render/qt_canvas.h"
+#include "render/qt_text.h"
 
 namespace kanata {
 
@@ -95,10 +97,24 @@ void CkanataViewInst::paintEvent(QPaintEvent* event) {
   followTrack();
   QPainter painter(this);
   painter.fillRect(event->rect(), Qt::white);
-  if (!picture_.isNull()) painter.drawImage(QPoint(0, 0), picture_);
   if (!doc_.score().hasTrack(doc_.currentTrack())) return;
+  if (picture_.isNull()) {
+    // An instrument without a picture: say what the pane is for rather than stay blank.
+    constexpr int kMargin = 8;
+    painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin),
+                     Qt::AlignCenter | Qt::TextWordWrap, emptyText());
+    return;
+  }
+  painter.drawImage(QPoint(0, 0), picture_);
   QtCanvas canvas(painter);
   drawInstrumentMarks(canvas, doc_.currentTrackRecord(), shown().entries());
+}
+
+QString CkanataViewInst::emptyText() const {
+  return picture_.isNull() && doc_.score().hasTrack(doc_.currentTrack())
+             ? qtText(appString(kStrNoInstrumentPicture))
+             : QString();
 }
 
 void CkanataViewInst::documentChanged(const DocumentChange& change) {

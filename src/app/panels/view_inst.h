@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 #include <span>
 #include <vector>
@@ -41,6 +42,8 @@ class CkanataViewInst : public QWidget {
 
   // The current track's notes sounding now.
   std::span<const SoundingEntry> sounding() const { return shown().entries(); }
+  // What the pane says while the current track's instrument has no picture; empty otherwise.
+  QString emptyText() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -18,10 +18,24 @@
 #include "document/kanata_doc.h"
 #include "render/font_faces.h"
 #include "render/instrument_picture.h"
+#include "render/shakuhachi_fingering.h"
+#include "render/shinobue_fingering.h"
 
 namespace kanata {
 
 namespace {
+
+// The chart a flute note is played with when it carries none of its own: where the fingering
+// box starts.
+int32_t ownFingering(const Track& track, const ScoreEvent& event, int32_t subNote) {
+  if (subNote < 0 || static_cast<std::size_t>(subNote) >= event.items.size()) return 0;
+  const NoteItem& item = event.items[static_cast<std::size_t>(subNote)];
+  if (const auto* flute = std::get_if<ShakuhachiItem>(&item))
+    return shakuhachiFingeringCode(flute->note, flute->variant, shakuhachiSchool(track));
+  if (const auto* flute = std::get_if<ShinobueItem>(&item))
+    return flute->note < 0 ? 0 : shinobueFingeringCode(flute->note);
+  return 0;
+}
 
 constexpr QColor kBackground{0xF8, 0xF8, 0xF8};
 constexpr QColor kHeaderBand{0xF0, 0xF0, 0xF0};
@@ -259,7 +273,9 @@ void CkanataViewScoreEdit::write(const PanelControl& control, int32_t choice) {
   if (!note_ || doc_.isPlaying()) return;
   const NoteRef note = *note_;
   openTextStep_.reset();
-  ScoreEvent updated = panelWrite(control, choice, doc_.score().events[note.event], note.subNote);
+  const ScoreEvent& event = doc_.score().events[note.event];
+  ScoreEvent updated = panelWrite(control, choice, event, note.subNote,
+                                  ownFingering(doc_.currentTrackRecord(), event, note.subNote));
   writing_ = true;
   doc_.updateEvent(note.event, std::move(updated), panelStepName(control.field));
   writing_ = false;

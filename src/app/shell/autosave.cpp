@@ -26,7 +26,11 @@ void Autosave::saveModified() {
     return std::find(open.begin(), open.end(), entry.first) == open.end();
   });
   for (const CkanataDoc* doc : open) {
-    if (!doc->isModified()) continue;
+    if (!doc->isModified()) {
+      // Undone back to the saved score: the file holds nothing a crash would lose.
+      forget(*doc);
+      continue;
+    }
     auto [at, added] = slots_.try_emplace(doc);
     Written& file = at->second;
     if (added) file.slot = store_.newSlot();

@@ -1,15 +1,19 @@
 #include "app/shell/child_frame.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <new>
 
 #include "app/grid/view_edit.h"
+#include "app/panels/view_score_edit.h"
 #include "app/shell/kanata_app.h"
 #include "app/shell/main_frame.h"
 #include "app/strips/view_full_score.h"
@@ -17,6 +21,7 @@
 #include "app/strips/view_score.h"
 #include "core/string_table.h"
 #include "core/timeline.h"
+#include "render/qt_text.h"
 
 namespace kanata {
 
@@ -120,6 +125,7 @@ void CChildFrame::showSelection() {
   if (const EditLayout* layout = editLayout()) {
     layout->edit->selectionChanged();
     layout->scale->selectionChanged();
+    layout->scoreEdit->refresh();
   }
 }
 
@@ -127,6 +133,34 @@ void CChildFrame::popupContextMenu(int32_t menuId, QPoint globalPos) {
   QMenu* menu = mainFrame_.createContextMenu(menuId, this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(globalPos);
+}
+
+ManualPage CChildFrame::manualPage() const {
+  // The page of each pane, in the order editPanes lists them.
+  constexpr std::array kPanePages = {
+      ManualPage::TrackInfo, ManualPage::TrackInfo, ManualPage::NotePanel,
+      ManualPage::Preview,   ManualPage::Preview,   ManualPage::Ruler,
+      ManualPage::Ruler,     ManualPage::Grid,      ManualPage::Grid};
+  const QWidget* focused = focusWidget();
+  if (focused == nullptr) return ManualPage::Index;
+  const auto holds = [focused](const QWidget* pane) {
+    return pane != nullptr && (pane == focused || pane->isAncestorOf(focused));
+  };
+  if (fullScore_ != nullptr)
+    return holds(asWidget(fullScore_)) ? ManualPage::FullScore : ManualPage::Index;
+  const auto nine = editPanes(layout_);
+  static_assert(kPanePages.size() == std::tuple_size_v<decltype(nine)>);
+  for (std::size_t i = 0; i < nine.size(); ++i)
+    if (holds(nine[i])) return kPanePages[i];
+  return ManualPage::Index;
+}
+
+void CChildFrame::focusScore() {
+  if (fullScore_ != nullptr) {
+    asWidget(fullScore_)->setFocus(Qt::OtherFocusReason);
+  } else if (layout_.edit != nullptr) {
+    layout_.edit->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void CChildFrame::focusNextPane(bool forward) {
@@ -149,9 +183,19 @@ void CChildFrame::focusNextPane(bool forward) {
 }
 
 QString CChildFrame::caption() const {
-  QString title = QString::fromStdString(doc_->title());
-  if (windowNumber_ > 0) title += QStringLiteral(":") + QString::number(windowNumber_);
-  return title;
+  QString name;
+  if (!doc_->path().empty()) {
+    name = QFileInfo(QFile::decodeName(doc_->path().string().c_str())).fileName();
+  } else {
+    name = qtText(appString(kStrUntitled));
+    if (untitledNumber_ > 0) name += QString::number(untitledNumber_);
+  }
+  if (windowNumber_ > 0) name += QStringLiteral(":") + QString::number(windowNumber_);
+  return name;
+}
+
+QString CChildFrame::title() const {
+  return QString::fromStdString(doc_->title());
 }
 
 void CChildFrame::setWindowNumber(int number) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/commands/command_ids.h"
+#include "app/shell/manual_pages.h"
 #include "app/shell/pane_factory.h"
 #include "core/score.h"
 #include "document/document_change.h"
@@ -52,8 +53,8 @@ class CChildFrame : public QWidget {
   // What the grid and the ruler have selected; the edit commands act on it.
   EditSelection& selection() { return selection_; }
   const EditSelection& selection() const { return selection_; }
-  // The selection was changed from outside the panes (the play command clears it): the grid and
-  // the ruler show it again.
+  // The selection was changed from outside the panes (the play command clears it): the grid, the
+  // ruler and the note panel show it again.
   void showSelection();
 
   // The first status-bar pane while this window is active (a string-table number).
@@ -69,12 +70,24 @@ class CChildFrame : public QWidget {
   // Context menu 119, 334 or 335 at a screen position, its commands routed like the menu bar's.
   void popupContextMenu(int32_t menuId, QPoint globalPos);
 
+  // The manual's page of the pane that has the focus (the contents when none has).
+  ManualPage manualPage() const;
+
+  // The focus goes to the notes: the editing grid, or the full score in that mode.
+  void focusScore();
+
   // F6 and Shift+F6: the focus moves to the next or previous pane of the window.
   void focusNextPane(bool forward);
 
-  // The window's caption: the document title, with ":n" when the score has several windows.
+  // The window's caption: the file's name (an unsaved score: "無題" with its number), with ":n"
+  // when the score has several windows. Several scores often share a song title, never a file.
   QString caption() const;
+  // The song title, or "無題": the tab's tooltip and the name offered for exports.
+  QString title() const;
   void setWindowNumber(int number);
+  // The number an unsaved score is told apart by (from 1); 0 shows "無題" alone.
+  int untitledNumber() const { return untitledNumber_; }
+  void setUntitledNumber(int number) { untitledNumber_ = number; }
 
  signals:
   void statusTextChanged(int32_t id);
@@ -100,6 +113,7 @@ class CChildFrame : public QWidget {
   EditSelection selection_;
   int32_t statusText_;
   int windowNumber_ = 0;
+  int untitledNumber_ = 0;
 };
 
 }  // namespace kanata

@@ -1,19 +1,24 @@
 #include "app/shell/main_frame.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -92,6 +97,8 @@ constexpr HandlerEntry kHandlers[] = {
     {cmd::kWindowList, &CMainFrame::onWindowList},
     {cmd::kNextPane, &CMainFrame::onSwitchPane},
     {cmd::kPreviousPane, &CMainFrame::onSwitchPane},
+    {cmd::kManual, &CMainFrame::onManual},
+    {cmd::kPaneHelp, &CMainFrame::onManual},
     {cmd::kAbout, &CMainFrame::onAbout},
 };
 
@@ -233,8 +240,14 @@ void CMainFrame::buildToolbars() {
   const CommandSpec* speed = findCommand(cmd::kPlaySpeed);
   speedBox_->setToolTip(qtText(tooltipText(speed->prompt)));
   speedBox_->setStatusTip(qtText(statusPrompt(speed->prompt)));
-  connect(speedBox_, &QSpinBox::valueChanged, this,
-          [this](int percent) { app_.store().writePlaybackSpeed(percent); });
+  // Typed digits count once Enter is pressed; then, or after a step, the score has the keys again
+  // so that Space plays instead of erasing the value.
+  speedBox_->setKeyboardTracking(false);
+  connect(speedBox_, &QSpinBox::valueChanged, this, [this](int percent) {
+    app_.store().writePlaybackSpeed(percent);
+    focusScoreFromSpeed();
+  });
+  connect(speedBox_, &QSpinBox::editingFinished, this, &CMainFrame::focusScoreFromSpeed);
 
   for (const ToolbarSpec& entry : toolbars()) {
     QToolBar* bar = addToolBar(qtText(kToolbarTitle));
@@ -388,6 +401,26 @@ void CMainFrame::scheduleCommandUpdate() {
   if (!idleUpdate_->isActive()) idleUpdate_->start();
 }
 
+namespace {
+
+// The command's own tooltip and prompt, or while it is disabled for a reason the user can act
+// on, that reason after its name and in the status bar.
+template <typename Target>
+void showReason(Target& target, const CommandSpec& command, const CommandContext& context) {
+  const int32_t reason = disabledReason(command.id, command.rule, context);
+  const QString tip = qtText(tooltipText(command.prompt));
+  if (reason == 0) {
+    target.setToolTip(tip);
+    target.setStatusTip(qtText(statusPrompt(command.prompt)));
+    return;
+  }
+  const QString why = qtText(appString(reason));
+  target.setToolTip(tip + QStringLiteral("\n") + why);
+  target.setStatusTip(why);
+}
+
+}  // namespace
+
 void CMainFrame::updateCommandStates() {
   playback_->applyOpenedOutput();
   const CommandContext context = currentContext();
@@ -397,10 +430,12 @@ void CMainFrame::updateCommandStates() {
     const CommandState state = kanata::commandState(id, command->rule, context);
     entry->setEnabled(state.enabled);
     if (entry->isCheckable()) entry->setChecked(state.checked);
+    showReason(*entry, *command, context);
   }
   trackSelector_->setEnabled(context.documentActive);
   speedBox_->setEnabled(
       kanata::commandState(cmd::kPlaySpeed, CommandRule::NotPlaying, context).enabled);
+  showReason(*speedBox_, *findCommand(cmd::kPlaySpeed), context);
   recentMenu_->setEnabled(context.hasRecentFiles);
   showStepNames(context);
   showModifiedMarks();
@@ -418,7 +453,37 @@ void CMainFrame::showStepNames(const CommandContext& context) {
   }
 }
 
+void CMainFrame::focusScoreFromSpeed() {
+  CChildFrame* frame = activeChild();
+  if (frame != nullptr && speedBox_->hasFocus()) frame->focusScore();
+}
+
+namespace {
+
+// Where Space is typed rather than a command: a field that takes text. The speed box holds only
+// digits, so Space plays there too.
+bool takesTypedSpace(const QWidget* widget) {
+  if (qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget))
+    return true;
+  const auto* line = qobject_cast<const QLineEdit*>(widget);
+  return line != nullptr && !line->isReadOnly() &&
+         qobject_cast<const QAbstractSpinBox*>(line->parentWidget()) == nullptr;
+}
+
+}  // namespace
+
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // A widget that claims Space for itself (a button, a check box, a list) would keep it from the
+    // play command; outside text fields it plays and stops.
+    const QWidget* focus = QApplication::focusWidget();
+    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && watched == focus &&
+        focus->window() == this && !takesTypedSpace(focus)) {
+      event->ignore();
+      return true;
+    }
+  }
   switch (event->type()) {
     case QEvent::KeyRelease:
     case QEvent::MouseButtonRelease:

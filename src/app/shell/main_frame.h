@@ -148,6 +148,8 @@ class CMainFrame : public QMainWindow {
   void onWindowList(CommandId);
   void onSwitchPane(CommandId id);
   void onAbout(CommandId);
+  // The manual's contents, or (F1) the page of the pane that has the focus, in the browser.
+  void onManual(CommandId id);
 
  signals:
   // The application settings changed: every view that draws notation lays out again.
@@ -172,12 +174,16 @@ class CMainFrame : public QMainWindow {
   void addRecentFile(const QString& path);
   CommandContext currentContext() const;
   void scheduleCommandUpdate();
+  // After Enter or a step in the speed box, the score takes the keys again.
+  void focusScoreFromSpeed();
   // The undo and redo items carry the names of the steps they would take back or bring back.
   void showStepNames(const CommandContext& context);
   CChildFrame* addChildFrame(std::shared_ptr<CkanataDoc> doc);
   void childActivated(QMdiSubWindow* window);
   void documentChanged(CChildFrame& frame, const DocumentChange& change);
   void renumberWindows(const CkanataDoc& doc);
+  // Each tab's tooltip is its score's song title.
+  void showTabTips();
   // The window's title with Qt's modified mark: "さくらさくら[*] - 彼方歌道".
   static QString mainTitle(const CChildFrame& frame);
   // Every tab, and the main window for the active one, marked while its score is unsaved.
@@ -213,6 +219,7 @@ class CMainFrame : public QMainWindow {
   Autosave* autosave_ = nullptr;
   std::optional<int> autosaveIntervalMs_;
   std::optional<QMessageBox::StandardButton> recoveryAnswer_;
+  int untitledCount_ = 0;  // unsaved scores numbered so far
   bool refilling_ = false;
   bool closingAll_ = false;  // the questions were asked already
 };

@@ -18,6 +18,7 @@
 #include "app/shell/customize_dialog.h"
 #include "app/shell/kanata_app.h"
 #include "app/shell/main_frame.h"
+#include "app/shell/manual_pages.h"
 #include "app/shell/shell_strings.h"
 #include "app/shell/window_list_dialog.h"
 #include "core/string_table.h"
@@ -232,6 +233,19 @@ void CMainFrame::onCustomize(CommandId) {
 void CMainFrame::onWindowList(CommandId) {
   WindowListDialog dialog(*this);
   prompts_.runDialog(dialog);
+}
+
+void CMainFrame::onManual(CommandId id) {
+  const CChildFrame* frame = activeChild();
+  const ManualPage page =
+      id == cmd::kPaneHelp && frame != nullptr ? frame->manualPage() : ManualPage::Index;
+  const QUrl url = manualUrl(page);
+  if (url.isEmpty()) {
+    message(QMessageBox::Warning, appString(kStrNoManual));
+  } else if (!prompts_.openUrl(url)) {
+    message(QMessageBox::Warning,
+            std::string(appString(kStrNoBrowser)) + "\n" + url.toLocalFile().toStdString());
+  }
 }
 
 void CMainFrame::onAbout(CommandId) {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabBar>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -73,7 +74,12 @@ void CMainFrame::activateChild(CChildFrame& frame) {
 
 CChildFrame* CMainFrame::addChildFrame(std::shared_ptr<CkanataDoc> doc) {
   playback_->attach(doc);
+  int untitled = 0;
+  for (const CChildFrame* other : childFrames())
+    if (&other->document() == doc.get()) untitled = other->untitledNumber();
+  if (untitled == 0 && doc->path().empty()) untitled = ++untitledCount_;
   auto* frame = new CChildFrame(*this, std::move(doc));
+  frame->setUntitledNumber(untitled);
   QMdiSubWindow* window = mdi_->addSubWindow(frame);
   window->setAttribute(Qt::WA_DeleteOnClose);
   connect(frame, &CChildFrame::documentChanged, this,
@@ -111,6 +117,18 @@ void CMainFrame::renumberWindows(const CkanataDoc& doc) {
   }
   if (CChildFrame* active = activeChild()) setWindowTitle(mainTitle(*active));
   showModifiedMarks();
+  showTabTips();
+}
+
+void CMainFrame::showTabTips() {
+  auto* tabs = mdi_->findChild<QTabBar*>();
+  if (tabs == nullptr) return;
+  // The tabs stand in the order of the list, also after one was dragged elsewhere.
+  const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
+  for (int i = 0; i < windows.size() && i < tabs->count(); ++i) {
+    if (auto* frame = qobject_cast<CChildFrame*>(windows[i]->widget()))
+      tabs->setTabToolTip(i, frame->title());
+  }
 }
 
 QString CMainFrame::mainTitle(const CChildFrame& frame) {
@@ -183,7 +201,7 @@ bool CMainFrame::saveDocument(CChildFrame& frame, bool askName) {
   CkanataDoc& doc = frame.document();
   std::filesystem::path target = doc.path();
   if (askName || target.empty()) {
-    const QString initial = target.empty() ? frame.caption() + QStringLiteral(".knt")
+    const QString initial = target.empty() ? frame.title() + QStringLiteral(".knt")
                                            : QFile::decodeName(target.string().c_str());
     const QString chosen = prompts_.saveFileName(
         this, FileRequest{qtText(tooltipText(findCommand(cmd::kFileSaveAs)->prompt)), scoreFilter(),
@@ -208,7 +226,7 @@ bool CMainFrame::askToSave(CChildFrame& frame) {
   if (!doc.isModified()) return true;
   MessageRequest ask;
   ask.icon = QMessageBox::Warning;
-  ask.text = qtText(kSaveChangesQuestion).arg(QString::fromStdString(doc.title()));
+  ask.text = qtText(kSaveChangesQuestion).arg(frame.caption());
   ask.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
   ask.defaultButton = QMessageBox::Yes;
   switch (prompts_.message(this, ask)) {

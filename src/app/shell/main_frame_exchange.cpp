@@ -10,6 +10,7 @@
 
 #include "app/dialogs/conversion_report_dialog.h"
 #include "app/dialogs/dialog_ch_add.h"
+#include "app/dialogs/dialog_convert_octave.h"
 #include "app/dialogs/dialog_doc_change.h"
 #include "app/dialogs/dialog_key_change.h"
 #include "app/dialogs/dialog_midi_load_octave.h"
@@ -72,7 +73,7 @@ void CMainFrame::onMidiExport(CommandId) {
   const QString chosen = prompts_.saveFileName(
       this, FileRequest{qtText(tooltipText(findCommand(cmd::kMidiExport)->prompt)),
                         qtFilter(kMidiSaveFilter), qtText(kMidiExtension),
-                        frame->caption() + QStringLiteral(".mid")});
+                        frame->title() + QStringLiteral(".mid")});
   if (chosen.isEmpty()) return;
   const auto target = withDefaultExtension(localPath(chosen), kMidiExtension);
   const Result<Done> saved = saveSmfFile(target, doc.score(), app_.settings().midiPitchBend);
@@ -157,6 +158,13 @@ void CMainFrame::onConvert(CommandId) {
   request.preset = entry.preset;
   request.base = entry.base;
   request.custom = entry.custom;
+  const std::vector<OctaveOutcome> outcomes = conversionOutcomes(doc.score(), request);
+  if (!outcomes.empty()) {
+    CkanataDialogConvertOctave octaveDialog(convertOctaveDialogValues(outcomes), this);
+    if (prompts_.runDialog(octaveDialog) != QDialog::Accepted) return;
+    const auto line = static_cast<std::size_t>(octaveDialog.values().selected);
+    if (line < outcomes.size()) request.octave = outcomes[line].choice;
+  }
 
   Result<ConversionDone> converted = ConversionDone{};
   {

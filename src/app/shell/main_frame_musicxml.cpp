@@ -31,7 +31,7 @@ void CMainFrame::onMusicXmlExport(CommandId) {
   const QString chosen = prompts_.saveFileName(
       this, FileRequest{qtText(tooltipText(findCommand(cmd::kMusicXmlExport)->prompt)),
                         qtFilter(kMusicXmlSaveFilter), qtText(kMusicXmlExtension),
-                        frame->caption() + QStringLiteral(".musicxml")});
+                        frame->title() + QStringLiteral(".musicxml")});
   if (chosen.isEmpty()) return;
   std::filesystem::path target = localPath(chosen);
   if (target.extension() != ".mxl") target = withDefaultExtension(target, kMusicXmlExtension);

@@ -1,5 +1,6 @@
 #include "app/shell/shell_prompts.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 
@@ -45,6 +46,7 @@ ShellPrompts ShellPrompts::interactive() {
     return runFileDialog(parent, request, QFileDialog::AcceptSave);
   };
   prompts.runDialog = [](QDialog& dialog) { return dialog.exec(); };
+  prompts.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   return prompts;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QUrl>
 #include <functional>
 
 #include "core/result.h"
@@ -37,6 +38,8 @@ struct ShellPrompts {
   std::function<QString(QWidget* parent, const FileRequest&)> saveFileName;
   // Runs a command dialog modally; returns QDialog::Accepted or Rejected.
   std::function<int(QDialog&)> runDialog;
+  // Opens a page in the system's browser (the manual); false when none could be started.
+  std::function<bool(const QUrl&)> openUrl;
 
   // The real windows.
   static ShellPrompts interactive();

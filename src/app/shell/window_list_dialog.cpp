@@ -47,6 +47,7 @@ void WindowListDialog::refill() {
   const CChildFrame* active = mainFrame_.activeChild();
   for (CChildFrame* frame : mainFrame_.childFrames()) {
     list_->addItem(frame->caption());
+    list_->item(list_->count() - 1)->setToolTip(frame->title());
     if (frame == active) list_->setCurrentRow(list_->count() - 1);
   }
 }

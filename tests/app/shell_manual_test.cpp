@@ -1,0 +1,105 @@
+// The manual from the window: Help opens its contents, F1 the page of the pane that has the
+// focus, in the browser; every page it names is there, in both languages, and links only to pages
+// and pictures that exist.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "app/grid/view_edit.h"
+#include "app/panels/view_score_edit.h"
+#include "app/shell/manual_pages.h"
+#include "app/strips/view_full_score.h"
+#include "shell_test_support.h"
+
+namespace kanata {
+namespace {
+
+using test::ShellFixture;
+
+constexpr ManualPage kAllPages[] = {
+    ManualPage::Index,   ManualPage::FirstSteps, ManualPage::Grid,      ManualPage::Ruler,
+    ManualPage::Preview, ManualPage::NotePanel,  ManualPage::TrackInfo, ManualPage::FullScore,
+};
+
+QString fileOf(ManualPage page) {
+  return QString::fromLatin1(manualPageFile(page).data(),
+                             static_cast<qsizetype>(manualPageFile(page).size()));
+}
+
+TEST(ShellManual, HelpOpensTheContentsAndF1ThePageOfTheFocusedPane) {
+  ShellFixture shell;
+  shell.frame().newDocument();
+  shell.frame().resize(1400, 900);
+  shell.frame().show();
+  shell.frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.frame()));
+  std::vector<QUrl>& opened = shell.answers().openedUrls;
+
+  shell.frame().runCommand(cmd::kManual);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(opened.back().isLocalFile());
+  EXPECT_EQ(QFileInfo(opened.back().toLocalFile()).fileName(), QStringLiteral("index.html"));
+
+  const EditLayout* layout = shell.child().editLayout();
+  ASSERT_NE(layout, nullptr);
+  const struct {
+    QWidget* pane;
+    const char* page;
+  } cases[] = {
+      {layout->edit, "grid.html"},
+      {layout->scoreEdit, "note-panel.html"},
+  };
+  for (const auto& c : cases) {
+    c.pane->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(QFileInfo(opened.back().toLocalFile()).fileName(), QString::fromLatin1(c.page));
+  }
+  EXPECT_EQ(opened.size(), 3u);
+  EXPECT_TRUE(shell.answers().messages.empty());
+
+  shell.frame().runCommand(cmd::kFullScoreMode);
+  test::flushDeletes();
+  asWidget(shell.child().fullScoreView())->setFocus();
+  shell.frame().runCommand(cmd::kPaneHelp);
+  EXPECT_EQ(QFileInfo(opened.back().toLocalFile()).fileName(), QStringLiteral("full-score.html"));
+  shell.frame().hide();
+}
+
+TEST(ShellManual, EveryPageIsThereInBothLanguagesAndItsLinksLeadSomewhere) {
+  for (const QString& language : {QStringLiteral("ja"), QStringLiteral("en")}) {
+    for (const ManualPage page : kAllPages) {
+      const QUrl url = manualUrl(page, language);
+      ASSERT_TRUE(url.isLocalFile()) << fileOf(page).toStdString();
+      const QFileInfo info(url.toLocalFile());
+      EXPECT_EQ(info.dir().dirName(), language) << info.filePath().toStdString();
+      EXPECT_EQ(info.fileName(), fileOf(page));
+    }
+  }
+  // Every link and picture of every page is a file of the manual.
+  const QDir ja = QFileInfo(manualUrl(ManualPage::Index, QStringLiteral("ja")).toLocalFile()).dir();
+  const QRegularExpression reference(QStringLiteral(R"((?:href|src)="([^"#:]+))"));
+  for (const QString& language : {QStringLiteral("ja"), QStringLiteral("en")}) {
+    const QDir folder(ja.filePath(QStringLiteral("../") + language));
+    const QStringList pages = folder.entryList({QStringLiteral("*.html")});
+    EXPECT_GE(pages.size(), 8) << language.toStdString();
+    for (const QString& name : pages) {
+      QFile file(folder.filePath(name));
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      const QString text = QString::fromUtf8(file.readAll());
+      for (const auto& match : reference.globalMatch(text)) {
+        EXPECT_TRUE(QFileInfo::exists(folder.filePath(match.captured(1))))
+            << (language + QLatin1Char('/') + name + QStringLiteral(": ") + match.captured(1))
+                   .toStdString();
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kanata
