@@ -91,7 +91,7 @@ constexpr std::array kAppStrings = {
     AppStringEntry{kStrEditModeOnly, "編集モードで使えます。"},
     AppStringEntry{kStrLastTrack, "トラックが1つだけのため、削除できません。"},
     AppStringEntry{kStrNoInstrumentPicture,
-                   "和楽器のトラックでは、ここに楽器の図と鳴っている音の押さえ方を示します。"},
+                   "和楽器のトラックでは、ここに楽器の図と音の押さえ方を示します。"},
     AppStringEntry{kStrNoManual,
                    "マニュアルが見つかりません。彼方歌道をインストールし直してください。"},
     AppStringEntry{kStrNoBrowser,

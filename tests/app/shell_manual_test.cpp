@@ -1,19 +1,22 @@
 // The manual from the window: Help opens its contents, F1 the page of the pane that has the
-// focus, in the browser; every page it names is there, in both languages, and links only to pages
-// and pictures that exist.
+// focus, in the browser; its first steps do what it says; every page it names is there, in both
+// languages, and links only to pages and pictures that exist.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTest>
 
 #include "app/grid/view_edit.h"
 #include "app/panels/view_score_edit.h"
 #include "app/shell/manual_pages.h"
 #include "app/strips/view_full_score.h"
+#include "app/strips/view_score.h"
 #include "shell_test_support.h"
 
 namespace kanata {
@@ -68,6 +71,63 @@ TEST(ShellManual, HelpOpensTheContentsAndF1ThePageOfTheFocusedPane) {
   asWidget(shell.child().fullScoreView())->setFocus();
   shell.frame().runCommand(cmd::kPaneHelp);
   EXPECT_EQ(QFileInfo(opened.back().toLocalFile()).fileName(), QStringLiteral("full-score.html"));
+  shell.frame().hide();
+}
+
+// The manual's first steps, done as it tells them, on the real window.
+TEST(ShellManual, TheFirstStepsDoWhatTheManualSays) {
+  ShellFixture shell;
+  shell.frame().resize(1400, 900);
+  shell.frame().show();
+  shell.frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.frame()));
+  const auto* tabs = shell.frame().findChild<QTabBar*>();
+  ASSERT_NE(tabs, nullptr);
+
+  // 1. Open an example: its tab names the file, the song title is the tooltip.
+  ASSERT_NE(
+      shell.frame().openDocument(QStringLiteral(KANATA_EXAMPLES_DIR "/sakura_shamisen_styles.knt")),
+      nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(tabs->tabText(0), QStringLiteral("sakura_shamisen_styles.knt"));
+  EXPECT_EQ(tabs->tabToolTip(0), QStringLiteral("さくらさくら"));
+  CkanataDoc& example = shell.doc();
+  const EditLayout* layout = shell.child().editLayout();
+  ASSERT_NE(layout, nullptr);
+
+  // 2. Space plays and stops.
+  layout->edit->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_TRUE(example.isPlaying());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_FALSE(example.isPlaying());
+
+  // 4. A selected shamisen note takes ウチ from the note panel, and the preview shows it.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !example.isPlaying() && layout->edit->isEnabled(); }));
+  EditSelection& selection = shell.child().selection();
+  selection.selectedNotes = {example.noteObjects()[4].ref};
+  shell.child().showSelection();
+  auto* uchi = qobject_cast<QRadioButton*>(layout->scoreEdit->control(20038));
+  ASSERT_NE(uchi, nullptr);
+  EXPECT_EQ(uchi->text(), QStringLiteral("ウチ"));
+  const QImage before = layout->score->grab().toImage();
+  uchi->click();
+  const NoteRef note = example.noteObjects()[4].ref;
+  EXPECT_EQ(std::get<ShamisenItem>(example.score().events[note.event].items[0]).technique, 2);
+  EXPECT_NE(layout->score->grab().toImage(), before);
+
+  // 5. The shamisen track has pages to print.
+  shell.frame().updateCommandStates();
+  EXPECT_TRUE(shell.frame().action(cmd::kPrint)->isEnabled());
+
+  // 3. A new score is numbered; a click on an empty cell places a quarter note.
+  shell.frame().runCommand(cmd::kFileNew);
+  EXPECT_EQ(tabs->tabText(1), QStringLiteral("無題1"));
+  const EditLayout* fresh = shell.child().editLayout();
+  ASSERT_NE(fresh, nullptr);
+  QTest::mouseClick(fresh->edit, Qt::LeftButton, {}, QPoint(2, 5));
+  ASSERT_EQ(shell.doc().score().events.size(), 1u);
+  EXPECT_EQ(shell.doc().score().events[0].len, 8);
   shell.frame().hide();
 }
 

@@ -21,6 +21,7 @@
 #include "app/strips/view_score.h"
 #include "core/string_table.h"
 #include "core/timeline.h"
+#include "document/grid_selection.h"
 #include "render/qt_text.h"
 
 namespace kanata {
@@ -125,6 +126,7 @@ void CChildFrame::showSelection() {
   if (const EditLayout* layout = editLayout()) {
     layout->edit->selectionChanged();
     layout->scale->selectionChanged();
+    refreshPanel(*doc_, selection_);
     layout->scoreEdit->refresh();
   }
 }
