@@ -36,8 +36,14 @@ class ShellKeys : public ::testing::Test {
     shell.frame().hide();
   }
 
-  // Space as typed into whatever has the focus.
-  void pressSpace() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }
+  // Space as typed into whatever has the focus, once the focus is there.
+  void pressSpace(QWidget* focus) {
+    ASSERT_TRUE(QTest::qWaitFor([focus] { return focus->hasFocus(); }));
+    QTest::keyClick(focus, Qt::Key_Space);
+  }
+  bool playingSoon(bool playing) {
+    return QTest::qWaitFor([&] { return shell.doc().isPlaying() == playing; });
+  }
 
   ShellFixture shell;
   const EditLayout* layout = nullptr;
@@ -51,10 +57,10 @@ TEST_F(ShellKeys, TheSpeedBoxGivesTheKeysBackAfterEnterOrAStep) {
   QTest::keyClick(speed, Qt::Key_Return);
   EXPECT_EQ(speed->value(), 80);
   EXPECT_TRUE(layout->edit->hasFocus());
-  pressSpace();
-  EXPECT_TRUE(shell.doc().isPlaying());
-  pressSpace();
-  EXPECT_FALSE(shell.doc().isPlaying());
+  pressSpace(layout->edit);
+  EXPECT_TRUE(playingSoon(true));
+  pressSpace(layout->edit);
+  EXPECT_TRUE(playingSoon(false));
   EXPECT_EQ(speed->value(), 80);
 
   // The box is set between playbacks: enabled again once the window has seen the stop.
@@ -66,8 +72,8 @@ TEST_F(ShellKeys, TheSpeedBoxGivesTheKeysBackAfterEnterOrAStep) {
 
   // Space in the box itself plays too: it holds digits only.
   speed->setFocus();
-  pressSpace();
-  EXPECT_TRUE(shell.doc().isPlaying());
+  pressSpace(speed);
+  EXPECT_TRUE(playingSoon(true));
   EXPECT_EQ(speed->value(), 85);
 }
 
@@ -83,17 +89,17 @@ TEST_F(ShellKeys, SpacePlaysFromButtonsAndListsButIsTypedIntoTextFields) {
   auto* fingering = qobject_cast<QCheckBox*>(layout->scoreEdit->control(20002));
   ASSERT_NE(fingering, nullptr);
   fingering->setFocus();
-  pressSpace();
-  EXPECT_TRUE(shell.doc().isPlaying());
+  pressSpace(fingering);
+  EXPECT_TRUE(playingSoon(true));
   EXPECT_FALSE(fingering->isChecked());  // the box was not ticked by the key
-  pressSpace();
-  EXPECT_FALSE(shell.doc().isPlaying());
+  pressSpace(fingering);
+  EXPECT_TRUE(playingSoon(false));
 
   select(1);  // the comment lengthenSong left far out
   auto* comment = qobject_cast<QLineEdit*>(layout->scoreEdit->control(20001));
   ASSERT_NE(comment, nullptr);
   comment->setFocus();
-  pressSpace();
+  pressSpace(comment);
   EXPECT_FALSE(shell.doc().isPlaying());
   EXPECT_TRUE(comment->text().endsWith(QStringLiteral(" ")) ||
               comment->text().endsWith(QStringLiteral("　")))

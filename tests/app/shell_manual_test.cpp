@@ -17,6 +17,7 @@
 #include "app/shell/manual_pages.h"
 #include "app/strips/view_full_score.h"
 #include "app/strips/view_score.h"
+#include "document/grid_selection.h"
 #include "shell_test_support.h"
 
 namespace kanata {
@@ -97,15 +98,16 @@ TEST(ShellManual, TheFirstStepsDoWhatTheManualSays) {
 
   // 2. Space plays and stops.
   layout->edit->setFocus();
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-  EXPECT_TRUE(example.isPlaying());
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-  EXPECT_FALSE(example.isPlaying());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return layout->edit->hasFocus(); }));
+  QTest::keyClick(layout->edit, Qt::Key_Space);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return example.isPlaying(); }));
+  QTest::keyClick(layout->edit, Qt::Key_Space);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !example.isPlaying(); }));
 
   // 4. A selected shamisen note takes ウチ from the note panel, and the preview shows it.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !example.isPlaying() && layout->edit->isEnabled(); }));
   EditSelection& selection = shell.child().selection();
   selection.selectedNotes = {example.noteObjects()[4].ref};
+  refreshPanel(example, selection);  // as a click on the note does
   shell.child().showSelection();
   auto* uchi = qobject_cast<QRadioButton*>(layout->scoreEdit->control(20038));
   ASSERT_NE(uchi, nullptr);
@@ -114,7 +116,7 @@ TEST(ShellManual, TheFirstStepsDoWhatTheManualSays) {
   uchi->click();
   const NoteRef note = example.noteObjects()[4].ref;
   EXPECT_EQ(std::get<ShamisenItem>(example.score().events[note.event].items[0]).technique, 2);
-  EXPECT_NE(layout->score->grab().toImage(), before);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return layout->score->grab().toImage() != before; }));
 
   // 5. The shamisen track has pages to print.
   shell.frame().updateCommandStates();

@@ -39,6 +39,7 @@
 #include "app/shell/kanata_app.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/settings_store.h"
+#include "document/grid_selection.h"
 #include "document/kanata_doc.h"
 #include "render/image_file.h"
 
@@ -217,6 +218,7 @@ bool showAsked(CMainFrame& frame, const Arguments& args) {
     }
     kanata::EditSelection& selection = child->selection();
     selection.selectedNotes = {notes[static_cast<std::size_t>(*args.note)].ref};
+    kanata::refreshPanel(doc, selection);
     child->showSelection();
   }
   if (args.fullScore) frame.runCommand(kanata::cmd::kFullScoreMode);

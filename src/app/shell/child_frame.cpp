@@ -21,7 +21,6 @@
 #include "app/strips/view_score.h"
 #include "core/string_table.h"
 #include "core/timeline.h"
-#include "document/grid_selection.h"
 #include "render/qt_text.h"
 
 namespace kanata {
@@ -126,7 +125,6 @@ void CChildFrame::showSelection() {
   if (const EditLayout* layout = editLayout()) {
     layout->edit->selectionChanged();
     layout->scale->selectionChanged();
-    refreshPanel(*doc_, selection_);
     layout->scoreEdit->refresh();
   }
 }

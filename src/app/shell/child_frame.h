@@ -54,7 +54,7 @@ class CChildFrame : public QWidget {
   EditSelection& selection() { return selection_; }
   const EditSelection& selection() const { return selection_; }
   // The selection was changed from outside the panes (the play command clears it): the grid, the
-  // ruler and the note panel show it again.
+  // ruler and the note panel (of the document's edited note) show it again.
   void showSelection();
 
   // The first status-bar pane while this window is active (a string-table number).
