@@ -30,8 +30,10 @@ constexpr Command kCommands[] = {
      "notes",
      commandRows},
     {"convert",
-     "convert IN.knt OUT.knt --track N --to KIND [--name NAME] [--preset P] [--base B]  write "
-     "track N again for instrument KIND as a new track",
+     "convert IN.knt OUT.knt --track N --to KIND [--name NAME] [--preset P] [--base B]\n"
+     "                                  [--octave keep-number|keep-sound|-2..2]  write track N "
+     "again for instrument KIND as a new track, keeping each pitch number (the default), the "
+     "sounding pitch or moving it by octaves",
      commandConvert},
     {"transpose",
      "transpose IN.knt OUT.knt --track N --steps S  move every note of track N by S semitones "
