@@ -8,6 +8,9 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -168,6 +171,18 @@ TEST(DesktopStatus, DisabledCommandsSayWhy) {
     EXPECT_TRUE(action->toolTip().endsWith(QStringLiteral("\n") + why)) << id;
     EXPECT_EQ(action->statusTip(), why) << id;
   }
+  // Pointed at, the greyed-out button says why in the status bar.
+  shell.frame().resize(1400, 900);
+  shell.frame().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&shell.frame()));
+  QWidget* printButton = nullptr;
+  for (QToolBar* bar : shell.frame().toolbarList())
+    if (QWidget* button = bar->widgetForAction(shell.frame().action(cmd::kPrint)))
+      printButton = button;
+  ASSERT_NE(printButton, nullptr);
+  QTest::mouseMove(printButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shell.frame().statusBar()->currentMessage() == why; }))
+      << shell.frame().statusBar()->currentMessage().toStdString();
   const EditLayout* layout = shell.child().editLayout();
   ASSERT_NE(layout, nullptr);
   EXPECT_FALSE(layout->inst->emptyText().isEmpty());
