@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -83,11 +84,14 @@ TEST(DesktopStatus, TheConversionReportListsTheLeftOutNotesAndShowsEachPlace) {
   doc.scoreEdited(true, false);
 
   QStringList lines;
+  QString choices;
   int horizontal = -1;
   shell.answers().dialog = [&](QDialog& dialog) {
     if (auto* report = dynamic_cast<ConversionReportDialog*>(&dialog)) {
       for (int i = 0; i < report->list()->count(); ++i)
         lines << report->list()->item(i)->text();
+      if (const auto* label = report->findChild<QLabel*>(QStringLiteral("OctaveChoices")))
+        choices = label->text();
       report->list()->setCurrentRow(0);
       if (const EditLayout* layout = shell.child().editLayout())
         horizontal = layout->horizontalBar->value();
@@ -101,6 +105,10 @@ TEST(DesktopStatus, TheConversionReportListsTheLeftOutNotesAndShowsEachPlace) {
   };
   shell.frame().runCommand(cmd::kConvert);
   ASSERT_EQ(lines, QStringList{QStringLiteral("25小節 1拍目　高音 A　音域外")});
+  // Below the list, what each octave choice leaves out: the chosen number leaves the high A.
+  EXPECT_TRUE(
+      choices.contains(QStringLiteral("音高の番号を保つ（従来の変換）（表記できない音符：1個）")))
+      << choices.toStdString();
   EXPECT_EQ(doc.currentTrack(), 8);  // the new track, shown at the note's place
   const EditLayout* layout = shell.child().editLayout();
   ASSERT_NE(layout, nullptr);

@@ -14,12 +14,16 @@ namespace {
 
 constexpr std::string_view kCaption = "変換できなかった音符";
 constexpr std::string_view kListPrompt = "選択すると、変換先の譜面のその位置を表示します。";
+constexpr std::string_view kChoicesPrompt =
+    "変換後の音の高さの選び方ごとの、表記できない音符の数：";
 constexpr int kListMinimumWidth = 420;
 
 }  // namespace
 
 ConversionReportDialog::ConversionReportDialog(std::vector<LeftOutEntry> entries,
-                                               ShowPlace showPlace, QWidget* parent)
+                                               ShowPlace showPlace,
+                                               const std::vector<std::string>& choiceLines,
+                                               QWidget* parent)
     : QDialog(parent), entries_(std::move(entries)), showPlace_(std::move(showPlace)) {
   setObjectName(QStringLiteral("ConversionReport"));
   setWindowTitle(qtText(kCaption));
@@ -33,6 +37,14 @@ ConversionReportDialog::ConversionReportDialog(std::vector<LeftOutEntry> entries
   for (const LeftOutEntry& entry : entries_)
     list_->addItem(qtText(leftOutLine(entry)));
   layout->addWidget(list_);
+  if (!choiceLines.empty()) {
+    QStringList lines{qtText(kChoicesPrompt)};
+    for (const std::string& line : choiceLines)
+      lines << QStringLiteral("　") + QString::fromStdString(line);
+    auto* choices = new QLabel(lines.join(QLatin1Char('\n')), this);
+    choices->setObjectName(QStringLiteral("OctaveChoices"));
+    layout->addWidget(choices);
+  }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

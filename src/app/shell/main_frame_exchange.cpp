@@ -177,7 +177,8 @@ void CMainFrame::onConvert(CommandId) {
     message(QMessageBox::Warning, stdText(failureText(converted.failure())));
   } else if (converted->leftOut) {
     ConversionReportDialog report(
-        converted->leftOutNotes, [frame](Tick pos) { frame->scrollToTick(pos); }, this);
+        converted->leftOutNotes, [frame](Tick pos) { frame->scrollToTick(pos); },
+        octaveOutcomeLines(outcomes), this);
     prompts_.runDialog(report);
   }
 }
