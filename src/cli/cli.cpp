@@ -69,14 +69,20 @@ constexpr Command kCommands[] = {
      commandStrip},
 #endif
     {"render-audio",
-     "render-audio IN.knt OUT.wav [--soundfont FILE.sf2] [--from TICK] [--to TICK] [--loop N]\n"
-     "                                  [--speed 50..150]  render the playback into a WAV file",
+     "render-audio IN.knt OUT.wav [--soundfont FILE.sf2] [--track N] [--from TICK] [--to TICK]\n"
+     "                                  [--loop N] [--speed 50..150]  render the playback (of "
+     "track N alone) into a WAV file",
      commandRenderAudio},
     {"play",
      "play IN.knt [--output synth|null|PORT] [--list-outputs] [--from TICK] [--to TICK]\n"
      "                                  [--loop N] [--speed 50..150]  play in real time until the "
      "end or Ctrl+C; --loop 0 loops until Ctrl+C",
      commandPlay},
+    {"practice-check",
+     "practice-check IN.knt PERFORMANCE.wav --track N [--from TICK] [--to TICK]\n"
+     "                                  [--tolerance CENTS] [--json]  judge a recorded "
+     "performance of track N note by note",
+     commandPracticeCheck},
 };
 
 void printUsage(std::ostream& err) {

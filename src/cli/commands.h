@@ -41,6 +41,8 @@ int commandExportMusicXml(std::span<const std::string_view> args, std::ostream& 
 int commandPlay(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int commandRenderAudio(std::span<const std::string_view> args, std::ostream& out,
                        std::ostream& err);
+int commandPracticeCheck(std::span<const std::string_view> args, std::ostream& out,
+                         std::ostream& err);
 #ifdef KANATA_HAVE_RENDER
 int commandExportPages(std::span<const std::string_view> args, std::ostream& out,
                        std::ostream& err);

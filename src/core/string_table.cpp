@@ -96,6 +96,23 @@ constexpr std::array kAppStrings = {
                    "マニュアルが見つかりません。彼方歌道をインストールし直してください。"},
     AppStringEntry{kStrNoBrowser,
                    "ブラウザーを起動できませんでした。次のファイルを開いてください。"},
+    AppStringEntry{kStrListenUnreadableSound,
+                   "演奏の音声ファイルを読み込めません。\n"
+                   "WAVファイルでないか、ファイルが破損している可能性があります。"},
+    AppStringEntry{kStrListenBadRate, "この録音の標本化周波数（%s Hz）には対応していません。"},
+    AppStringEntry{kStrListenNoTrack, "指定したトラックがありません。"},
+    AppStringEntry{kStrListenNothingToHear, "このトラックには、聴き取れる音程の音符がありません。"},
+    AppStringEntry{kStrListenNoMicrophone,
+                   "マイクが見つかりません。\n"
+                   "聴いて練習する機能は使えませんが、再生での練習はそのまま使えます。"},
+    AppStringEntry{kStrListenMicrophoneDenied,
+                   "マイクを使う許可がありません。\n"
+                   "聴いて練習する機能は使えませんが、再生での練習はそのまま使えます。"},
+    AppStringEntry{kStrListenToggle, "聴いて練習"},
+    AppStringEntry{kStrListenSummary, "正しい %d　音程 %d　タイミング %d　抜け %d　余分 %d"},
+    AppStringEntry{kStrListenWorstMeasures,
+                   "間違いの多い小節（クリックでその小節を繰り返し再生します）"},
+    AppStringEntry{kStrListenMeasureLine, "%d小節　%d音中%d音"},
     AppStringEntry{kStrImportOctavesUp,
                    "音域に合わせて、全ての音符を%dオクターブ上げて読み込みました。"},
     AppStringEntry{kStrImportOctavesDown,

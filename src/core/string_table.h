@@ -83,6 +83,17 @@ inline constexpr int kStrNoInstrumentPicture = 615;
 // The manual: not installed, or no browser to show it.
 inline constexpr int kStrNoManual = 616;
 inline constexpr int kStrNoBrowser = 617;
+// Listening practice.
+inline constexpr int kStrListenUnreadableSound = 620;
+inline constexpr int kStrListenBadRate = 621;
+inline constexpr int kStrListenNoTrack = 622;
+inline constexpr int kStrListenNothingToHear = 623;
+inline constexpr int kStrListenNoMicrophone = 624;
+inline constexpr int kStrListenMicrophoneDenied = 625;
+inline constexpr int kStrListenToggle = 626;
+inline constexpr int kStrListenSummary = 627;
+inline constexpr int kStrListenWorstMeasures = 628;
+inline constexpr int kStrListenMeasureLine = 629;
 // What a MusicXML import changed or left out, one message each.
 inline constexpr int kStrImportOctavesUp = 640;
 inline constexpr int kStrImportOctavesDown = 641;
