@@ -1,6 +1,7 @@
 #include "listen/expected_notes.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -96,6 +97,14 @@ std::vector<Sounded> soundedNotes(const PlaybackSchedule& schedule, int32_t slot
 }
 
 }  // namespace
+
+Tick tickAtWrittenMs(std::span<const ExpectedNote> expected, int64_t writtenMs) {
+  const auto after =
+      std::upper_bound(expected.begin(), expected.end(), writtenMs,
+                       [](int64_t ms, const ExpectedNote& note) { return ms < note.ms; });
+  if (after == expected.begin()) return expected.empty() ? 0 : expected.front().tick;
+  return std::prev(after)->tick;
+}
 
 bool isListenableKind(InstrumentKind kind) {
   return kind != kKindWadaiko && kind != kKindNarimono && kind != kKindLyrics;

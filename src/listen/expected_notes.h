@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct ExpectedRange {
 // track, an empty range); 622 for a track the score does not have.
 Result<std::vector<ExpectedNote>> expectedNotes(const Score& score, int32_t track,
                                                 const ExpectedRange& range);
+
+// The Tick the player is at when they are writtenMs into the range: the note sounding then.
+Tick tickAtWrittenMs(std::span<const ExpectedNote> expected, int64_t writtenMs);
 
 // Whether a kind's notes have pitches a listener can follow (the drums have none).
 bool isListenableKind(InstrumentKind kind);

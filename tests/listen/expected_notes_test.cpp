@@ -52,6 +52,11 @@ TEST(ExpectedNotes, ARangeStartsAtItsOwnTimeAndAMutedTrackIsStillPlayed) {
     EXPECT_LT(note.tick, 96);
   }
   EXPECT_LT(measure.value().size(), whole.value().size());
+  // The cursor of the player's place stays on a note until the next one is due.
+  const ExpectedNote& second = measure.value()[1];
+  EXPECT_EQ(tickAtWrittenMs(measure.value(), -5), measure.value().front().tick);
+  EXPECT_EQ(tickAtWrittenMs(measure.value(), second.ms - 1), measure.value().front().tick);
+  EXPECT_EQ(tickAtWrittenMs(measure.value(), second.ms), second.tick);
   // Meri notes are right at the pitch the bend reaches.
   EXPECT_EQ(whole.value()[2].written, "甲音 ツ メリ");
   EXPECT_EQ(whole.value()[2].midi, 76);

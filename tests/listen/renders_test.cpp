@@ -28,6 +28,8 @@ constexpr int64_t kFollowMs = 150;
 struct Example {
   const char* file;
   int32_t track;
+  // Named by its file, so the test names stay the same from run to run.
+  friend void PrintTo(const Example& example, std::ostream* out) { *out << example.file; }
 };
 
 // The examples whose main track is followed note for note on both synthesizers. The festival
