@@ -68,14 +68,17 @@ fs::path renderWithFluidsynth(const testing::Performance& performance, const std
   EXPECT_EQ(testing::shell("fluidsynth -ni -q -g 0.6 -r 44100 -F '" + clean.string() + "' " +
                            kOtherSoundFont + " '" + mid.string() + "' >/dev/null 2>&1"),
             0);
-  // White noise 30 dB below full scale over the whole performance.
+  // White noise 30 dB below full scale over the whole performance, the same on every run.
   const fs::path noise = workDir() / (name + ".noise.wav");
-  EXPECT_EQ(testing::shell("sox -q '" + clean.string() + "' '" + noise.string() +
+  EXPECT_EQ(testing::shell("sox -q -R '" + clean.string() + "' '" + noise.string() +
                            "' synth whitenoise vol 0.03"),
             0);
   EXPECT_EQ(testing::shell("sox -q -m -v 1 '" + clean.string() + "' -v 1 '" + noise.string() +
                            "' '" + noisy.string() + "'"),
             0);
+  // Only the performance stays in the build folder, for a listen after a failure.
+  fs::remove(clean);
+  fs::remove(noise);
   return noisy;
 }
 
