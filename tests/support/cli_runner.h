@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "listing_diff.h"
 
 namespace kanata::testing {
 
@@ -36,11 +37,7 @@ inline std::string fileContents(const std::filesystem::path& path) {
 
 // What a command printed, line by line.
 inline std::vector<std::string> outputLines(const std::string& text) {
-  std::vector<std::string> found;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    found.push_back(line);
-  return found;
+  return listingLines(text);
 }
 
 }  // namespace kanata::testing

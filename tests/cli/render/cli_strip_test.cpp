@@ -22,30 +22,14 @@ namespace fs = std::filesystem;
 
 using Outcome = testing::CliOutcome;
 using testing::fileContents;
+using testing::lineDiff;
 using testing::outputLines;
 using testing::runCli;
 
 const std::string kSakura = std::string(KANATA_FIXTURES_DIR) + "/knt/sakura.knt";
-// The strip of sakura.knt's shakuhachi track, as the notation pane draws it.
-const std::string kSakuraStrip = std::string(KANATA_FIXTURES_DIR) + "/strip/sakura_track0.txt";
-
-// The first lines where two listings part, numbered from 1, for a failure one can read.
-std::string lineDiff(const std::string& expected, const std::string& actual) {
-  const std::vector<std::string> want = outputLines(expected);
-  const std::vector<std::string> got = outputLines(actual);
-  std::ostringstream diff;
-  int shown = 0;
-  for (std::size_t i = 0; i < std::max(want.size(), got.size()) && shown < 8; ++i) {
-    const std::string* w = i < want.size() ? &want[i] : nullptr;
-    const std::string* g = i < got.size() ? &got[i] : nullptr;
-    if (w != nullptr && g != nullptr && *w == *g) continue;
-    diff << "line " << i + 1 << ":\n  expected: " << (w ? *w : "(none)")
-         << "\n  actual:   " << (g ? *g : "(none)") << '\n';
-    ++shown;
-  }
-  diff << want.size() << " lines expected, " << got.size() << " written\n";
-  return diff.str();
-}
+// The strip of sakura.knt's shakuhachi track, as the notation pane draws it: the example's
+// golden listing.
+const std::string kSakuraStrip = std::string(KANATA_GOLDEN_DIR) + "/sakura/track0_strip.txt";
 
 bool isSubsequence(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
   auto at = whole.begin();
