@@ -5,38 +5,17 @@
 #include <vector>
 
 #include "core/string_table.h"
+#include "doc_builders.h"
+#include "score_builders.h"
 
 namespace kanata {
 namespace {
 
-constexpr FileVersion kVersion{2, 4, 4, 3, 1};
-
-ScoreEvent note(int32_t track, Tick pos, NoteItem item) {
-  ScoreEvent e;
-  e.track = track;
-  e.pos = pos;
-  e.len = 8;
-  e.items = {std::move(item)};
-  return e;
-}
+using testing::note;
 
 // A document whose score is the given tracks (each with a tuning at 0) and events.
 CkanataDoc docWith(std::vector<Track> tracks, std::vector<ScoreEvent> events) {
-  CkanataDoc doc(kVersion);
-  Score& score = doc.scoreForEdit();
-  score.tracks = std::move(tracks);
-  score.trackNames.assign(score.tracks.size(), "part");
-  score.tunings.clear();
-  for (std::size_t t = 0; t < score.tracks.size(); ++t) {
-    TuningEntry entry;
-    entry.track = static_cast<int32_t>(t);
-    entry.preset = 0;
-    entry.base = 3;
-    score.tunings.push_back(entry);
-  }
-  score.events = std::move(events);
-  doc.scoreEdited(true, false);
-  return doc;
+  return testing::docWith(std::move(tracks), std::move(events), "part");
 }
 
 std::vector<ScoreEvent> eventsOf(const Score& score, int32_t track) {

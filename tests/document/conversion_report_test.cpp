@@ -8,19 +8,12 @@
 #include <vector>
 
 #include "document/conversion_command.h"
+#include "score_builders.h"
 
 namespace kanata {
 namespace {
 
-ScoreEvent noteAt(int32_t track, Tick pos, std::vector<NoteItem> items) {
-  ScoreEvent e;
-  e.track = track;
-  e.pos = pos;
-  e.len = 8;
-  e.count = static_cast<int32_t>(items.size());
-  e.items = std::move(items);
-  return e;
-}
+using testing::noteGroup;
 
 struct ReportCase {
   std::string name;
@@ -39,8 +32,8 @@ TEST(ConversionReport, ListsExactlyTheLeftOutNotes) {
       {"above the shakuhachi, in 3/4",
        {western},
        {{0, 3, 4}},
-       {noteAt(0, 0, {staff(14)}), noteAt(0, 8, {staff(32)}), noteAt(0, 16, {staff(5)}),
-        noteAt(0, 24, {staff(33)})},
+       {noteGroup(0, 0, {staff(14)}), noteGroup(0, 8, {staff(32)}), noteGroup(0, 16, {staff(5)}),
+        noteGroup(0, 24, {staff(33)})},
        kKindShakuhachi,
        7,
        {{8, 0, 2, "高音 G#", LeftOutReason::OutOfRange},
@@ -48,21 +41,21 @@ TEST(ConversionReport, ListsExactlyTheLeftOutNotes) {
       {"a chord is named by its first note out of reach",
        {western},
        {{0, 4, 4}},
-       {noteAt(0, 40, {staff(14), staff(34), staff(35)})},
+       {noteGroup(0, 40, {staff(14), staff(34), staff(35)})},
        kKindShakuhachi,
        7,
        {{40, 1, 2, "高音 A#", LeftOutReason::OutOfRange}}},
       {"no pipe of the sho plays it",
        {western},
        {{0, 4, 4}},
-       {noteAt(0, 4, {staff(0)})},
+       {noteGroup(0, 4, {staff(0)})},
        kKindSho,
        0,
        {{4, 0, 1, "低音 C", LeftOutReason::NoPlayablePosition}}},
       {"rests, other tracks and notes that fit are not listed",
        {western, western},
        {{0, 4, 4}},
-       {noteAt(0, 0, {staff(-1)}), noteAt(1, 8, {staff(35)}), noteAt(0, 16, {staff(14)})},
+       {noteGroup(0, 0, {staff(-1)}), noteGroup(1, 8, {staff(35)}), noteGroup(0, 16, {staff(14)})},
        kKindShakuhachi,
        7,
        {}},

@@ -8,6 +8,7 @@
 
 #include "core/knt_file.h"
 #include "core/string_table.h"
+#include "score_builders.h"
 #include "temp_dir.h"
 
 namespace kanata {
@@ -17,14 +18,7 @@ namespace fs = std::filesystem;
 
 constexpr FileVersion kVersion{2, 4, 4, 3, 1};
 
-ScoreEvent note(int32_t track, Tick pos, NoteItem item) {
-  ScoreEvent e;
-  e.track = track;
-  e.pos = pos;
-  e.len = 8;
-  e.items = {std::move(item)};
-  return e;
-}
+using testing::note;
 
 // The template with one event on every track, so renumbering shows.
 CkanataDoc docWithNotes() {

@@ -5,37 +5,14 @@
 #include <vector>
 
 #include "core/string_table.h"
+#include "doc_builders.h"
+#include "score_builders.h"
 
 namespace kanata {
 namespace {
 
-constexpr FileVersion kVersion{2, 4, 4, 3, 1};
-
-ScoreEvent note(int32_t track, Tick pos, NoteItem item) {
-  ScoreEvent e;
-  e.track = track;
-  e.pos = pos;
-  e.len = 8;
-  e.items = {std::move(item)};
-  return e;
-}
-
-CkanataDoc docWith(std::vector<Track> tracks, std::vector<ScoreEvent> events) {
-  CkanataDoc doc(kVersion);
-  Score& score = doc.scoreForEdit();
-  score.tracks = std::move(tracks);
-  score.trackNames.assign(score.tracks.size(), "");
-  score.tunings.clear();
-  for (std::size_t t = 0; t < score.tracks.size(); ++t) {
-    TuningEntry entry;
-    entry.track = static_cast<int32_t>(t);
-    entry.base = 3;
-    score.tunings.push_back(entry);
-  }
-  score.events = std::move(events);
-  doc.scoreEdited(true, false);
-  return doc;
-}
+using testing::docWith;
+using testing::note;
 
 TEST(TranspositionCommand, MovesEveryNoteAsOneUndoStep) {
   // Shamisen 本調子 on 四本.

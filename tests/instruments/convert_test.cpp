@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "instruments/row_table.h"
+#include "score_builders.h"
 
 namespace kanata {
 namespace {
+
+using testing::noteGroup;
 
 TuningEntry tuning(int32_t track, int32_t preset, int32_t base) {
   TuningEntry t;
@@ -17,16 +20,6 @@ TuningEntry tuning(int32_t track, int32_t preset, int32_t base) {
   t.preset = preset;
   t.base = base;
   return t;
-}
-
-ScoreEvent noteEvent(int32_t track, Tick pos, std::vector<NoteItem> items) {
-  ScoreEvent e;
-  e.track = track;
-  e.pos = pos;
-  e.len = 8;
-  e.count = static_cast<int32_t>(items.size());
-  e.items = std::move(items);
-  return e;
 }
 
 // Track 0 is the source, track 1 the (empty) target, each with one tuning entry.
@@ -57,7 +50,7 @@ NoteItem restOf(const Track& track) {
 std::optional<NoteItem> fromStaff(InstrumentKind target, int32_t preset, int32_t base,
                                   int32_t pitch) {
   Score score = twoTracks(kind(13), {}, kind(target), tuning(1, preset, base));
-  score.events = {noteEvent(0, 0, {StaffItem{pitch}})};
+  score.events = {noteGroup(0, 0, {StaffItem{pitch}})};
   const Conversion c = convert(score, 0, 1);
   if (c.leftOut) return std::nullopt;
   EXPECT_EQ(c.events.size(), 1u);
@@ -151,7 +144,7 @@ TEST(ConvertTargets, RestsTakeTheTargetsRestAndItsCopiedFields) {
   };
   for (const RestCase& c : cases) {
     Score score = twoTracks(c.source, tuning(0, 0, 3), kind(c.target), tuning(1, 0, 3));
-    score.events = {noteEvent(0, 0, {c.sourceRest})};
+    score.events = {noteGroup(0, 0, {c.sourceRest})};
     const Conversion conv = convert(score, 0, 1);
     ASSERT_EQ(conv.events.size(), 1u) << "to kind " << c.target;
     EXPECT_EQ(conv.events[0].items.at(0), c.expected) << "to kind " << c.target;
@@ -162,9 +155,9 @@ TEST(ConvertTargets, RestsTakeTheTargetsRestAndItsCopiedFields) {
 TEST(ConvertTargets, TechniquesAndFingersCrossBetweenShamisenAndSanshin) {
   // Shamisen 本調子 and sanshin 本調子 on the same base: the same string and position.
   Score score = twoTracks(kind(2), tuning(0, 0, 3), kind(6), tuning(1, 0, 3));
-  score.events = {noteEvent(0, 0, {ShamisenItem{3, 1, 2, 1, 1, 1}}),    // ウチ → 打音
-                  noteEvent(0, 8, {ShamisenItem{3, 1, 5, 2, 0, 0}}),    // スクイ → 掛音
-                  noteEvent(0, 16, {ShamisenItem{3, 1, 6, 3, 0, 0}})};  // オシ: none
+  score.events = {noteGroup(0, 0, {ShamisenItem{3, 1, 2, 1, 1, 1}}),    // ウチ → 打音
+                  noteGroup(0, 8, {ShamisenItem{3, 1, 5, 2, 0, 0}}),    // スクイ → 掛音
+                  noteGroup(0, 16, {ShamisenItem{3, 1, 6, 3, 0, 0}})};  // オシ: none
   Conversion c = convert(score, 0, 1);
   ASSERT_EQ(c.events.size(), 3u);
   EXPECT_EQ(c.events[0].items[0], NoteItem(SanshinItem{3, 0, 1, 1, 1, 0}));
@@ -172,9 +165,9 @@ TEST(ConvertTargets, TechniquesAndFingersCrossBetweenShamisenAndSanshin) {
   EXPECT_EQ(c.events[2].items[0], NoteItem(SanshinItem{3, 0, 1, 0, 3, 0}));
 
   score = twoTracks(kind(6), tuning(0, 0, 3), kind(2), tuning(1, 0, 3));
-  score.events = {noteEvent(0, 0, {SanshinItem{3, 2, 1, 1, 4, 1}}),    // 打音 → ウチ
-                  noteEvent(0, 8, {SanshinItem{3, 0, 1, 2, 1, 0}}),    // 掛音 → スクイ
-                  noteEvent(0, 16, {SanshinItem{3, 0, 1, 7, 2, 0}})};  // 小弾: none
+  score.events = {noteGroup(0, 0, {SanshinItem{3, 2, 1, 1, 4, 1}}),    // 打音 → ウチ
+                  noteGroup(0, 8, {SanshinItem{3, 0, 1, 2, 1, 0}}),    // 掛音 → スクイ
+                  noteGroup(0, 16, {SanshinItem{3, 0, 1, 7, 2, 0}})};  // 小弾: none
   c = convert(score, 0, 1);
   ASSERT_EQ(c.events.size(), 3u);
   EXPECT_EQ(c.events[0].items[0], NoteItem(ShamisenItem{3, 1, 2, 4, 0, 0}));
@@ -183,7 +176,7 @@ TEST(ConvertTargets, TechniquesAndFingersCrossBetweenShamisenAndSanshin) {
 
   // Other sources bring no technique; a koto's technique goes only to a koto.
   score = twoTracks(kind(3), tuning(0, 0, 5), kind(2), tuning(1, 0, 3));
-  score.events = {noteEvent(0, 0, {KotoItem{1, 0, 2, 0, {}}})};
+  score.events = {noteGroup(0, 0, {KotoItem{1, 0, 2, 0, {}}})};
   c = convert(score, 0, 1);
   ASSERT_EQ(c.events.size(), 1u);
   EXPECT_EQ(std::get<ShamisenItem>(c.events[0].items[0]).technique, 0);
@@ -201,11 +194,11 @@ TEST(ConvertWalk, KeepsTimeDropsSymbolsAndLeavesOutUnplayableEvents) {
   ScoreEvent tie = comment;
   tie.type = EventType::Tie;
   tie.tieFrom = 1;
-  ScoreEvent triplet = noteEvent(0, 8, {StaffItem{2}, StaffItem{-1}, StaffItem{14}});
+  ScoreEvent triplet = noteGroup(0, 8, {StaffItem{2}, StaffItem{-1}, StaffItem{14}});
   triplet.len = 8;
-  ScoreEvent tooHigh = noteEvent(0, 16, {StaffItem{12}, StaffItem{32}});
-  ScoreEvent other = noteEvent(1, 16, {ShakuhachiItem{5, 0, 0}});
-  score.events = {comment, breath, triplet, tooHigh, other, tie, noteEvent(0, 24, {StaffItem{5}})};
+  ScoreEvent tooHigh = noteGroup(0, 16, {StaffItem{12}, StaffItem{32}});
+  ScoreEvent other = noteGroup(1, 16, {ShakuhachiItem{5, 0, 0}});
+  score.events = {comment, breath, triplet, tooHigh, other, tie, noteGroup(0, 24, {StaffItem{5}})};
 
   const Conversion c = convert(score, 0, 1);
   EXPECT_TRUE(c.leftOut);
@@ -244,7 +237,7 @@ TEST(ConvertWalk, SignsAndPitchlessNotesAreLeftOut) {
   };
   for (const SignCase& c : cases) {
     Score score = twoTracks(c.source, c.sourceTuning, kind(13), {});
-    score.events = {noteEvent(0, 0, {c.sign}), noteEvent(0, 8, {restOf(c.source)})};
+    score.events = {noteGroup(0, 0, {c.sign}), noteGroup(0, 8, {restOf(c.source)})};
     const Conversion conv = convert(score, 0, 1);
     EXPECT_TRUE(conv.leftOut) << c.what;
     ASSERT_EQ(conv.events.size(), 1u) << c.what;
@@ -275,7 +268,7 @@ TEST(ConvertWalk, SourceNotesSoundUnderTheSourceTuning) {
   };
   for (const PitchCase& c : cases) {
     Score score = twoTracks(c.source, c.sourceTuning, kind(13), {});
-    score.events = {noteEvent(0, 0, {c.item})};
+    score.events = {noteGroup(0, 0, {c.item})};
     const Conversion conv = convert(score, 0, 1);
     ASSERT_EQ(conv.events.size(), 1u) << c.what;
     EXPECT_EQ(conv.events[0].items.at(0), NoteItem(StaffItem{c.staffPitch})) << c.what;

@@ -5,8 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "score_builders.h"
+
 namespace kanata {
 namespace {
+
+using testing::noteGroup;
 
 TuningEntry tuning(int32_t preset, int32_t base) {
   TuningEntry t;
@@ -156,16 +160,6 @@ TEST(TransposeItem, EveryKindsRuleAndLimits) {
   }
 }
 
-ScoreEvent note(int32_t track, Tick pos, std::vector<NoteItem> items) {
-  ScoreEvent e;
-  e.track = track;
-  e.pos = pos;
-  e.len = 8;
-  e.count = static_cast<int32_t>(items.size());
-  e.items = std::move(items);
-  return e;
-}
-
 TEST(TransposeTrack, AllOrNothingOverTheTracksNoteGroups) {
   Score score;
   score.tracks = {Track{.kind = 13}, Track{.kind = 13}};
@@ -174,8 +168,8 @@ TEST(TransposeTrack, AllOrNothingOverTheTracksNoteGroups) {
   comment.track = 0;
   comment.type = EventType::Text;
   comment.text = "mf";
-  score.events = {comment, note(0, 0, {StaffItem{10}, StaffItem{-1}, StaffItem{34}}),
-                  note(1, 0, {StaffItem{35}}), note(0, 8, {StaffItem{0}})};
+  score.events = {comment, noteGroup(0, 0, {StaffItem{10}, StaffItem{-1}, StaffItem{34}}),
+                  noteGroup(1, 0, {StaffItem{35}}), noteGroup(0, 8, {StaffItem{0}})};
 
   EXPECT_TRUE(canTranspose(score, 0, 1));
   EXPECT_FALSE(canTranspose(score, 0, 2));   // 34 + 2 is above 35
@@ -193,7 +187,7 @@ TEST(TransposeTrack, AllOrNothingOverTheTracksNoteGroups) {
   // Signs alone transpose without change.
   Score signs;
   signs.tracks = {Track{.kind = 12}};
-  signs.events = {note(0, 0, {ShoItem{2, 9, 0}}), note(0, 8, {ShoItem{3, 0, 0}})};
+  signs.events = {noteGroup(0, 0, {ShoItem{2, 9, 0}}), noteGroup(0, 8, {ShoItem{3, 0, 0}})};
   EXPECT_TRUE(canTranspose(signs, 0, 5));
   Score after = signs;
   applyTransposition(after, 0, 5);
