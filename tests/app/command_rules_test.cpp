@@ -233,6 +233,16 @@ TEST(CommandTable, EveryListedCommandExistsOnce) {
   }
 }
 
+// Each shortcut is written once, in the table's shortcuts; the menus show the first.
+TEST(CommandTable, MenusShowTheFirstShortcut) {
+  EXPECT_EQ(menuLabel(*findCommand(cmd::kCut)), "切り取り(&T)\tCtrl+X");
+  EXPECT_EQ(menuLabel(*findCommand(cmd::kDelete)), "削除(&D)\tDel");
+  EXPECT_EQ(menuLabel(*findCommand(cmd::kTimeInsert)), "時間挿入(&N)");
+  EXPECT_EQ(contextMenuText(kContextMenuEdit, cmd::kCopy), "コピー(&C)\tCtrl+C");
+  for (const CommandSpec& entry : commandTable())
+    EXPECT_EQ(entry.menuText.find('\t'), std::string_view::npos) << entry.id;
+}
+
 TEST(CommandTable, AcceleratorsReachTheirCommands) {
   const std::pair<const char*, CommandId> accelerators[] = {
       {"Ctrl+C", 57634},      {"Ctrl+Ins", 57634}, {"Ctrl+X", 57635},

@@ -100,6 +100,19 @@ TEST(InstrumentSweep, PitchesAndLabelsForEveryTuning) {
   }
 }
 
+// Whether every list of the dialog selects one of its items or none.
+bool selectionsInRange(const TuningDialogModel& model) {
+  const auto inRange = [](const TuningDialogList& list) {
+    return list.selected >= -1 && list.selected < static_cast<int32_t>(list.items.size());
+  };
+  if (!inRange(model.presetList())) return false;
+  for (const auto& control : model.extraControls()) {
+    const auto* list = std::get_if<TuningDialogList>(&control);
+    if (list != nullptr && !inRange(*list)) return false;
+  }
+  return true;
+}
+
 TEST(InstrumentSweep, TuningDialogForEveryEntry) {
   for (int32_t kind : kKinds) {
     for (int32_t sub : kSubKinds) {
@@ -107,22 +120,33 @@ TEST(InstrumentSweep, TuningDialogForEveryEntry) {
       for (int32_t preset : presetsAround(shown)) {
         for (int32_t base : kBases) {
           for (const auto& custom : customLists()) {
+            SCOPED_TRACE(testing::Message()
+                         << "kind " << kind << " sub " << sub << " preset " << preset << " base "
+                         << base << " custom " << custom.size());
             TuningDialogModel model(kind, sub);
             model.setEntry({0, 0, preset, base, custom});
-            // Pick the first, last and an impossible item of every list shown.
+            ASSERT_TRUE(selectionsInRange(model));
+            // Pick the first and last item of every list shown; one past the last is refused.
             std::vector<std::pair<int32_t, int32_t>> picks;
             for (const auto& control : model.extraControls()) {
               if (const auto* list = std::get_if<TuningDialogList>(&control)) {
                 const auto n = static_cast<int32_t>(list->items.size());
-                picks.insert(picks.end(), {{list->id, 0}, {list->id, n - 1}, {list->id, n}});
+                picks.insert(picks.end(), {{list->id, 0}, {list->id, n - 1}});
+                ASSERT_EQ(model.select(list->id, n), TuningListChange::Ignored);
               }
             }
             for (auto [id, index] : picks)
               (void)model.select(id, index);
-            (void)model.select(1003, model.presetCount() - 1);
-            (void)model.select(1003, -1);
+            ASSERT_TRUE(selectionsInRange(model));
+            if (model.presetCount() > 0) {
+              (void)model.select(kTuningPresetListId, model.presetCount() - 1);
+              ASSERT_EQ(model.preset(), model.presetCount() - 1);
+            }
+            ASSERT_EQ(model.select(kTuningPresetListId, -1), TuningListChange::Ignored);
+            ASSERT_TRUE(selectionsInRange(model));
             TuningEntry result{0, 0, preset, base, custom};
             model.apply(result);
+            ASSERT_EQ(result.preset, model.preset());
           }
         }
       }

@@ -1,6 +1,7 @@
 #include "app/commands/command_table.h"
 
 #include <algorithm>
+#include <string>
 
 #include "document/kanata_doc.h"
 
@@ -12,15 +13,11 @@ using R = CommandRule;
 
 constexpr CommandSpec kCommands[] = {
     // File
-    {cmd::kFileNew, "新規作成(&N)\tCtrl+N", "新しい譜面を作成\n新規作成", {"Ctrl+N"}, R::Always},
-    {cmd::kFileOpen,
-     "開く(&O)...\tCtrl+O",
-     "保存した譜面ファイルを開く\n開く",
-     {"Ctrl+O"},
-     R::Always},
+    {cmd::kFileNew, "新規作成(&N)", "新しい譜面を作成\n新規作成", {"Ctrl+N"}, R::Always},
+    {cmd::kFileOpen, "開く(&O)...", "保存した譜面ファイルを開く\n開く", {"Ctrl+O"}, R::Always},
     {cmd::kFileClose, "閉じる(&C)", "作業中の譜面を閉じる\n閉じる", {}, R::DocumentOpen},
     {cmd::kFileSave,
-     "上書き保存(&S)\tCtrl+S",
+     "上書き保存(&S)",
      "作業中の譜面を上書きして保存\n上書き保存",
      {"Ctrl+S"},
      R::DocumentOpen},
@@ -64,7 +61,7 @@ constexpr CommandSpec kCommands[] = {
      "画像保存、midi保存、譜面の表記を設定\nソフトウェア設定",
      {},
      R::DocumentOpen},
-    {cmd::kPrint, "印刷(&P)...\tCtrl+P", "作業中の譜面を印刷\n印刷", {"Ctrl+P"}, R::Print},
+    {cmd::kPrint, "印刷(&P)...", "作業中の譜面を印刷\n印刷", {"Ctrl+P"}, R::Print},
     {cmd::kPrintPreview, "印刷プレビュー(&V)", "印刷イメージを表示\n印刷プレビュー", {}, R::Print},
     {cmd::kPrintSetup,
      "プリンターの設定...",
@@ -80,31 +77,31 @@ constexpr CommandSpec kCommands[] = {
 
     // Edit
     {cmd::kUndo,
-     "元に戻す(&U)\tCtrl+Z",
+     "元に戻す(&U)",
      "直前の編集を元に戻す\n元に戻す",
      {"Ctrl+Z", "Alt+Backspace"},
      R::Undo},
     {cmd::kRedo,
-     "やり直し(&R)\tCtrl+Y",
+     "やり直し(&R)",
      "元に戻した編集をやり直す\nやり直し",
      {"Ctrl+Y", "Ctrl+Shift+Z"},
      R::Redo},
     {cmd::kCut,
-     "切り取り(&T)\tCtrl+X",
+     "切り取り(&T)",
      "選択した音符を切り取ってクリップボードへ\n切り取り",
      {"Ctrl+X", "Shift+Del"},
      R::EditCommand},
     {cmd::kCopy,
-     "コピー(&C)\tCtrl+C",
+     "コピー(&C)",
      "選択した音符をクリップボードにコピー\nコピー",
      {"Ctrl+C", "Ctrl+Ins"},
      R::EditCommand},
     {cmd::kPaste,
-     "貼り付け(&P)\tCtrl+V",
+     "貼り付け(&P)",
      "クリップボードの音符を挿入位置に貼り付け\n貼り付け",
      {"Ctrl+V", "Shift+Ins"},
      R::EditCommand},
-    {cmd::kDelete, "削除(&D)\tDel", "選択した音符を削除\n削除", {"Del"}, R::EditCommand},
+    {cmd::kDelete, "削除(&D)", "選択した音符を削除\n削除", {"Del"}, R::EditCommand},
     {cmd::kTimeInsert, "時間挿入(&N)", "選択範囲に空白を追加\n時間挿入", {}, R::EditCommand},
     {cmd::kTimeDelete,
      "時間削除(&L)",
@@ -199,7 +196,7 @@ constexpr CommandSpec kCommands[] = {
      {},
      R::EditNotPlaying},
     {cmd::kPlayStop,
-     "再生・停止(&S)\tSpace",
+     "再生・停止(&S)",
      "譜面を再生、再生中は停止\n再生・停止",
      {"Space"},
      R::PlayStop},
@@ -254,7 +251,7 @@ constexpr CommandSpec kCommands[] = {
     {cmd::kPreviousPane, "", "前のペインに切り替え\n前のペイン", {"Shift+F6"}, R::DocumentOpen},
     {cmd::kManual, "マニュアル(&M)", "操作マニュアルをブラウザーで開く\nマニュアル", {}, R::Always},
     {cmd::kPaneHelp,
-     "この画面の説明(&H)\tF1",
+     "この画面の説明(&H)",
      "選択中の画面の説明をマニュアルで開く\nこの画面の説明",
      {"F1"},
      R::Always},
@@ -315,7 +312,7 @@ constexpr CommandId kToolbar1[] = {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave
 constexpr CommandId kToolbar2[] = {cmd::kNextTrack,     cmd::kPreviousTrack, cmd::kTrackSelector,
                                    cmd::kTrackSettings, kSeparator,          cmd::kPlayStop,
                                    cmd::kPlayLoop,      cmd::kPlaySpeed};
-constexpr ToolbarSpec kToolbars[] = {{129, kToolbar1}, {310, kToolbar2}};
+constexpr ToolbarSpec kToolbars[] = {{kToolbarStandard, kToolbar1}, {kToolbarTrack, kToolbar2}};
 
 constexpr CommandId kContextEdit[] = {cmd::kCut, cmd::kCopy, cmd::kPaste};
 constexpr CommandId kContextGrid[] = {cmd::kCut,
@@ -416,11 +413,17 @@ int32_t editContextMenuId(const CkanataDoc& doc) {
   return sanshin ? kContextMenuGridSanshin : kContextMenuGrid;
 }
 
-std::string_view contextMenuText(int32_t menuId, CommandId id) {
+std::string contextMenuText(int32_t menuId, CommandId id) {
   if (menuId == kContextMenuGridSanshin && id == cmd::kRepeatInsert)
     return "繰り返し記号（△表記）挿入";
   const CommandSpec* entry = findCommand(id);
-  return entry == nullptr ? std::string_view() : entry->menuText;
+  return entry == nullptr ? std::string() : menuLabel(*entry);
+}
+
+std::string menuLabel(const CommandSpec& entry) {
+  std::string label(entry.menuText);
+  if (!entry.shortcuts[0].empty()) label.append("\t").append(entry.shortcuts[0]);
+  return label;
 }
 
 }  // namespace kanata

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "app/commands/command_rules.h"
@@ -15,7 +16,7 @@ namespace kanata {
 
 struct CommandSpec {
   CommandId id = 0;
-  std::string_view menuText;  // with "&" mnemonic and "\t" accelerator text
+  std::string_view menuText;  // with "&" mnemonic; menus add the first shortcut (menuLabel)
   // The status-bar prompt, then after "\n" the tooltip (the prompt alone when there is none).
   std::string_view prompt;
   std::array<std::string_view, 2> shortcuts{};  // QKeySequence portable text, empty unused
@@ -23,6 +24,8 @@ struct CommandSpec {
 };
 
 std::span<const CommandSpec> commandTable();
+// What a menu shows: the menu text, then a tab and the first shortcut when there is one.
+std::string menuLabel(const CommandSpec& entry);
 // The entry of an identifier; null for one the table does not hold.
 const CommandSpec* findCommand(CommandId id);
 
@@ -40,6 +43,10 @@ struct MenuSpec {
 // The menu bar, left to right. kRecentFiles and kToolbarList stand for submenus.
 std::span<const MenuSpec> mainMenus();
 
+// The toolbars' resource numbers.
+inline constexpr int32_t kToolbarStandard = 129;
+inline constexpr int32_t kToolbarTrack = 310;
+
 struct ToolbarSpec {
   int32_t resource;                    // also the object name the saved layout knows it by
   std::span<const CommandId> buttons;  // cmd::kTrackSelector stands for the track drop-down
@@ -55,6 +62,6 @@ std::span<const CommandId> contextMenu(int32_t menuId);
 // The grid's and the ruler's menu: 335 on a sanshin track, 334 otherwise.
 int32_t editContextMenuId(const CkanataDoc& doc);
 // The text a command shows in a context menu: where it differs from the menu bar, its own.
-std::string_view contextMenuText(int32_t menuId, CommandId id);
+std::string contextMenuText(int32_t menuId, CommandId id);
 
 }  // namespace kanata

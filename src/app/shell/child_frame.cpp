@@ -54,7 +54,7 @@ void CChildFrame::showClient(QWidget* client) {
 bool CChildFrame::setDisplayMode(DisplayMode mode) {
   if (mode == mode_) return false;
   EditLayout newLayout;
-  FullScorePane* newView = nullptr;
+  CkanataView* newView = nullptr;
   try {
     if (mode == DisplayMode::Edit) {
       newLayout = buildEditLayout(paneContext());

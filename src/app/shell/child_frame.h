@@ -48,7 +48,7 @@ class CChildFrame : public QWidget {
   // The panes of edit mode; null in full-score mode.
   const EditLayout* editLayout() const { return mode_ == DisplayMode::Edit ? &layout_ : nullptr; }
   // The full-score view; null in edit mode.
-  FullScorePane* fullScoreView() const { return fullScore_; }
+  CkanataView* fullScoreView() const { return fullScore_; }
 
   // What the grid and the ruler have selected; the edit commands act on it.
   EditSelection& selection() { return selection_; }
@@ -107,7 +107,7 @@ class CChildFrame : public QWidget {
   int subscription_ = 0;
   DisplayMode mode_ = DisplayMode::Edit;
   EditLayout layout_;
-  FullScorePane* fullScore_ = nullptr;
+  CkanataView* fullScore_ = nullptr;
   QWidget* client_ = nullptr;
   QVBoxLayout* clientLayout_ = nullptr;
   EditSelection selection_;

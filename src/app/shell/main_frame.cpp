@@ -44,7 +44,7 @@ constexpr int kDefaultHeight = 860;
 constexpr int kSpeedStep = 5;  // percent per click of the speed control
 
 QString actionText(const CommandSpec& entry) {
-  return qtText(entry.menuText.empty() ? tooltipText(entry.prompt) : entry.menuText);
+  return qtText(entry.menuText.empty() ? std::string(tooltipText(entry.prompt)) : menuLabel(entry));
 }
 
 bool isCheckable(CommandRule rule) {
@@ -448,7 +448,7 @@ void CMainFrame::showStepNames(const CommandContext& context) {
     return redo ? doc->redoName() : doc->undoName();
   };
   for (const CommandId id : {cmd::kUndo, cmd::kRedo}) {
-    const std::string text = namedStepMenuText(findCommand(id)->menuText, name(id == cmd::kRedo));
+    const std::string text = namedStepMenuText(menuLabel(*findCommand(id)), name(id == cmd::kRedo));
     actions_.at(id)->setText(qtText(text));
   }
 }

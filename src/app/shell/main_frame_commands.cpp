@@ -28,13 +28,14 @@ namespace kanata {
 
 namespace {
 
-// How long the status bar says what undo or redo did.
-constexpr int kStepDoneMessageMs = 5000;
+// How long the status bar keeps a passing message: what undo or redo did, why a character was
+// refused.
+constexpr int kPassingMessageMs = 5000;
 
 // Refused characters in a dialog's text fields are explained in the status bar too.
 void reportRefusedInput(TextEntryDialog& dialog, QStatusBar* bar) {
   QObject::connect(&dialog, &TextEntryDialog::inputRefused, bar,
-                   [bar](const QString& text) { bar->showMessage(text, 5000); });
+                   [bar](const QString& text) { bar->showMessage(text, kPassingMessageMs); });
 }
 
 }  // namespace
@@ -174,7 +175,7 @@ void CMainFrame::onEditCommand(CommandId id) {
   const std::string stepName(id == cmd::kRedo ? doc.redoName() : doc.undoName());
   if (runEditMenuCommand(*command, host)) {
     const std::string done = stepDoneText(id, stepName);
-    if (!done.empty()) statusBar()->showMessage(qtText(done), kStepDoneMessageMs);
+    if (!done.empty()) statusBar()->showMessage(qtText(done), kPassingMessageMs);
   }
 }
 

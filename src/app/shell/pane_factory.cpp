@@ -291,9 +291,9 @@ EditLayout buildEditLayout(const PaneContext& context) {
   layout.outer = makeSplitter(Qt::Horizontal, "CkanataSplitterWndOuter", nullptr);
 
   layout.left = makeSplitter(Qt::Vertical, "CkanataSplitterWndLeft", layout.outer);
-  layout.chInfo = new ChInfoPane(context.doc, layout.left);
-  layout.inst = new InstPane(context.doc, layout.left);
-  layout.scoreEdit = new ScoreEditPane(context.doc, layout.left);
+  layout.chInfo = new CkanataViewChInfo(context.doc, layout.left);
+  layout.inst = new CkanataViewInst(context.doc, layout.left);
+  layout.scoreEdit = new CkanataViewScoreEdit(context.doc, layout.left);
   layout.left->addWidget(layout.chInfo);
   layout.left->addWidget(layout.inst);
   layout.left->addWidget(layout.scoreEdit);
@@ -303,13 +303,13 @@ EditLayout buildEditLayout(const PaneContext& context) {
   fixBars(layout.left);
 
   layout.right = makeSplitter(Qt::Vertical, "CkanataSplitterWndRight", layout.outer);
-  layout.scoreHead = new ScoreHeadPane(context.doc, layout.right);
-  layout.score = new ScorePane(context.doc, context.app.settings(), layout.right);
+  layout.scoreHead = new CkanataViewScoreHead(context.doc, layout.right);
+  layout.score = new CkanataViewScore(context.doc, context.app.settings(), layout.right);
   layout.score->setObjectName(QStringLiteral("CkanataViewScore"));
-  layout.scaleHead = new ScaleHeadPane(context.doc, layout.right);
-  layout.scale = new ScalePane(context.doc, context.selection, layout.right);
-  layout.editHead = new EditHeadPane(context.doc, layout.right);
-  layout.edit = new EditPane(context.doc, context.selection, layout.right);
+  layout.scaleHead = new CkanataViewScaleHead(context.doc, layout.right);
+  layout.scale = new CkanataViewScale(context.doc, context.selection, layout.right);
+  layout.editHead = new CkanataViewEditHead(context.doc, layout.right);
+  layout.edit = new CkanataViewEdit(context.doc, context.selection, layout.right);
   QWidget* gridBox = makeGridBox(layout.right, layout.edit, layout.verticalBar);
   layout.right->addWidget(makeRow(layout.right, layout.scoreHead,
                                   withBarMargin(layout.right, layout.score), kStripHeight));
@@ -344,8 +344,8 @@ EditLayout buildEditLayout(const PaneContext& context) {
   return layout;
 }
 
-FullScorePane* buildFullScoreView(const PaneContext& context) {
-  auto* view = new FullScorePane(context.doc, context.app.settings(), nullptr);
+CkanataView* buildFullScoreView(const PaneContext& context) {
+  auto* view = new CkanataView(context.doc, context.app.settings(), nullptr);
   view->setObjectName(QStringLiteral("CkanataView"));
   followPlayback<true>(context, view);
   CMainFrame* main = &context.frame.mainFrame();
@@ -361,7 +361,7 @@ std::array<QWidget*, 9> editPanes(const EditLayout& layout) {
           layout.scaleHead, layout.scale, layout.editHead,  layout.edit};
 }
 
-QWidget* asWidget(FullScorePane* view) {
+QWidget* asWidget(CkanataView* view) {
   return view;
 }
 

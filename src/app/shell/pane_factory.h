@@ -1,7 +1,6 @@
 #pragma once
-// Building the panes of a document window, one function per display mode. Each pane type is
-// named once below and made in exactly one line of pane_factory.cpp, so a real pane replaces
-// its stand-in by changing its alias here and its line there.
+// Building the panes of a document window, one function per display mode: each pane is made in
+// exactly one line of pane_factory.cpp.
 
 #include <array>
 
@@ -30,18 +29,6 @@ class CkanataView;
 class CkanataViewEdit;
 class CkanataViewScoreEdit;
 
-// The pane classes the layout uses.
-using ChInfoPane = CkanataViewChInfo;
-using InstPane = CkanataViewInst;
-using ScoreEditPane = CkanataViewScoreEdit;
-using ScoreHeadPane = CkanataViewScoreHead;
-using ScaleHeadPane = CkanataViewScaleHead;
-using EditHeadPane = CkanataViewEditHead;
-using ScorePane = CkanataViewScore;
-using ScalePane = CkanataViewScale;
-using EditPane = CkanataViewEdit;
-using FullScorePane = CkanataView;
-
 // What a pane may hold on to: all of it outlives the pane.
 struct PaneContext {
   CkanataDoc& doc;
@@ -56,15 +43,15 @@ struct EditLayout {
   QSplitter* outer = nullptr;
   QSplitter* left = nullptr;
   QSplitter* right = nullptr;
-  ChInfoPane* chInfo = nullptr;
-  InstPane* inst = nullptr;
-  ScoreEditPane* scoreEdit = nullptr;
-  ScoreHeadPane* scoreHead = nullptr;
-  ScaleHeadPane* scaleHead = nullptr;
-  EditHeadPane* editHead = nullptr;
-  ScorePane* score = nullptr;
-  ScalePane* scale = nullptr;
-  EditPane* edit = nullptr;
+  CkanataViewChInfo* chInfo = nullptr;
+  CkanataViewInst* inst = nullptr;
+  CkanataViewScoreEdit* scoreEdit = nullptr;
+  CkanataViewScoreHead* scoreHead = nullptr;
+  CkanataViewScaleHead* scaleHead = nullptr;
+  CkanataViewEditHead* editHead = nullptr;
+  CkanataViewScore* score = nullptr;
+  CkanataViewScale* scale = nullptr;
+  CkanataViewEdit* edit = nullptr;
   // Under the right column's panes: one horizontal position for preview, ruler and grid.
   QScrollBar* horizontalBar = nullptr;
   // Beside the grid: one vertical position for the grid and the row header.
@@ -79,10 +66,10 @@ struct EditLayout {
 EditLayout buildEditLayout(const PaneContext& context);
 
 // The full-score view, without a parent yet.
-FullScorePane* buildFullScoreView(const PaneContext& context);
+CkanataView* buildFullScoreView(const PaneContext& context);
 
 // The nine panes in the order F6 walks them: the left column top down, then the right rows.
 std::array<QWidget*, 9> editPanes(const EditLayout& layout);
-QWidget* asWidget(FullScorePane* view);
+QWidget* asWidget(CkanataView* view);
 
 }  // namespace kanata
