@@ -6,6 +6,7 @@
 
 #include "core/string_table.h"
 #include "render/strip_decorations.h"
+#include "render/tie_curve.h"
 
 namespace kanata {
 namespace {
@@ -143,9 +144,7 @@ void drawBiwaRepeat(Canvas& canvas, int centre, int x0, int x1, std::optional<in
 void drawBiwaTie(Canvas& canvas, int centre, const ScoreEvent& tie, int64_t x, int64_t width) {
   const int from = biwaLineY(centre, tie.tieFrom) + 20;
   const int to = biwaLineY(centre, tie.tieTo) + 20;
-  canvas.bezier({Point{clampPx(x), from}, Point{clampPx(x + width / 4), from + 10},
-                 Point{clampPx(x + 3 * width / 4), to + 10}, Point{clampPx(x + width), to}},
-                kBlackPen);
+  drawTieCurve(canvas, TimeAxis::Across, {x, width, from, to, 10});
 }
 
 void drawBiwaItem(Canvas& canvas, const BiwaBand& band, const NoteItem& item, int x,

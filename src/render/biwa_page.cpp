@@ -10,12 +10,11 @@
 #include "instruments/pitch_names.h"
 #include "render/biwa_marks.h"
 #include "render/glyph_sheet_ids.h"
-#include "render/knockout_canvas.h"
+#include "render/page_band_painter.h"
 #include "render/page_plan.h"
 #include "render/signature_marks.h"
 #include "render/strip_decorations.h"
 #include "render/text_metrics.h"
-#include "render/windowed_canvas.h"
 
 namespace kanata {
 namespace {
@@ -37,35 +36,25 @@ constexpr int kGroupReach = 128;
 
 constexpr Font kRowTextFont{FontFace::Gothic, 15};
 
-int64_t rowX(int64_t tick) {
-  return tick * kPxPerTick;
-}
-
-class BiwaRow {
+class BiwaRow : PageBandPainter {
  public:
   BiwaRow(Canvas& canvas, const GlyphSheet& sheet, const Score& score, int track,
           const AppSettings& settings, const Rect& window)
-      : windowed_(canvas, window),
-        knockout_(windowed_, KnockoutCanvas::Along::X),
-        canvas_(knockout_),
-        sheet_(sheet),
-        score_(score),
-        track_(track),
-        settings_(settings),
-        left_(int64_t{window.left} - kGroupReach),
-        right_(int64_t{window.right} + kGroupReach) {}
+      : PageBandPainter(canvas, window, TimeAxis::Across, kPxPerTick, {kGroupReach, kGroupReach},
+                        score, track, settings),
+        sheet_(sheet) {}
 
   void draw() {
-    drawBiwaLines(canvas_, kCentre, clampPx(rowX(pageStripEnd(songEnd(score_), kPxPerTick))));
+    drawBiwaLines(canvas_, kCentre, clampPx(along(pageStripEnd(songEnd(score_), pxPerTick_))));
     tuningLabels();
     if (settings_.printBeat) signatures();
     if (settings_.printTempo) tempos();
     {
-      const KnockoutCanvas::Ruling ruling(knockout_);
+      const auto ruled = ruling();
       for (const RepeatEntry& repeat : score_.repeats) {
-        const int64_t x0 = rowX(repeat.pos);
-        const int64_t x1 = rowX(int64_t{repeat.pos} + repeat.span);
-        if (!mayTouch(std::min(x0, x1) - 8, std::max(x0, x1) + 200)) continue;
+        const int64_t x0 = along(repeat.pos);
+        const int64_t x1 = along(int64_t{repeat.pos} + repeat.span);
+        if (!mayTouch(std::min(x0, x1) - 8, std::max(x0, x1) + kBandTextReach)) continue;
         drawBiwaRepeat(canvas_, kCentre, clampPx(x0), clampPx(x1),
                        settings_.printRepeat ? std::optional<int32_t>(repeat.count) : std::nullopt);
       }
@@ -76,12 +65,10 @@ class BiwaRow {
   }
 
  private:
-  bool mayTouch(int64_t from, int64_t to) const { return to >= left_ && from <= right_; }
-
   void tuningLabels() {
     const NotationKind kind = notationKind(score_.tracks[static_cast<std::size_t>(track_)]);
     for (const TuningEntry& entry : score_.tunings) {
-      const int64_t x = rowX(entry.pos);
+      const int64_t x = along(entry.pos);
       if (entry.track != track_ || !mayTouch(x - 500, x + kTuningWidth + 500)) continue;
       const std::string label = tuningLabel(kind, entry, settings_.printTuningPitch);
       if (label.empty()) continue;
@@ -93,22 +80,22 @@ class BiwaRow {
 
   void signatures() {
     forEachSignatureStart(
-        score_.beats, right_ / kPxPerTick, [&](int64_t start, const BeatEntry& beat) {
-          if (mayTouch(rowX(start), rowX(start) + 200))
-            canvas_.text({clampPx(rowX(start)), kSignatureY}, signatureText(beat), kRowTextFont);
+        score_.beats, last() / pxPerTick_, [&](int64_t start, const BeatEntry& beat) {
+          if (textMayTouch(along(start)))
+            canvas_.text({clampPx(along(start)), kSignatureY}, signatureText(beat), kRowTextFont);
         });
   }
 
   void tempos() {
     for (const TempoEntry& tempo : score_.tempos) {
-      const int64_t x = rowX(tempo.pos) + kTempoX;
-      if (!mayTouch(x, x + 200)) continue;
+      const int64_t x = along(tempo.pos) + kTempoX;
+      if (!textMayTouch(x)) continue;
       canvas_.text({clampPx(x), kTempoY}, tempoText(tempo), kRowTextFont);
     }
   }
 
   void event(const LyricCensus& census, const ScoreEvent& e) {
-    const int64_t x = rowX(e.pos);
+    const int64_t x = along(e.pos);
     if (e.track != track_) {
       if (census.isLyricsTrack(e.track) && !e.lyric.empty() && mayTouch(x, x)) {
         const int y = kLyricY + 20 * (census.total() - census.before(e.track));
@@ -122,7 +109,7 @@ class BiwaRow {
           canvas_.text({clampPx(x), kCommentY}, e.text, kTextFont);
         break;
       case EventType::Tie: {
-        const int64_t w = rowX(e.len);
+        const int64_t w = along(e.len);
         if (mayTouch(std::min(x, x + w), std::max(x, x + w)))
           drawBiwaTie(canvas_, kCentre, e, x, w);
         break;
@@ -139,27 +126,19 @@ class BiwaRow {
   void group(const ScoreEvent& e) {
     const bool endsHere = previousEnd_ == int64_t{e.pos};
     previousEnd_ = int64_t{e.pos} + e.len;
-    const int64_t x = rowX(e.pos);
-    const int64_t length = rowX(std::abs(int64_t{e.len}));
+    const int64_t x = along(e.pos);
+    const int64_t length = along(std::abs(int64_t{e.len}));
     if (!mayTouch(x - length, x + length)) return;
     const auto n = static_cast<int64_t>(e.items.size());
     const int64_t effective = e.len > 15 && n == 1 ? kTicksPerQuarter : e.len;
     const BiwaBand band{kCentre, &sheet_, kBiwaSheet.pageCell(), kBiwaSheet.screenCell};
     for (int64_t i = 0; i < n; ++i) {
-      const int64_t at = x + kPxPerTick * (i + 1) * effective / (n + 1);
+      const int64_t at = x + pxPerTick_ * (i + 1) * effective / (n + 1);
       drawBiwaItem(canvas_, band, e.items[static_cast<std::size_t>(i)], clampPx(at), endsHere);
     }
   }
 
-  WindowedCanvas windowed_;
-  KnockoutCanvas knockout_;  // measure and repeat lines stop short of the glyphs
-  Canvas& canvas_;           // knockout_, with the defaults of Canvas
   const GlyphSheet& sheet_;
-  const Score& score_;
-  int track_;
-  const AppSettings& settings_;
-  int64_t left_;
-  int64_t right_;
   std::optional<int64_t> previousEnd_;
 };
 

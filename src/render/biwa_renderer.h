@@ -44,7 +44,4 @@ class BiwaRenderer final : public NotationRenderer {
 
 std::unique_ptr<const NotationRenderer> makeBiwaRenderer(const NotationFamilyRow& row);
 
-// Whether the last note group of track before index ends exactly at pos.
-bool biwaPreviousEndsAt(const Score& score, int track, std::size_t index, Tick pos);
-
 }  // namespace kanata

@@ -7,11 +7,10 @@
 
 #include "core/timeline.h"
 #include "render/beat_spans.h"
-#include "render/knockout_canvas.h"
+#include "render/page_band_painter.h"
 #include "render/page_plan.h"
 #include "render/signature_marks.h"
 #include "render/strip_decorations.h"
-#include "render/windowed_canvas.h"
 
 namespace kanata {
 namespace {
@@ -36,26 +35,17 @@ constexpr int kLeftTextX = 38;
 constexpr Font kTempoFont{FontFace::Gothic, 20};
 constexpr Font kCommentFont{FontFace::Gothic, 15};
 
-int64_t pageY(int64_t tick) {
-  return tick * kPxPerTick;
-}
-
-class GagakuBand {
+class GagakuBand : PageBandPainter {
  public:
   GagakuBand(Canvas& canvas, GagakuWind wind, const GlyphSheet& sheet, const Score& score,
-             int track, const Rect& window)
-      : windowed_(canvas, window),
-        knockout_(windowed_, KnockoutCanvas::Along::Y),
-        canvas_(knockout_),
+             int track, const AppSettings& settings, const Rect& window)
+      : PageBandPainter(canvas, window, TimeAxis::Down, kPxPerTick, {2 * kCell, 2 * kCell}, score,
+                        track, settings),
         wind_(wind),
-        sheet_(sheet),
-        score_(score),
-        track_(track),
-        first_(int64_t{window.top} - 2 * kCell),
-        last_(int64_t{window.bottom} + 2 * kCell) {}
+        sheet_(sheet) {}
 
-  void draw(bool tempo) {
-    if (tempo) tempoMarks();
+  void draw() {
+    if (settings_.printTempo) tempoMarks();
     beatMarks();
     for (const ScoreEvent& e : score_.events) {
       if (e.track == track_) event(e);
@@ -63,22 +53,20 @@ class GagakuBand {
   }
 
  private:
-  bool near(int64_t from, int64_t to) const { return to >= first_ && from <= last_; }
-
   void tempoMarks() {
     for (const TempoEntry& tempo : score_.tempos) {
-      const int64_t y = pageY(tempo.pos);
-      if (!near(y, y + 200)) continue;
+      const int64_t y = along(tempo.pos);
+      if (!textMayTouch(y)) continue;
       canvas_.verticalText({kLeftTextX, clampPx(y)}, tempoText(tempo), kTempoFont);
     }
   }
 
   void beatMarks() {
-    const BeatSpans spans(score_.beats, pageStripEnd(songEnd(score_), kPxPerTick));
+    const BeatSpans spans(score_.beats, pageStripEnd(songEnd(score_), pxPerTick_));
     const int across = gagakuPageAcross(gagakuBeatMarkTop(wind_), 0) + kBeatMarkGap;
-    const int64_t from = first_ / kPxPerTick - kGagakuBeatMarkOffset - kCell / kPxPerTick;
-    forEachGagakuBeatMark(spans, from, last_ / kPxPerTick, [&](int64_t t, int column) {
-      cell({column, kGagakuMarkRow}, across, pageY(t + kGagakuBeatMarkOffset));
+    const int64_t from = first() / pxPerTick_ - kGagakuBeatMarkOffset - kCell / pxPerTick_;
+    forEachGagakuBeatMark(spans, from, last() / pxPerTick_, [&](int64_t t, int column) {
+      cell({column, kGagakuMarkRow}, across, along(t + kGagakuBeatMarkOffset));
     });
   }
 
@@ -91,31 +79,24 @@ class GagakuBand {
   }
 
   void event(const ScoreEvent& e) {
-    const int64_t y = pageY(e.pos);
+    const int64_t y = along(e.pos);
     if (e.type == EventType::Text) {
-      if (!e.text.empty() && near(y, y))
+      if (!e.text.empty() && mayTouch(y, y))
         canvas_.verticalText({kLeftTextX, clampPx(y)}, e.text, kCommentFont);
       return;
     }
     if (!isNoteGroup(e.type)) return;
     const int stack = previous_ == e.pos ? -kScreenHalfCell : 0;
     previous_ = e.pos;
-    const int64_t reach = pageY(std::abs(int64_t{e.len})) + kCell;
-    if (!near(y - reach, y + reach)) return;
-    forEachGagakuItem(wind_, e, kPxPerTick, [&](const GagakuCell& item, int64_t along) {
+    const int64_t reach = along(std::abs(int64_t{e.len})) + kCell;
+    if (!mayTouch(y - reach, y + reach)) return;
+    forEachGagakuItem(wind_, e, pxPerTick_, [&](const GagakuCell& item, int64_t along) {
       cell({item.column, item.row}, gagakuPageAcross(item.top, stack), y + along);
     });
   }
 
-  WindowedCanvas windowed_;
-  KnockoutCanvas knockout_;  // measure and repeat lines stop short of the glyphs
-  Canvas& canvas_;           // knockout_, with the defaults of Canvas
   GagakuWind wind_;
   const GlyphSheet& sheet_;
-  const Score& score_;
-  int track_;
-  int64_t first_;
-  int64_t last_;
   std::optional<Tick> previous_;
 };
 
@@ -128,7 +109,7 @@ int gagakuPageAcross(int screenTop, int screenStack) {
 void GagakuPageContent::drawBand(Canvas& canvas, const Score& score, int track,
                                  const AppSettings& settings, const Rect& window) const {
   if (!score.hasTrack(track)) return;
-  GagakuBand(canvas, wind_, sheet_, score, track, window).draw(settings.printTempo);
+  GagakuBand(canvas, wind_, sheet_, score, track, settings, window).draw();
 }
 
 }  // namespace kanata

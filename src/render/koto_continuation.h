@@ -13,13 +13,11 @@
 
 #include "core/timeline.h"
 #include "render/canvas.h"
+#include "render/time_axis.h"
 
 namespace kanata {
 
 class GlyphSheet;
-
-// Which way time runs past the glyph boxes: along x on a screen strip, down a page column.
-enum class TimeAxis : uint8_t { Across, Down };
 
 // The four cells, as (column, row) of the sheet; their size is the style's box.
 struct KotoMarkCells {

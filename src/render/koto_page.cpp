@@ -9,12 +9,12 @@
 #include "instruments/catalogue.h"
 #include "instruments/pitch_names.h"
 #include "render/beat_spans.h"
-#include "render/knockout_canvas.h"
 #include "render/koto_items.h"
+#include "render/page_band_painter.h"
 #include "render/page_plan.h"
 #include "render/signature_marks.h"
 #include "render/strip_decorations.h"
-#include "render/windowed_canvas.h"
+#include "render/tie_curve.h"
 
 namespace kanata {
 namespace {
@@ -38,10 +38,6 @@ constexpr Font kSideFont{FontFace::Gothic, 15};
 constexpr Font kTuningFont{FontFace::Gothic, 20};
 constexpr Font kStringPitchFont{FontFace::ArialBold, 15};
 
-int64_t pageY(int64_t tick) {
-  return tick * kPxPerTick;
-}
-
 bool isCustomTuning(const KotoInstrument& koto, int32_t preset) {
   return koto.seventeen ? preset >= 1 : preset >= 11;
 }
@@ -53,22 +49,16 @@ int tuningBlocks(const Score& score, int track, const AppSettings& settings) {
                     [track](const TuningEntry& t) { return t.track == track; }));
 }
 
-class KotoBand {
+class KotoBand : PageBandPainter {
  public:
   KotoBand(Canvas& canvas, const GlyphSheet& sheet, const Score& score, int track,
            const AppSettings& settings, const Rect& window)
-      : windowed_(canvas, window),
-        knockout_(windowed_, KnockoutCanvas::Along::Y),
-        canvas_(knockout_),
+      : PageBandPainter(canvas, window, TimeAxis::Down, kPxPerTick, {2 * kCell, 2 * kCell}, score,
+                        track, settings),
         sheet_(sheet),
-        score_(score),
-        track_(track),
-        settings_(settings),
         koto_(kotoInstrument(score.tracks.at(static_cast<std::size_t>(track)))),
         lyricsPitch_(score.tracks[static_cast<std::size_t>(track)].kind == kKindLyricsPitch),
-        stripEnd_(pageStripEnd(songEnd(score), kPxPerTick)),
-        first_(int64_t{window.top} - 2 * kCell),
-        last_(int64_t{window.bottom} + 2 * kCell) {}
+        stripEnd_(pageStripEnd(songEnd(score), kPxPerTick)) {}
 
   void draw() {
     grid();
@@ -80,17 +70,15 @@ class KotoBand {
   }
 
  private:
-  bool near(int64_t from, int64_t to) const { return to >= first_ && from <= last_; }
-
   void grid() {
-    const int bottom = clampPx(pageY(stripEnd_));
+    const int bottom = clampPx(along(stripEnd_));
     canvas_.line({kGridLeft, 0}, {kGridLeft, bottom}, kBlackPen);
     canvas_.line({kGridRight, 0}, {kGridRight, bottom}, kBlackPen);
     // The lines across the column are ruled: the glyphs drawn over them knock them out.
-    const KnockoutCanvas::Ruling ruling(knockout_);
-    forEachKotoGridLine(first_ / kPxPerTick, std::min<int64_t>(stripEnd_, last_ / kPxPerTick + 1),
+    const auto ruled = ruling();
+    forEachKotoGridLine(first() / pxPerTick_, std::min<int64_t>(stripEnd_, last() / pxPerTick_ + 1),
                         [&](int64_t t, KotoGridLine line) {
-                          const int y = clampPx(pageY(t));
+                          const int y = clampPx(along(t));
                           if (line == KotoGridLine::HalfQuarter) {
                             canvas_.line({kGridLeft, y}, {kHalfLineEnd, y}, kBlackPen);
                             return;
@@ -104,18 +92,18 @@ class KotoBand {
 
   void tempoMarks() {
     for (const TempoEntry& tempo : score_.tempos) {
-      const int64_t y = pageY(tempo.pos);
-      if (!near(y, y + 200)) continue;
+      const int64_t y = along(tempo.pos);
+      if (!textMayTouch(y)) continue;
       canvas_.verticalText({kLeftTextX, clampPx(y)}, tempoText(tempo), kSideFont);
     }
   }
 
   void repeatSigns() {
-    const KnockoutCanvas::Ruling ruling(knockout_);
+    const auto ruled = ruling();
     for (const RepeatEntry& repeat : score_.repeats) {
-      const int64_t y0 = pageY(repeat.pos);
-      const int64_t y1 = pageY(int64_t{repeat.pos} + repeat.span);
-      if (!near(std::min(y0, y1) - 10, std::max(y0, y1) + 10)) continue;
+      const int64_t y0 = along(repeat.pos);
+      const int64_t y1 = along(int64_t{repeat.pos} + repeat.span);
+      if (!mayTouch(std::min(y0, y1) - 10, std::max(y0, y1) + 10)) continue;
       const int a = clampPx(y0);
       const int b = clampPx(y1);
       canvas_.fillRect({kGridLeft, a - 5, kGridRight, a - 2}, kBlackBrush);
@@ -129,22 +117,19 @@ class KotoBand {
   }
 
   void event(const ScoreEvent& e) {
-    const int64_t y = pageY(e.pos);
+    const int64_t y = along(e.pos);
     switch (e.type) {
       case EventType::Text:
-        if (!e.text.empty() && near(y, y)) {
+        if (!e.text.empty() && mayTouch(y, y)) {
           canvas_.verticalText({kLeftTextX, clampPx(y)}, e.text, kSideFont);
         }
         return;
       case EventType::Tie: {
-        const int64_t h = pageY(e.len);
-        if (!near(std::min(y, y + h), std::max(y, y + h))) return;
+        const int64_t h = along(e.len);
+        if (!mayTouch(std::min(y, y + h), std::max(y, y + h))) return;
         // The strip's arc sags below its ends; turned, it bows to the left of the boxes.
-        const int right = kBoxLeft + kCell + 6;
-        const int left = kBoxLeft + kCell - 6;
-        canvas_.bezier({Point{right, clampPx(y)}, Point{left, clampPx(y + h / 4)},
-                        Point{left, clampPx(y + 3 * h / 4)}, Point{right, clampPx(y + h)}},
-                       kBlackPen);
+        const int ends = kBoxLeft + kCell + 6;
+        drawTieCurve(canvas_, TimeAxis::Down, {y, h, ends, ends, -12});
         return;
       }
       case EventType::Note:
@@ -159,7 +144,7 @@ class KotoBand {
   void group(const ScoreEvent& e, int64_t y) {
     const int stacked = state_.stackFor(e.pos);
     const int64_t len = std::abs(int64_t{e.len});
-    if (!near(y - pageY(len) - kCell, y + pageY(len) + 2 * kCell)) {
+    if (!mayTouch(y - along(len) - kCell, y + along(len) + 2 * kCell)) {
       state_.previous = kotoPreviousAfter(e, state_.previous);
       return;
     }
@@ -167,7 +152,7 @@ class KotoBand {
         .sheet = sheet_,
         .box = kCell,
         .axis = TimeAxis::Down,
-        .end = pageY(stripEnd_),
+        .end = along(stripEnd_),
         .koto = koto_,
         .lyricsPitch = lyricsPitch_,
         .repeatMarks = settings_.kotoRepeat,
@@ -179,18 +164,10 @@ class KotoBand {
     drawKotoGroup(canvas_, frame, e, state_.previous);
   }
 
-  WindowedCanvas windowed_;
-  KnockoutCanvas knockout_;  // measure and repeat lines stop short of the glyphs
-  Canvas& canvas_;           // knockout_, with the defaults of Canvas
   const GlyphSheet& sheet_;
-  const Score& score_;
-  int track_;
-  const AppSettings& settings_;
   KotoInstrument koto_;
   bool lyricsPitch_;
   Tick stripEnd_;
-  int64_t first_;
-  int64_t last_;
   KotoWalkState state_;
 };
 

@@ -5,13 +5,13 @@
 
 #include "core/string_table.h"
 #include "core/timeline.h"
-#include "render/knockout_canvas.h"
 #include "render/narimono_lines.h"
 #include "render/narimono_links.h"
 #include "render/narimono_strip.h"
+#include "render/page_band_painter.h"
 #include "render/page_plan.h"
 #include "render/strip_decorations.h"
-#include "render/windowed_canvas.h"
+#include "render/tie_curve.h"
 
 namespace kanata {
 namespace {
@@ -57,22 +57,14 @@ class Across {
   int band_;
 };
 
-class NarimonoBand {
+class NarimonoBand : PageBandPainter {
  public:
   NarimonoBand(Canvas& canvas, const GlyphSheet& sheet, const Score& score, int track,
                const AppSettings& settings, const Rect& window, int band)
-      : windowed_(canvas, window),
-        knockout_(windowed_, KnockoutCanvas::Along::Y),
-        canvas_(knockout_),
+      : PageBandPainter(canvas, window, TimeAxis::Down, kPxPerTick, {2 * kCell, 2 * kCell}, score,
+                        track, settings),
         sheet_(sheet),
-        score_(score),
-        track_(track),
-        settings_(settings),
-        across_(band),
-        first_(int64_t{window.top} - 2 * kCell),
-        last_(int64_t{window.bottom} + 2 * kCell),
-        ownTop_(window.top),
-        ownBottom_(window.bottom) {}
+        across_(band) {}
 
   void draw() {
     grid();
@@ -83,10 +75,9 @@ class NarimonoBand {
   }
 
  private:
-  bool near(int64_t from, int64_t to) const { return to >= first_ && from <= last_; }
   // Whether a stroke or call at y is written in this band: a column shows the notes whose
   // Ticks it holds, whole or cut at its end, and no piece of the next column's first.
-  bool holds(int64_t y) const { return y >= ownTop_ && y + kPxPerTick <= ownBottom_; }
+  bool holds(int64_t y) const { return y >= window_.top && y + pxPerTick_ <= window_.bottom; }
 
   void grid() {
     const Tick end = pageStripEnd(songEnd(score_), kPxPerTick);
@@ -103,8 +94,8 @@ class NarimonoBand {
     }
     const int right = across_.of(-kNarimonoInnerRule);
     const int left = across_.of(across_.lastInner());
-    const int64_t from = std::max<int64_t>(0, first_ / kPxPerTick) / kRuleStep * kRuleStep;
-    const int64_t to = std::min<int64_t>(int64_t{end} - 1, last_ / kPxPerTick);
+    const int64_t from = std::max<int64_t>(0, first() / pxPerTick_) / kRuleStep * kRuleStep;
+    const int64_t to = std::min<int64_t>(int64_t{end} - 1, last() / pxPerTick_);
     for (int64_t tick = from; tick <= to; tick += kRuleStep) {
       const int y = clampPx(pageY(tick));
       canvas_.line({left, y}, {right, y},
@@ -113,13 +104,13 @@ class NarimonoBand {
   }
 
   void repeatSigns() {
-    const KnockoutCanvas::Ruling ruling(knockout_);
+    const auto ruled = ruling();
     const int right = across_.of(-kNarimonoInnerRule);
     const int left = across_.of(across_.lastInner());
     for (const RepeatEntry& repeat : score_.repeats) {
       const int64_t top = pageY(repeat.pos);
       const int64_t bottom = pageY(int64_t{repeat.pos} + repeat.span);
-      if (!near(std::min(top, bottom) - 300, std::max(top, bottom) + 8)) continue;
+      if (!mayTouch(std::min(top, bottom) - 300, std::max(top, bottom) + 8)) continue;
       const int y0 = clampPx(top);
       const int y1 = clampPx(bottom);
       canvas_.line({left, y0}, {right, y0}, kBlackPen);
@@ -137,7 +128,7 @@ class NarimonoBand {
     const int64_t y = pageY(e.pos);
     if (e.track != track_) {
       // The lyric lines run down the flute line's side; without it there is no room.
-      if (across_.flute() && census.isLyricsTrack(e.track) && !e.lyric.empty() && near(y, y)) {
+      if (across_.flute() && census.isLyricsTrack(e.track) && !e.lyric.empty() && mayTouch(y, y)) {
         const int x =
             across_.of(kNarimonoInnerRule) + kLyricStep * (census.total() - census.before(e.track));
         canvas_.verticalText({x, clampPx(y)}, e.lyric, kLyricFont);
@@ -149,18 +140,15 @@ class NarimonoBand {
         comment(e, y);
         break;
       case EventType::Breath:
-        if (near(y, y)) {
+        if (mayTouch(y, y)) {
           canvas_.line({across_.of(-32), clampPx(y)}, {across_.of(-22), clampPx(y)}, kBlackPen);
         }
         break;
       case EventType::Tie: {
         const int64_t h = pageY(e.len);
-        if (!near(std::min(y, y + h), std::max(y, y + h))) break;
-        const int x0 = across_.of(-20);
-        const int x1 = across_.of(-30);
-        canvas_.bezier({Point{x0, clampPx(y)}, Point{x1, clampPx(y + h / 4)},
-                        Point{x1, clampPx(y + 3 * h / 4)}, Point{x0, clampPx(y + h)}},
-                       kBlackPen);
+        if (!mayTouch(std::min(y, y + h), std::max(y, y + h))) break;
+        const int ends = across_.of(-20);
+        drawTieCurve(canvas_, TimeAxis::Down, {y, h, ends, ends, across_.of(-30) - ends});
         break;
       }
       case EventType::Note:
@@ -173,7 +161,7 @@ class NarimonoBand {
   void comment(const ScoreEvent& e, int64_t y) {
     const std::optional<NarimonoCommentPlace> place = narimonoCommentPlace(e.textValue);
     // The strip's top has no place in a column; the flute line's only where it is printed.
-    if (!place || place->fromTop || e.text.empty() || !near(y, y)) return;
+    if (!place || place->fromTop || e.text.empty() || !mayTouch(y, y)) return;
     if (e.textValue == kNarimonoFluteComment && !across_.flute()) return;
     canvas_.verticalText({across_.of(place->y), clampPx(y)}, e.text, kCommentFont, place->colour);
   }
@@ -203,7 +191,7 @@ class NarimonoBand {
   }
 
   void link(const NarimonoCell& cell) {
-    if (!cell.target || !near(pageY(cell.target->pos), pageY(cell.pos))) return;
+    if (!cell.target || !mayTouch(pageY(cell.target->pos), pageY(cell.pos))) return;
     const std::optional<NarimonoLinkShape> shape = cell.linkShape(cellCentre, kScale);
     if (!shape) return;
     const Pen pen{kNarimonoDrumColours[static_cast<std::size_t>(cell.drum)], kScale};
@@ -214,18 +202,8 @@ class NarimonoBand {
     });
   }
 
-  WindowedCanvas windowed_;
-  KnockoutCanvas knockout_;  // measure and repeat lines stop short of the glyphs
-  Canvas& canvas_;           // knockout_, with the defaults of Canvas
   const GlyphSheet& sheet_;
-  const Score& score_;
-  int track_;
-  const AppSettings& settings_;
   Across across_;
-  int64_t first_;
-  int64_t last_;
-  int64_t ownTop_;
-  int64_t ownBottom_;
   NarimonoLinkState links_;
 };
 

@@ -10,6 +10,7 @@
 #include "render/knockout_canvas.h"
 #include "render/narimono_lines.h"
 #include "render/narimono_links.h"
+#include "render/tie_curve.h"
 #include "render/windowed_canvas.h"
 
 namespace kanata {
@@ -165,10 +166,7 @@ class NarimonoStripPainter {
       case EventType::Tie: {
         const int64_t w = stripX(e.len);
         const int top = c_ - kHalfCell;
-        canvas_.bezier({Point{x, top - 5}, Point{clampPx(stripX(e.pos) + w / 4), top - 15},
-                        Point{clampPx(stripX(e.pos) + 3 * w / 4), top - 15},
-                        Point{clampPx(stripX(e.pos) + w), top - 5}},
-                       kBlackPen);
+        drawTieCurve(canvas_, TimeAxis::Across, {stripX(e.pos), w, top - 5, top - 5, -10});
         break;
       }
       case EventType::Note:

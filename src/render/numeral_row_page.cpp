@@ -7,12 +7,12 @@
 #include "instruments/catalogue.h"
 #include "instruments/pitch_names.h"
 #include "render/beat_spans.h"
-#include "render/knockout_canvas.h"
+#include "render/page_band_painter.h"
 #include "render/page_plan.h"
 #include "render/signature_marks.h"
 #include "render/strip_decorations.h"
 #include "render/text_metrics.h"
-#include "render/windowed_canvas.h"
+#include "render/tie_curve.h"
 
 namespace kanata {
 namespace {
@@ -41,28 +41,22 @@ Tick clampTick(int64_t tick) {
   return static_cast<Tick>(std::clamp<int64_t>(tick, 0, kMaxBandTick));
 }
 
-class RowPainter {
+class RowPainter : PageBandPainter {
  public:
   RowPainter(Canvas& canvas, const NumeralRowForm& form, const Score& score, int track,
              const AppSettings& settings, const Rect& window)
-      : windowed_(canvas, window),
-        knockout_(windowed_, KnockoutCanvas::Along::X),
-        canvas_(knockout_),
+      : PageBandPainter(canvas, window, TimeAxis::Across, kPxPerTick,
+                        {kGroupReachAfter, kGroupReachBefore}, score, track, settings),
         form_(form),
-        score_(score),
-        track_(track),
-        settings_(settings),
-        left_(int64_t{window.left} - kGroupReachAfter),
-        right_(int64_t{window.right} + kGroupReachBefore),
         drop_(form.tallerWithTempo && settings.printTempo ? kTempoRoom : 0),
         // Marks past the window's right edge would be dropped anyway: a crafted long note's
         // dashes stop there rather than at the end of the row strip.
-        band_{kPxPerTick, std::min(rowX(pageStripEnd(songEnd(score), kPxPerTick)), right_)} {}
+        band_{kPxPerTick, std::min(rowX(pageStripEnd(songEnd(score), kPxPerTick)), last())} {}
 
   void draw() {
     if (form_.drawLines != nullptr) {
       form_.drawLines(canvas_, centre(), 0,
-                      clampPx(rowX(pageStripEnd(songEnd(score_), kPxPerTick))));
+                      clampPx(along(pageStripEnd(songEnd(score_), pxPerTick_))));
     }
     measureLines();
     if (form_.lineAcross) lineAcross();
@@ -79,28 +73,27 @@ class RowPainter {
   int top() const { return centre() - form_.lineReach; }
   int bottom() const { return centre() + form_.lineReach; }
   int centre() const { return form_.centre + drop_; }
-  bool mayTouch(int64_t from, int64_t to) const { return to >= left_ && from <= right_; }
 
   void measureLines() {
-    const KnockoutCanvas::Ruling ruling(knockout_);
-    const BeatSpans spans(score_.beats, clampTick(band_.extentPx / kPxPerTick + 32));
-    spans.forEachMeasureStart(clampTick(left_ / kPxPerTick), clampTick(right_ / kPxPerTick),
+    const auto ruled = ruling();
+    const BeatSpans spans(score_.beats, clampTick(band_.extentPx / pxPerTick_ + 32));
+    spans.forEachMeasureStart(clampTick(first() / pxPerTick_), clampTick(last() / pxPerTick_),
                               [&](Tick t) {
-                                const int x = clampPx(rowX(t));
+                                const int x = clampPx(along(t));
                                 canvas_.line({x, top()}, {x, bottom()}, kBlackPen);
                               });
   }
 
   // The whole row strip long, whatever the window: one call.
   void lineAcross() {
-    const int64_t end = rowX(pageStripEnd(songEnd(score_), kPxPerTick));
+    const int64_t end = along(pageStripEnd(songEnd(score_), pxPerTick_));
     if (mayTouch(0, end)) canvas_.line({0, centre()}, {clampPx(end), centre()}, kBlackPen);
   }
 
   void tuningLabels() {
     const NotationKind kind = notationKind(score_.tracks[static_cast<std::size_t>(track_)]);
     for (const TuningEntry& entry : score_.tunings) {
-      const int64_t x = rowX(entry.pos);
+      const int64_t x = along(entry.pos);
       if (entry.track != track_) continue;
       const std::string label = tuningLabel(kind, entry, settings_.printTuningPitch);
       // The box grows to its label; a character is never wider than its height.
@@ -112,28 +105,17 @@ class RowPainter {
     }
   }
 
-  // Each signature where it starts, written denominator first: 4/4 is "4分の4拍子".
   void signatures() {
-    int64_t start = 0;
-    for (std::size_t i = 0; i < score_.beats.size(); ++i) {
-      const BeatEntry& beat = score_.beats[i];
-      if (mayTouch(rowX(start), rowX(start))) {
-        const std::string text =
-            std::to_string(beat.denominator) + "分の" + std::to_string(beat.numerator) + "拍子";
-        canvas_.text({clampPx(rowX(start)), kSignatureY}, text, kRowTextFont);
-      }
-      if (i + 1 < score_.beats.size()) {
-        // An entry not ahead of the next covers nothing.
-        const int64_t measures = std::max(score_.beats[i + 1].measure - beat.measure, 0);
-        start += measures * measureLength(beat.numerator, beat.denominator);
-        if (start > kMaxBandTick) break;
-      }
-    }
+    forEachSignatureStart(
+        score_.beats, last() / pxPerTick_, [&](int64_t start, const BeatEntry& beat) {
+          if (!mayTouch(along(start), along(start))) return;
+          canvas_.text({clampPx(along(start)), kSignatureY}, signatureText(beat), kRowTextFont);
+        });
   }
 
   void tempos() {
     for (const TempoEntry& tempo : score_.tempos) {
-      const int64_t x = rowX(tempo.pos);
+      const int64_t x = along(tempo.pos);
       if (!mayTouch(x, x)) continue;
       canvas_.text({clampPx(x), kTempoY}, tempoText(tempo), kRowTextFont);
     }
@@ -142,11 +124,11 @@ class RowPainter {
   // The strip's repeat sign turned to the row: bars across the lines, dots either side of the
   // notes' line, the count below.
   void repeatSigns() {
-    const KnockoutCanvas::Ruling ruling(knockout_);
+    const auto ruled = ruling();
     const int c = centre();
     for (const RepeatEntry& repeat : score_.repeats) {
-      const int64_t from = rowX(repeat.pos);
-      const int64_t to = rowX(int64_t{repeat.pos} + repeat.span);
+      const int64_t from = along(repeat.pos);
+      const int64_t to = along(int64_t{repeat.pos} + repeat.span);
       if (!mayTouch(std::min(from, to) - 8, std::max(from, to) + 8)) continue;
       const int x0 = clampPx(from);
       const int x1 = clampPx(to);
@@ -166,7 +148,7 @@ class RowPainter {
   }
 
   void event(const LyricCensus& census, const ScoreEvent& e) {
-    const int64_t x = rowX(e.pos);
+    const int64_t x = along(e.pos);
     const int c = centre();
     if (e.track != track_) {
       if (census.isLyricsTrack(e.track) && !e.lyric.empty() && mayTouch(x, x)) {
@@ -187,17 +169,14 @@ class RowPainter {
         }
         break;
       case EventType::Tie: {
-        const int64_t w = rowX(e.len);
+        const int64_t w = along(e.len);
         const TieArc arc = form_.tie.value_or(TieArc{-form_.half - 5, -form_.half - 15});
         if (!mayTouch(std::min(x, x + w), std::max(x, x + w))) break;
         if (form_.drawTie != nullptr) {
           form_.drawTie(canvas_, e, x, w, c);
         } else {
           const int ends = c + arc.ends;
-          const int inner = c + arc.inner;
-          canvas_.bezier({Point{clampPx(x), ends}, Point{clampPx(x + w / 4), inner},
-                          Point{clampPx(x + 3 * w / 4), inner}, Point{clampPx(x + w), ends}},
-                         kBlackPen);
+          drawTieCurve(canvas_, TimeAxis::Across, {x, w, ends, ends, arc.inner - arc.ends});
         }
         break;
       }
@@ -219,8 +198,8 @@ class RowPainter {
     // A group at the position of the one before stands half a cell higher.
     const int y = centre() - (form_.stackChords && previousGroup_ == e.pos ? form_.half : 0);
     previousGroup_ = e.pos;
-    const int64_t x = rowX(e.pos);
-    const int64_t length = rowX(e.len);
+    const int64_t x = along(e.pos);
+    const int64_t length = along(e.len);
     if (!mayTouch(x + std::min<int64_t>(length, 0) - kGroupReachBefore,
                   x + std::max<int64_t>(length, 0) + kGroupReachAfter)) {
       return;
@@ -232,9 +211,9 @@ class RowPainter {
   // Ticks at the ends, a gap for the number in the middle.
   void tupletBracket(const ScoreEvent& e, int y) {
     const auto n = static_cast<int64_t>(e.items.size());
-    const int64_t length = rowX(e.len);
-    const int a = clampPx(rowX(e.pos) + length / (n + 1) - 4);
-    const int b = clampPx(rowX(e.pos) + length * n / (n + 1) + 4);
+    const int64_t length = along(e.len);
+    const int a = clampPx(along(e.pos) + length / (n + 1) - 4);
+    const int b = clampPx(along(e.pos) + length * n / (n + 1) + 4);
     const int m = clampPx((int64_t{a} + b) / 2);
     const int lineY = y - 24;
     canvas_.line({a, y - 20}, {a, lineY}, kBlackPen);
@@ -244,15 +223,7 @@ class RowPainter {
     canvas_.text({m - 3, y - 30}, std::to_string(n), kSmallFont);
   }
 
-  WindowedCanvas windowed_;
-  KnockoutCanvas knockout_;  // measure and repeat lines stop short of the glyphs
-  Canvas& canvas_;           // knockout_, with the defaults of Canvas
   const NumeralRowForm& form_;
-  const Score& score_;
-  int track_;
-  const AppSettings& settings_;
-  int64_t left_;
-  int64_t right_;
   int drop_;
   NumeralBand band_;
   std::optional<Tick> previousGroup_;

@@ -11,12 +11,12 @@
 #include "render/beat_spans.h"
 #include "render/column_label.h"
 #include "render/glyph_sheet_ids.h"
-#include "render/knockout_canvas.h"
+#include "render/page_band_painter.h"
 #include "render/page_plan.h"
 #include "render/sanshin_cells.h"
 #include "render/signature_marks.h"
 #include "render/strip_decorations.h"
-#include "render/windowed_canvas.h"
+#include "render/tie_curve.h"
 
 namespace kanata {
 namespace {
@@ -43,24 +43,13 @@ constexpr Font kSideFont{FontFace::Gothic, 15};
 constexpr Font kTuningFont{FontFace::Gothic, 20};
 constexpr Font kMarkFont{FontFace::Gothic, 24};
 
-int64_t pageY(int64_t tick) {
-  return tick * kPxPerTick;
-}
-
-class SanshinBand {
+class SanshinBand : PageBandPainter {
  public:
   SanshinBand(Canvas& canvas, const GlyphSheet& sheet, const Score& score, int track,
               const AppSettings& settings, const Rect& window)
-      : windowed_(canvas, window),
-        knockout_(windowed_, KnockoutCanvas::Along::Y),
-        canvas_(knockout_),
+      : PageBandPainter(canvas, window, TimeAxis::Down, kPxPerTick, {2 * kQuarter, 2 * kQuarter},
+                        score, track, settings),
         sheet_(sheet),
-        score_(score),
-        track_(track),
-        settings_(settings),
-        window_(window),
-        first_(int64_t{window.top} - 2 * kQuarter),
-        last_(int64_t{window.bottom} + 2 * kQuarter),
         runs_(score, track) {}
 
   void draw() {
@@ -75,20 +64,18 @@ class SanshinBand {
   }
 
  private:
-  bool near(int64_t from, int64_t to) const { return to >= first_ && from <= last_; }
-
   void boxes() {
-    const Tick end = pageStripEnd(songEnd(score_), kPxPerTick);
-    const int bottom = clampPx(pageY(end));
+    const Tick end = pageStripEnd(songEnd(score_), pxPerTick_);
+    const int bottom = clampPx(along(end));
     canvas_.line({kBoxLeft, 0}, {kBoxLeft, bottom}, kBlackPen);
     canvas_.line({kBoxRight, 0}, {kBoxRight, bottom}, kBlackPen);
     const BeatSpans spans(score_.beats, end);
     // The walls across the column are ruled: the glyphs drawn over them knock them out.
-    const KnockoutCanvas::Ruling ruling(knockout_);
-    spans.forEachBeatLine(static_cast<Tick>(std::max<int64_t>(first_ / kPxPerTick, 0)),
-                          static_cast<Tick>(std::min<int64_t>(last_ / kPxPerTick, end)),
+    const auto ruled = ruling();
+    spans.forEachBeatLine(static_cast<Tick>(std::max<int64_t>(first() / pxPerTick_, 0)),
+                          static_cast<Tick>(std::min<int64_t>(last() / pxPerTick_, end)),
                           [&](Tick t) {
-                            const int y = clampPx(pageY(t));
+                            const int y = clampPx(along(t));
                             canvas_.line({kBoxLeft, y}, {kBoxRight, y}, kBlackPen);
                           });
   }
@@ -98,36 +85,36 @@ class SanshinBand {
     for (const TuningEntry& entry : score_.tunings) {
       if (entry.track != track_) continue;
       const std::string label = tuningLabel(kind, entry, settings_.printTuningPitch);
-      if (const auto top = columnLabelTop(pageY(entry.pos), label, kTuningFont, window_)) {
+      if (const auto top = columnLabelTop(along(entry.pos), label, kTuningFont, window_)) {
         canvas_.verticalText({kTuningX, *top}, label, kTuningFont);
       }
     }
   }
 
   void signatures() {
-    forEachSignatureStart(score_.beats, last_ / kPxPerTick,
+    forEachSignatureStart(score_.beats, last() / pxPerTick_,
                           [&](int64_t start, const BeatEntry& beat) {
-                            if (near(pageY(start), pageY(start) + 200))
-                              canvas_.verticalText({kSideTextX, clampPx(pageY(start))},
+                            if (textMayTouch(along(start)))
+                              canvas_.verticalText({kSideTextX, clampPx(along(start))},
                                                    signatureText(beat), kSideFont);
                           });
   }
 
   void tempos() {
     for (const TempoEntry& tempo : score_.tempos) {
-      const int64_t y = pageY(tempo.pos);
-      if (!near(y, y + 200)) continue;
+      const int64_t y = along(tempo.pos);
+      if (!textMayTouch(y)) continue;
       canvas_.verticalText({kSideTextX, clampPx(y)}, tempoText(tempo), kSideFont);
     }
   }
 
   // The bracket glyphs stand in the left margin where the repeat starts and ends.
   void repeats() {
-    const KnockoutCanvas::Ruling ruling(knockout_);
+    const auto ruled = ruling();
     for (const RepeatEntry& repeat : score_.repeats) {
-      const int64_t y0 = pageY(repeat.pos);
-      const int64_t y1 = pageY(int64_t{repeat.pos} + repeat.span) - kCell;
-      if (!near(std::min(y0, y1), std::max(y0, y1) + kCell)) continue;
+      const int64_t y0 = along(repeat.pos);
+      const int64_t y1 = along(int64_t{repeat.pos} + repeat.span) - kCell;
+      if (!mayTouch(std::min(y0, y1), std::max(y0, y1) + kCell)) continue;
       const int form = repeat.style == RepeatMarkStyle::Circle ? 1 : 0;
       canvas_.blitGlyph(sheet_, {2 * form + 1, kSanshinMarkRow, kCell, kCell},
                         {kRepeatX, clampPx(y0)});
@@ -138,9 +125,9 @@ class SanshinBand {
 
   void event(const LyricCensus& census, std::size_t index) {
     const ScoreEvent& e = score_.events[index];
-    const int64_t y = pageY(e.pos);
+    const int64_t y = along(e.pos);
     if (e.track != track_) {
-      if (census.isLyricsTrack(e.track) && !e.lyric.empty() && near(y, y)) {
+      if (census.isLyricsTrack(e.track) && !e.lyric.empty() && mayTouch(y, y)) {
         // The lyrics track nearest the notation in the box, the others further right.
         const int x = kLyricX + 20 * (census.total() - census.before(e.track) - 1);
         canvas_.verticalText({x, clampPx(y)}, e.lyric, kSideFont);
@@ -149,7 +136,7 @@ class SanshinBand {
     }
     switch (e.type) {
       case EventType::Text:
-        if (!e.text.empty() && near(y, y)) {
+        if (!e.text.empty() && mayTouch(y, y)) {
           canvas_.verticalText({kSideTextX, clampPx(y)}, e.text, kSideFont);
         }
         break;
@@ -169,27 +156,25 @@ class SanshinBand {
   static int stringAcross(int32_t string) { return kTieX - 4 * (3 - std::clamp(string, 1, 3)); }
 
   void tie(const ScoreEvent& e) {
-    const int64_t y = pageY(e.pos);
-    const int64_t h = pageY(e.len);
-    if (!near(std::min(y, y + h), std::max(y, y + h))) return;
+    const int64_t y = along(e.pos);
+    const int64_t h = along(e.len);
+    if (!mayTouch(std::min(y, y + h), std::max(y, y + h))) return;
     const int from = stringAcross(e.tieFrom);
     const int to = stringAcross(e.tieTo);
-    canvas_.bezier({Point{from, clampPx(y)}, Point{from - kTieBow, clampPx(y + h / 4)},
-                    Point{to - kTieBow, clampPx(y + 3 * h / 4)}, Point{to, clampPx(y + h)}},
-                   kBlackPen);
+    drawTieCurve(canvas_, TimeAxis::Down, {y, h, from, to, -kTieBow});
   }
 
   void group(const ScoreEvent& e, std::size_t index) {
     const SanshinRun run = runs_.next(index);
-    const int64_t y = pageY(e.pos);
-    const int64_t reach = pageY(std::abs(int64_t{e.len})) + kQuarter;
-    if (!near(y - reach, y + reach)) return;
+    const int64_t y = along(e.pos);
+    const int64_t reach = along(std::abs(int64_t{e.len})) + kQuarter;
+    if (!mayTouch(y - reach, y + reach)) return;
     const auto n = static_cast<int64_t>(e.items.size());
     const int64_t effective = e.len > 15 && n == 1 ? kTicksPerQuarter : e.len;
     const int64_t share =
-        std::clamp<int64_t>(pageY(effective) / std::max<int64_t>(n, 1), 0, kQuarter);
+        std::clamp<int64_t>(along(effective) / std::max<int64_t>(n, 1), 0, kQuarter);
     for (int64_t i = 0; i < n; ++i) {
-      const int64_t start = y + kPxPerTick * i * effective / n;
+      const int64_t start = y + pxPerTick_ * i * effective / n;
       item(planSanshinItem(e.items[static_cast<std::size_t>(i)], e.pos, run), run, start, share);
     }
   }
@@ -251,16 +236,7 @@ class SanshinBand {
     }
   }
 
-  WindowedCanvas windowed_;
-  KnockoutCanvas knockout_;  // measure and repeat lines stop short of the glyphs
-  Canvas& canvas_;           // knockout_, with the defaults of Canvas
   const GlyphSheet& sheet_;
-  const Score& score_;
-  int track_;
-  const AppSettings& settings_;
-  Rect window_;  // the column drawn
-  int64_t first_;
-  int64_t last_;
   SanshinRuns runs_;
 };
 

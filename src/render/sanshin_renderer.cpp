@@ -8,6 +8,7 @@
 #include "render/notation_families.h"
 #include "render/sanshin_cells.h"
 #include "render/strip_redraw.h"
+#include "render/tie_curve.h"
 #include "render/windowed_canvas.h"
 
 namespace kanata {
@@ -172,9 +173,7 @@ void drawTies(Canvas& canvas, const Score& score, int track, int c, const StripC
     if (!cull.mayTouch(std::min(x, x + w) - kPenMargin, std::max(x, x + w) + kPenMargin)) continue;
     const int from = stringHeight(c, e.tieFrom);
     const int to = stringHeight(c, e.tieTo);
-    canvas.bezier({Point{clampPx(x), from}, Point{clampPx(x + w / 4), from + 10},
-                   Point{clampPx(x + 3 * w / 4), to + 10}, Point{clampPx(x + w), to}},
-                  kBlackPen);
+    drawTieCurve(canvas, TimeAxis::Across, {x, w, from, to, 10});
   }
 }
 

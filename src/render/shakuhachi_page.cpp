@@ -9,13 +9,13 @@
 #include "instruments/pitch_names.h"
 #include "render/beat_spans.h"
 #include "render/column_label.h"
-#include "render/knockout_canvas.h"
+#include "render/page_band_painter.h"
 #include "render/page_plan.h"
 #include "render/shakuhachi_note_walk.h"
 #include "render/shakuhachi_renderer.h"
 #include "render/signature_marks.h"
 #include "render/strip_decorations.h"
-#include "render/windowed_canvas.h"
+#include "render/tie_curve.h"
 
 namespace kanata {
 namespace {
@@ -23,7 +23,22 @@ namespace {
 constexpr int kPxPerTick = kPagePixelsPerTick;
 constexpr int kCell = kShakuhachiPageGlyph;
 constexpr int kHalfCell = kCell / 2;
+// Across the column, left to right: the comments, the bracket of a tuplet (from the notes), the
+// measure and repeat lines, the notes on their centre line, breath marks and ties right of the
+// notes, the lyric lines and the repeat count, then the tempo, signature and tuning marks.
+constexpr int kCommentX = 20;
+constexpr int kRuleLeft = 30;
 constexpr int kCentreLine = 60;
+constexpr int kRuleRight = 90;
+constexpr int kBreathLeft = 92;
+constexpr int kBreathRight = 102;
+constexpr int kTieX = 95;
+constexpr int kTieBow = 10;
+constexpr int kLyricX = 100;
+constexpr int kRepeatCountX = 105;
+constexpr int kTempoX = 160;
+constexpr int kSignatureX = 180;
+constexpr int kTuningX = 200;
 // Further "○" and "ー" of a long Tozan note, one a quarter apart.
 constexpr int kQuarterPx = 8 * kPxPerTick;
 // How far a group's marks reach before its position and after its end, in px: only used to
@@ -35,43 +50,24 @@ constexpr Font kMarkFont{FontFace::Gothic, 20};  // tuning, signature and tempo 
 constexpr Font kSmallVerticalFont{FontFace::Gothic, 15};
 constexpr Font kTupletNumberFont{FontFace::ArialBold, 24};
 
-int64_t pageY(int64_t tick) {
-  return tick * kPxPerTick;
-}
-
 GlyphCell pageCell(const ShakuhachiCell& cell) {
   return {cell.column, cell.row, kCell, kCell};
 }
 
-// The Ticks whose marks may touch window, widened for marks drawn around a Tick.
-struct TickReach {
-  int64_t first;
-  int64_t last;
-  explicit TickReach(const Rect& window)
-      : first((int64_t{window.top} - 400) / kPxPerTick),
-        last((int64_t{window.bottom} + 400) / kPxPerTick) {}
-  bool mayTouch(int64_t fromPx, int64_t toPx) const {
-    return toPx >= first * kPxPerTick && fromPx <= last * kPxPerTick;
-  }
-};
+// Marks drawn around a Tick reach this far along the column.
+constexpr BandReach kMarkReach{400, 400};
 
-class BandPainter {
+class BandPainter : PageBandPainter {
  public:
   BandPainter(Canvas& canvas, const ShakuhachiSheets& sheets, const Score& score, int track,
               const AppSettings& settings, const Rect& window)
-      : windowed_(canvas, window),
-        knockout_(windowed_, KnockoutCanvas::Along::Y),
-        canvas_(knockout_),
+      : PageBandPainter(canvas, window, TimeAxis::Down, kPxPerTick, kMarkReach, score, track,
+                        settings),
         sheets_(sheets),
-        score_(score),
-        track_(track),
-        settings_(settings),
-        window_(window),
-        reach_(window),
         walk_(score, track, settings.shakuhachiFingering) {}
 
   void draw() {
-    const Tick stripEnd = pageStripEnd(songEnd(score_), kPxPerTick);
+    const Tick stripEnd = pageStripEnd(songEnd(score_), pxPerTick_);
     if (walk_.school() == ShakuhachiSchool::Tozan) measureLines(stripEnd);
     if (settings_.printTuning) tuningMarks();
     if (settings_.printBeat) signatureMarks();
@@ -84,12 +80,13 @@ class BandPainter {
 
  private:
   void measureLines(Tick stripEnd) {
-    const KnockoutCanvas::Ruling ruling(knockout_);
+    const auto ruled = ruling();
     const BeatSpans spans(score_.beats, stripEnd + 32);
-    spans.forEachMeasureStart(clampTick(reach_.first), clampTick(reach_.last), [&](Tick t) {
-      const int y = clampPx(pageY(t));
-      canvas_.line({30, y}, {90, y}, kBlackPen);
-    });
+    spans.forEachMeasureStart(clampTick(first() / pxPerTick_), clampTick(last() / pxPerTick_),
+                              [&](Tick t) {
+                                const int y = clampPx(along(t));
+                                canvas_.line({kRuleLeft, y}, {kRuleRight, y}, kBlackPen);
+                              });
   }
 
   void tuningMarks() {
@@ -97,56 +94,47 @@ class BandPainter {
     for (const TuningEntry& entry : score_.tunings) {
       if (entry.track != track_) continue;
       const std::string label = tuningLabel(kind, entry, settings_.printTuningPitch);
-      if (const auto top = columnLabelTop(pageY(entry.pos), label, kMarkFont, window_)) {
-        canvas_.verticalText({200, *top}, label, kMarkFont);
+      if (const auto top = columnLabelTop(along(entry.pos), label, kMarkFont, window_)) {
+        canvas_.verticalText({kTuningX, *top}, label, kMarkFont);
       }
     }
   }
 
-  // Each signature where it starts, written denominator first: 4/4 is "4分の4拍子".
   void signatureMarks() {
-    int64_t start = 0;
-    for (std::size_t i = 0; i < score_.beats.size(); ++i) {
-      const BeatEntry& beat = score_.beats[i];
-      if (reach_.mayTouch(pageY(start), pageY(start))) {
-        const std::string text =
-            std::to_string(beat.denominator) + "分の" + std::to_string(beat.numerator) + "拍子";
-        canvas_.verticalText({180, clampPx(pageY(start))}, text, kMarkFont);
-      }
-      if (i + 1 < score_.beats.size()) {
-        // An entry not ahead of the next covers nothing.
-        const int64_t measures = std::max(score_.beats[i + 1].measure - beat.measure, 0);
-        start += measures * measureLength(beat.numerator, beat.denominator);
-        if (start > kMaxBandTick) break;
-      }
-    }
+    forEachSignatureStart(score_.beats, last() / pxPerTick_,
+                          [&](int64_t start, const BeatEntry& beat) {
+                            if (!mayTouch(along(start), along(start))) return;
+                            canvas_.verticalText({kSignatureX, clampPx(along(start))},
+                                                 signatureText(beat), kMarkFont);
+                          });
   }
 
   void tempoMarks() {
     for (const TempoEntry& tempo : score_.tempos) {
-      if (!reach_.mayTouch(pageY(tempo.pos), pageY(tempo.pos))) continue;
-      canvas_.verticalText({160, clampPx(pageY(tempo.pos))}, tempoText(tempo), kMarkFont);
+      if (!mayTouch(along(tempo.pos), along(tempo.pos))) continue;
+      canvas_.verticalText({kTempoX, clampPx(along(tempo.pos))}, tempoText(tempo), kMarkFont);
     }
   }
 
   void repeatSigns() {
-    const KnockoutCanvas::Ruling ruling(knockout_);
+    const auto ruled = ruling();
     for (const RepeatEntry& repeat : score_.repeats) {
-      const int64_t top = pageY(repeat.pos);
-      const int64_t bottom = pageY(int64_t{repeat.pos} + repeat.span);
-      if (!reach_.mayTouch(std::min(top, bottom) - 8, std::max(top, bottom) + 8)) continue;
+      const int64_t top = along(repeat.pos);
+      const int64_t bottom = along(int64_t{repeat.pos} + repeat.span);
+      if (!mayTouch(std::min(top, bottom) - 8, std::max(top, bottom) + 8)) continue;
       const int y0 = clampPx(top);
       const int y1 = clampPx(bottom);
-      canvas_.line({30, y0}, {90, y0}, kBlackPen);
-      canvas_.fillRect({30, y0 - 5, 90, y0 - 2}, kBlackBrush);
-      canvas_.line({30, y1}, {90, y1}, kBlackPen);
-      canvas_.fillRect({30, y1 + 3, 90, y1 + 6}, kBlackBrush);
-      canvas_.ellipse({55, y0 + 4, 57, y0 + 6}, kBlackPen, kBlackBrush);
-      canvas_.ellipse({63, y0 + 4, 65, y0 + 6}, kBlackPen, kBlackBrush);
-      canvas_.ellipse({55, y1 - 4, 57, y1 - 2}, kBlackPen, kBlackBrush);
-      canvas_.ellipse({63, y1 - 4, 65, y1 - 2}, kBlackPen, kBlackBrush);
+      canvas_.line({kRuleLeft, y0}, {kRuleRight, y0}, kBlackPen);
+      canvas_.fillRect({kRuleLeft, y0 - 5, kRuleRight, y0 - 2}, kBlackBrush);
+      canvas_.line({kRuleLeft, y1}, {kRuleRight, y1}, kBlackPen);
+      canvas_.fillRect({kRuleLeft, y1 + 3, kRuleRight, y1 + 6}, kBlackBrush);
+      constexpr int mid = kCentreLine;
+      canvas_.ellipse({mid - 5, y0 + 4, mid - 3, y0 + 6}, kBlackPen, kBlackBrush);
+      canvas_.ellipse({mid + 3, y0 + 4, mid + 5, y0 + 6}, kBlackPen, kBlackBrush);
+      canvas_.ellipse({mid - 5, y1 - 4, mid - 3, y1 - 2}, kBlackPen, kBlackBrush);
+      canvas_.ellipse({mid + 3, y1 - 4, mid + 5, y1 - 2}, kBlackPen, kBlackBrush);
       if (settings_.printRepeat) {
-        canvas_.verticalText({105, y0}, formatAppString(kStrRepeatCount, {repeat.count}),
+        canvas_.verticalText({kRepeatCountX, y0}, formatAppString(kStrRepeatCount, {repeat.count}),
                              kSmallVerticalFont);
       }
     }
@@ -154,29 +142,28 @@ class BandPainter {
 
   void event(const LyricCensus& census, std::size_t index) {
     const ScoreEvent& e = score_.events[index];
-    const int64_t y = pageY(e.pos);
+    const int64_t y = along(e.pos);
     if (e.track != track_) {
-      if (census.isLyricsTrack(e.track) && !e.lyric.empty() && reach_.mayTouch(y, y)) {
-        const int x = 100 + 20 * (census.total() - census.before(e.track));
+      if (census.isLyricsTrack(e.track) && !e.lyric.empty() && mayTouch(y, y)) {
+        const int x = kLyricX + 20 * (census.total() - census.before(e.track));
         canvas_.verticalText({x, clampPx(y)}, e.lyric, kSmallVerticalFont);
       }
       return;
     }
     switch (e.type) {
       case EventType::Text:
-        if (!e.text.empty() && reach_.mayTouch(y, y)) {
-          canvas_.verticalText({20, clampPx(y)}, e.text, kSmallVerticalFont);
+        if (!e.text.empty() && mayTouch(y, y)) {
+          canvas_.verticalText({kCommentX, clampPx(y)}, e.text, kSmallVerticalFont);
         }
         break;
       case EventType::Breath:
-        if (reach_.mayTouch(y, y)) canvas_.line({102, clampPx(y)}, {92, clampPx(y)}, kBlackPen);
+        if (mayTouch(y, y))
+          canvas_.line({kBreathRight, clampPx(y)}, {kBreathLeft, clampPx(y)}, kBlackPen);
         break;
       case EventType::Tie: {
-        const int64_t h = pageY(e.len);
-        if (reach_.mayTouch(std::min(y, y + h), std::max(y, y + h))) {
-          canvas_.bezier({Point{95, clampPx(y)}, Point{105, clampPx(y + h / 4)},
-                          Point{105, clampPx(y + 3 * h / 4)}, Point{95, clampPx(y + h)}},
-                         kBlackPen);
+        const int64_t h = along(e.len);
+        if (mayTouch(std::min(y, y + h), std::max(y, y + h))) {
+          drawTieCurve(canvas_, TimeAxis::Down, {y, h, kTieX, kTieX, kTieBow});
         }
         break;
       }
@@ -188,9 +175,9 @@ class BandPainter {
   }
 
   void noteGroup(const ScoreEvent& e, std::size_t index) {
-    const int64_t top = pageY(e.pos);
-    const bool visible = reach_.mayTouch(
-        top - kGroupReachBefore, top + pageY(std::max<int64_t>(e.len, 0)) + kGroupReachAfter);
+    const int64_t top = along(e.pos);
+    const bool visible = mayTouch(top - kGroupReachBefore,
+                                  top + along(std::max<int64_t>(e.len, 0)) + kGroupReachAfter);
     if (!visible) {
       // Read all the same: the marks of later notes depend on it.
       walk_.passGroup(index);
@@ -199,7 +186,7 @@ class BandPainter {
     const ShakuhachiGroup group = walk_.beginGroup(index);
     const int x0 = kCentreLine + (group.stacked ? -kHalfCell : 0);
     for (int i = 0; i < group.count; ++i) {
-      item(walk_.nextItem(), x0, clampPx(top + group.itemOffset(i, kPxPerTick)));
+      item(walk_.nextItem(), x0, clampPx(top + group.itemOffset(i, pxPerTick_)));
     }
     if (group.count > 1) tupletBracket(group, x0);
   }
@@ -335,10 +322,10 @@ class BandPainter {
 
   // The bracket runs down the left of the column, open in the middle for the count.
   void tupletBracket(const ShakuhachiGroup& group, int x0) {
-    const int64_t start = pageY(group.pos);
+    const int64_t start = along(group.pos);
     const int64_t n = group.count;
-    const int a = clampPx(start + int64_t{kPxPerTick} * group.effective / (n + 1) - 4);
-    const int b = clampPx(start + int64_t{kPxPerTick} * group.effective * n / (n + 1) + 4);
+    const int a = clampPx(start + int64_t{pxPerTick_} * group.effective / (n + 1) - 4);
+    const int b = clampPx(start + int64_t{pxPerTick_} * group.effective * n / (n + 1) + 4);
     const int m = static_cast<int>((int64_t{a} + b) / 2);
     canvas_.line({x0 - 35, a}, {x0 - 39, a}, kBlackPen);
     canvas_.line({x0 - 35, b}, {x0 - 39, b}, kBlackPen);
@@ -353,15 +340,7 @@ class BandPainter {
   // Far enough for any strip a page export draws.
   static constexpr int64_t kMaxBandTick = 200'000'000;
 
-  WindowedCanvas windowed_;
-  KnockoutCanvas knockout_;  // measure and repeat lines stop short of the glyphs
-  Canvas& canvas_;           // knockout_, with the defaults of Canvas
   const ShakuhachiSheets& sheets_;
-  const Score& score_;
-  int track_;
-  const AppSettings& settings_;
-  Rect window_;  // the column drawn
-  TickReach reach_;
   ShakuhachiNoteWalk walk_;
 };
 

@@ -6,6 +6,7 @@
 #include "instruments/pitch_names.h"
 #include "render/shamisen_lines.h"
 #include "render/strip_decorations.h"
+#include "render/tie_curve.h"
 
 namespace kanata {
 namespace {
@@ -135,9 +136,7 @@ void drawBunkaTie(Canvas& canvas, const ScoreEvent& tie, int64_t x0, int64_t w, 
     canvas.line({right, from + 3}, {right, to}, kBlackPen);
     return;
   }
-  canvas.bezier({Point{left, from}, Point{clampPx(x0 + w / 4), from - 10},
-                 Point{clampPx(x0 + 3 * w / 4), to - 10}, Point{right, to}},
-                kBlackPen);
+  drawTieCurve(canvas, TimeAxis::Across, {x0, w, from, to, -10});
 }
 
 }  // namespace kanata

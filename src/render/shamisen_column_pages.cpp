@@ -10,15 +10,14 @@
 #include "instruments/pitch_names.h"
 #include "render/beat_spans.h"
 #include "render/column_label.h"
-#include "render/knockout_canvas.h"
 #include "render/numeral_marks.h"
+#include "render/page_band_painter.h"
 #include "render/page_plan.h"
 #include "render/shamisen_kateishiki.h"
 #include "render/shamisen_lines.h"
 #include "render/shamisen_numerals.h"
 #include "render/signature_marks.h"
 #include "render/strip_decorations.h"
-#include "render/windowed_canvas.h"
 
 namespace kanata {
 namespace {
@@ -31,78 +30,61 @@ constexpr int kCommentX = 20;
 constexpr int64_t kGroupReachTicks = 16;
 
 // What both column forms draw besides the notes: measure lines across the column, the
-// signature, tempo and tuning texts down its right edge and comments down its left.
-class ColumnBand {
+// signature, tempo and tuning texts down its right edge and comments down its left. The notes
+// are drawn by the form through canvas(), culled by tickMayTouch.
+class ColumnBand : PageBandPainter {
  public:
-  ColumnBand(Canvas& target, const Score& bandScore, int bandTrack, const AppSettings& bandSettings,
-             const Rect& window, int bandPxPerTick, int bandThickness)
-      : windowed_(target, window),
-        knockout_(windowed_, KnockoutCanvas::Along::Y),
-        canvas(knockout_),
-        score(bandScore),
-        track(bandTrack),
-        settings(bandSettings),
-        pxPerTick(bandPxPerTick),
-        thickness(bandThickness),
-        window_(window),
-        first_(int64_t{window.top} / bandPxPerTick - kGroupReachTicks),
-        last_(int64_t{window.bottom} / bandPxPerTick + kGroupReachTicks) {}
+  ColumnBand(Canvas& target, const Score& score, int track, const AppSettings& settings,
+             const Rect& window, int pxPerTick, int thickness)
+      : PageBandPainter(target, window, TimeAxis::Down, pxPerTick,
+                        {static_cast<int>(kGroupReachTicks * pxPerTick),
+                         static_cast<int>(kGroupReachTicks * pxPerTick)},
+                        score, track, settings),
+        thickness_(thickness) {}
 
-  int64_t y(int64_t tick) const { return tick * pxPerTick; }
-  bool near(int64_t from, int64_t to) const { return to >= first_ && from <= last_; }
+  Canvas& canvas() { return canvas_; }
+  int64_t y(int64_t tick) const { return along(tick); }
+  // Whether marks lying from Tick from to Tick to may touch the window.
+  bool tickMayTouch(int64_t from, int64_t to) const { return mayTouch(along(from), along(to)); }
 
   void frameTexts(int lineLeft, int lineRight, bool tuning) {
-    const BeatSpans spans(score.beats, pageStripEnd(songEnd(score), pxPerTick) + 32);
+    const BeatSpans spans(score_.beats, pageStripEnd(songEnd(score_), pxPerTick_) + 32);
     {
-      const KnockoutCanvas::Ruling ruling(knockout_);
-      spans.forEachMeasureStart(static_cast<Tick>(std::max<int64_t>(first_, 0)),
-                                static_cast<Tick>(std::clamp<int64_t>(last_, 0, 200'000'000)),
-                                [&](Tick t) {
-                                  const int at = clampPx(y(t));
-                                  canvas.line({lineLeft, at}, {lineRight, at}, kBlackPen);
-                                });
+      const auto ruled = ruling();
+      spans.forEachMeasureStart(
+          static_cast<Tick>(std::max<int64_t>(first() / pxPerTick_, 0)),
+          static_cast<Tick>(std::clamp<int64_t>(last() / pxPerTick_, 0, 200'000'000)), [&](Tick t) {
+            const int at = clampPx(y(t));
+            canvas_.line({lineLeft, at}, {lineRight, at}, kBlackPen);
+          });
     }
-    if (tuning && settings.printTuning) {
-      const NotationKind kind = notationKind(score.tracks[static_cast<std::size_t>(track)]);
-      for (const TuningEntry& entry : score.tunings) {
-        if (entry.track != track) continue;
-        const std::string label = tuningLabel(kind, entry, settings.printTuningPitch);
+    if (tuning && settings_.printTuning) {
+      const NotationKind kind = notationKind(score_.tracks[static_cast<std::size_t>(track_)]);
+      for (const TuningEntry& entry : score_.tunings) {
+        if (entry.track != track_) continue;
+        const std::string label = tuningLabel(kind, entry, settings_.printTuningPitch);
         if (const auto top = columnLabelTop(y(entry.pos), label, kEdgeFont, window_)) {
-          canvas.verticalText({thickness, *top}, label, kEdgeFont);
+          canvas_.verticalText({thickness_, *top}, label, kEdgeFont);
         }
       }
     }
-    if (settings.printTempo) {
-      for (const TempoEntry& tempo : score.tempos) {
-        if (!near(tempo.pos, tempo.pos + 20)) continue;
-        canvas.verticalText({thickness - 40, clampPx(y(tempo.pos))}, tempoText(tempo),
-                            kCommentFont);
+    if (settings_.printTempo) {
+      for (const TempoEntry& tempo : score_.tempos) {
+        if (!tickMayTouch(tempo.pos, tempo.pos + 20)) continue;
+        canvas_.verticalText({thickness_ - 40, clampPx(y(tempo.pos))}, tempoText(tempo),
+                             kCommentFont);
       }
     }
-    for (const ScoreEvent& e : score.events) {
-      if (e.track == track && e.type == EventType::Text && !e.text.empty() &&
-          near(e.pos, e.pos + 40)) {
-        canvas.verticalText({kCommentX, clampPx(y(e.pos))}, e.text, kCommentFont);
+    for (const ScoreEvent& e : score_.events) {
+      if (e.track == track_ && e.type == EventType::Text && !e.text.empty() &&
+          tickMayTouch(e.pos, e.pos + 40)) {
+        canvas_.verticalText({kCommentX, clampPx(y(e.pos))}, e.text, kCommentFont);
       }
     }
   }
 
  private:
-  WindowedCanvas windowed_;
-  KnockoutCanvas knockout_;  // measure lines stop short of the glyphs
-
- public:
-  Canvas& canvas;  // through the window
-  const Score& score;
-  int track;
-  const AppSettings& settings;
-  int pxPerTick;
-  int thickness;
-
- private:
-  Rect window_;  // the column drawn
-  int64_t first_;
-  int64_t last_;
+  int thickness_;
 };
 
 // 家庭式譜 columns: the glyph box's left edge, the finger to its right (above it on screen),
@@ -200,8 +182,8 @@ void KateishikiColumnPage::drawBand(Canvas& canvas, const Score& score, int trac
     const auto n = static_cast<int64_t>(e.items.size());
     const int64_t effective = n == 1 && e.len > 15 ? kTicksPerQuarter : e.len;
     const KotoGroupSpan span{e.pos, e.len, static_cast<int>(n)};
-    const bool visible = band.near(int64_t{e.pos} - std::abs(int64_t{e.len}),
-                                   int64_t{e.pos} + std::abs(int64_t{e.len}));
+    const bool visible = band.tickMayTouch(int64_t{e.pos} - std::abs(int64_t{e.len}),
+                                           int64_t{e.pos} + std::abs(int64_t{e.len}));
     for (int64_t i = 0; i < n; ++i) {
       const auto* item = std::get_if<ShamisenItem>(&e.items[static_cast<std::size_t>(i)]);
       if (item == nullptr) continue;
@@ -210,11 +192,11 @@ void KateishikiColumnPage::drawBand(Canvas& canvas, const Score& score, int trac
                         clampPx(band.y(e.pos) + kKateishikiPxPerTick * i * effective / n)};
         const KateishikiGlyphs glyphs = kateishikiGlyphs(*item, previous);
         const bool squeezed = kotoItemsSqueezed(span);
-        if (glyphs.main) blitKotoCell(band.canvas, marks, *glyphs.main, box, squeezed);
-        if (glyphs.overlay) blitKotoCell(band.canvas, marks, *glyphs.overlay, box, squeezed);
+        if (glyphs.main) blitKotoCell(band.canvas(), marks, *glyphs.main, box, squeezed);
+        if (glyphs.overlay) blitKotoCell(band.canvas(), marks, *glyphs.overlay, box, squeezed);
         if (glyphs.finger)
-          blitKotoCell(band.canvas, marks, *glyphs.finger, {box.x + kPageBox, box.y});
-        drawKotoRestAndMarks(band.canvas, marks, span, {.box = box, .rest = item->note == -1});
+          blitKotoCell(band.canvas(), marks, *glyphs.finger, {box.x + kPageBox, box.y});
+        drawKotoRestAndMarks(band.canvas(), marks, span, {.box = box, .rest = item->note == -1});
       }
       previous = KateishikiPrevious{item->note, item->string};
     }
@@ -254,7 +236,7 @@ void NumeralColumnPage::drawBand(Canvas& canvas, const Score& score, int track,
   if (lines) {
     for (int32_t string = 1; string <= 3; ++string) {
       const int x = stringX(string, 0);
-      band.canvas.line({x, 0}, {x, end}, kBlackPen);
+      band.canvas().line({x, 0}, {x, end}, kBlackPen);
     }
   }
   band.frameTexts(stringX(1, 0) - 30, stringX(3, 0) + 30, true);
@@ -263,8 +245,8 @@ void NumeralColumnPage::drawBand(Canvas& canvas, const Score& score, int track,
     if (e.track != track || !isNoteGroup(e.type)) continue;
     const int stack = lastPosition == e.pos ? 12 : 0;
     lastPosition = e.pos;
-    if (!band.near(int64_t{e.pos} - std::abs(int64_t{e.len}),
-                   int64_t{e.pos} + std::abs(int64_t{e.len}) + kGroupReachTicks)) {
+    if (!band.tickMayTouch(int64_t{e.pos} - std::abs(int64_t{e.len}),
+                           int64_t{e.pos} + std::abs(int64_t{e.len}) + kGroupReachTicks)) {
       continue;
     }
     const ShamisenIntervals intervals = shamisenIntervalsAt(score, track, e.pos);
@@ -273,7 +255,7 @@ void NumeralColumnPage::drawBand(Canvas& canvas, const Score& score, int track,
     forEachNumeralItem<ShamisenItem>(e, along, [&](const ShamisenItem& item, int y) {
       // Without string lines (研精会譜) the numerals keep to one line down the column.
       const int x = lines ? stringX(item.string, -stack) : kMiddleString + stack;
-      drawNumeralItem(band.canvas, item, marks, x, y, intervals);
+      drawNumeralItem(band.canvas(), item, marks, x, y, intervals);
     });
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/timeline.h"
+#include "render/tie_curve.h"
 
 namespace kanata {
 namespace {
@@ -125,10 +126,8 @@ void KateishikiPainter::paintGround(Canvas& canvas, const BeatSpans& /*spans*/, 
 bool KateishikiPainter::paintTie(Canvas& canvas, const ScoreEvent& tie, int centre) {
   const int64_t x = stripX(tie.pos);
   const int64_t w = stripX(tie.len);
-  canvas.bezier(
-      {Point{clampPx(x), centre + kTieEnds}, Point{clampPx(x + w / 4), centre + kTieSag},
-       Point{clampPx(x + 3 * w / 4), centre + kTieSag}, Point{clampPx(x + w), centre + kTieEnds}},
-      kBlackPen);
+  drawTieCurve(canvas, TimeAxis::Across,
+               {x, w, centre + kTieEnds, centre + kTieEnds, kTieSag - kTieEnds});
   return true;
 }
 

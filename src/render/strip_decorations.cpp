@@ -12,6 +12,7 @@
 #include "instruments/pitch_names.h"
 #include "render/knockout_canvas.h"
 #include "render/text_metrics.h"
+#include "render/tie_curve.h"
 #include "render/windowed_canvas.h"
 
 namespace kanata {
@@ -330,10 +331,7 @@ class EventWalk {
           const int64_t w = stripX(e.len);
           const TieArc arc = style_.tieArc.value_or(TieArc{top - c_ - 5, top - c_ - 15});
           const int ends = c_ + arc.ends;
-          const int inner = c_ + arc.inner;
-          canvas_.bezier({Point{clampPx(x), ends}, Point{clampPx(x + w / 4), inner},
-                          Point{clampPx(x + 3 * w / 4), inner}, Point{clampPx(x + w), ends}},
-                         kBlackPen);
+          drawTieCurve(canvas_, TimeAxis::Across, {x, w, ends, ends, arc.inner - arc.ends});
         }
         break;
       case EventType::Note:
