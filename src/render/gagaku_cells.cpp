@@ -4,6 +4,8 @@
 #include <utility>
 #include <variant>
 
+#include "render/glyph_sheet_ids.h"
+
 namespace kanata {
 namespace {
 

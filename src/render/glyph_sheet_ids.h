@@ -70,4 +70,11 @@ inline constexpr GlyphSheetSpec kKotoSheet{358, 357, 24, 22, 5};
 // the one coloured sheet: each row is drawn in its line's colour.
 inline constexpr GlyphSheetSpec kNarimonoSheet{346, 353, 30, 17, 4};
 
+// Every sheet above, so a check can walk them all.
+inline constexpr GlyphSheetSpec kGlyphSheets[] = {
+    kShakuhachiNoteSheet, kShakuhachiMarkSheet, kHichirikiSheet, kRyutekiSheet,  kShoSheet,
+    kNoteValueSheet,      kSanshinSheet,        kBiwaSheet,      kShamisenSheet, kKotoSheet,
+    kNarimonoSheet,
+};
+
 }  // namespace kanata

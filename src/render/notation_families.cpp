@@ -1,6 +1,6 @@
 #include "render/notation_families.h"
 
-#include <array>
+#include <iterator>
 
 #include "render/biwa_renderer.h"
 #include "render/gagaku_renderer.h"
@@ -21,18 +21,10 @@ namespace {
 
 using F = NotationFamily;
 
-constexpr GlyphCells kLargeCells{30, 60};
-constexpr GlyphCells kSmallCells{24, 48};
-
-constexpr GlyphSheetSpec kShakuhachiSheets[] = {kShakuhachiNoteSheet, kShakuhachiMarkSheet};
-constexpr GlyphSheetSpec kHichirikiSheets[] = {kHichirikiSheet};
-constexpr GlyphSheetSpec kRyutekiSheets[] = {kRyutekiSheet};
-constexpr GlyphSheetSpec kShoSheets[] = {kShoSheet};
-constexpr GlyphSheetSpec kNoteValueSheets[] = {kNoteValueSheet};
-constexpr GlyphSheetSpec kSanshinSheets[] = {kSanshinSheet};
-constexpr GlyphSheetSpec kBiwaSheets[] = {kBiwaSheet};
-constexpr GlyphSheetSpec kNarimonoSheets[] = {kNarimonoSheet};
-constexpr GlyphSheetSpec kShamisenSheets[] = {kShamisenSheet};
+// The side of a glyph cell on screen, px: the large cells of most sheets, the small ones of
+// the string instruments' box grids and the lyrics.
+constexpr int kLargeCell = 30;
+constexpr int kSmallCell = 24;
 
 // Kinko's decorations; the renderer adds the Tozan measure lines per track.
 constexpr StripDecorationStyle kShakuhachiDecorations{
@@ -40,7 +32,7 @@ constexpr StripDecorationStyle kShakuhachiDecorations{
     .tuplet = {.top = -(kShakuhachiScreenGlyph / 2) - 9, .number = {-2, -5}},
 };
 constexpr StripDecorationStyle kShinobueDecorations{
-    .screenGlyph = kLargeCells.screen,
+    .screenGlyph = kLargeCell,
     .measureLines = true,
     .breathTextY = -32,
     // Above the register dots of a fingering chart, whose top dot stands at c − 48.
@@ -50,7 +42,7 @@ constexpr StripDecorationStyle kShinobueDecorations{
     .tuplet = {.top = -24, .number = {-3, -6}},
 };
 constexpr StripDecorationStyle kTaishogotoDecorations{
-    .screenGlyph = kSmallCells.screen,
+    .screenGlyph = kSmallCell,
     .measureLines = true,
     .breathMarks = false,
     .commentY = -70,
@@ -59,7 +51,7 @@ constexpr StripDecorationStyle kTaishogotoDecorations{
 // The koto's box grid is 72 px tall: measure lines and repeats span it; its own walk stacks
 // groups and draws their tuplet brackets.
 constexpr StripDecorationStyle kKotoDecorations{
-    .screenGlyph = kSmallCells.screen,
+    .screenGlyph = kSmallCell,
     .measureLines = true,
     .measureHalf = 36,
     .tuningBoxWidth = 200,
@@ -72,11 +64,10 @@ constexpr StripDecorationStyle kKotoDecorations{
     .groupReachLeft = 64,
     .groupReachRight = 400,
 };
-constexpr GlyphSheetSpec kKotoSheets[] = {kKotoSheet};
 // The shamisen's lines span three strings 24 px apart; its fingers and comments stand above
 // them, techniques and lyric lines below. The 家庭式譜 changes these per track.
 constexpr StripDecorationStyle kShamisenDecorations{
-    .screenGlyph = kSmallCells.screen,
+    .screenGlyph = kSmallCell,
     .measureLines = true,
     .measureHalf = 24,
     .breathMarks = false,
@@ -86,7 +77,7 @@ constexpr StripDecorationStyle kShamisenDecorations{
 };
 // The gagaku strips have beat lines and no other fixed decorations.
 constexpr StripDecorationStyle kGagakuDecorations{
-    .screenGlyph = kLargeCells.screen,
+    .screenGlyph = kLargeCell,
     .tuningBoxes = false,
     .repeatSigns = false,
     .breathMarks = false,
@@ -99,7 +90,7 @@ constexpr StripDecorationStyle kGagakuDecorations{
 // The wadaiko's one line: measure lines always, ties below the line, the bracket over each
 // group's last item (drawn with the group), no chord stacking, no breath marks.
 constexpr StripDecorationStyle kWadaikoDecorations{
-    .screenGlyph = kLargeCells.screen,
+    .screenGlyph = kLargeCell,
     .measureLines = true,
     .breathMarks = false,
     .tieArc = TieArc{15, 25},
@@ -108,7 +99,7 @@ constexpr StripDecorationStyle kWadaikoDecorations{
 };
 // Two staves: repeat signs over each, no tuning boxes, lyric lines below the lower staff.
 constexpr StripDecorationStyle kWesternStaffDecorations{
-    .screenGlyph = kLargeCells.screen,
+    .screenGlyph = kLargeCell,
     .tuningBoxes = false,
     .repeatForm = {.staves = {{{-50, -10}, {10, 50}}},
                    .staffCount = 2,
@@ -121,14 +112,14 @@ constexpr StripDecorationStyle kWesternStaffDecorations{
 };
 // The lyrics track's own strip: beat lines, tall repeat signs and its syllables.
 constexpr StripDecorationStyle kLyricsDecorations{
-    .screenGlyph = kSmallCells.screen,
+    .screenGlyph = kSmallCell,
     .repeatForm = {.staves = {{{-36, 36}}}, .countY = -37},
 };
 
 // The sanshin draws its own grid, bracket repeats and ties between strings; its tuning boxes
 // are 200 px wide.
 constexpr StripDecorationStyle kSanshinDecorations{
-    .screenGlyph = kLargeCells.screen,
+    .screenGlyph = kLargeCell,
     .tuningBoxWidth = 200,
     .repeatSigns = false,
     .breathMarks = false,
@@ -139,7 +130,7 @@ constexpr StripDecorationStyle kSanshinDecorations{
 // The biwa draws its own group lines, tall repeats and ties between lines; its tuning boxes are
 // 200 px wide.
 constexpr StripDecorationStyle kBiwaDecorations{
-    .screenGlyph = kLargeCells.screen,
+    .screenGlyph = kLargeCell,
     .tuningBoxWidth = 200,
     .repeatSigns = false,
     .ties = false,
@@ -147,59 +138,56 @@ constexpr StripDecorationStyle kBiwaDecorations{
     .lyricY = 50,
 };
 
-constexpr std::array<NotationFamilyRow, kNotationFamilyCount> kFamilies{{
-    {F::Shakuhachi,
-     "shakuhachi",
-     makeShakuhachiRenderer,
-     PageForm::Shakuhachi,
-     {kShakuhachiScreenGlyph, kShakuhachiPageGlyph},
-     kShakuhachiDecorations,
-     kShakuhachiSheets},
-    {F::Shinobue,
-     "shinobue",
-     makeShinobueRenderer,
-     PageForm::Shinobue,
-     kLargeCells,
-     kShinobueDecorations,
-     {}},
-    {F::Shamisen, "shamisen", makeShamisenRenderer, PageForm::ShamisenBunka, kSmallCells,
-     kShamisenDecorations, kShamisenSheets},
-    {F::Koto, "koto", makeKotoRenderer, PageForm::Koto, kSmallCells, kKotoDecorations, kKotoSheets},
-    {F::Taishogoto,
-     "taishogoto",
-     makeTaishogotoRenderer,
-     PageForm::Taishogoto,
-     kSmallCells,
-     kTaishogotoDecorations,
-     {}},
-    {F::Sanshin, "sanshin", makeSanshinRenderer, PageForm::Sanshin, kLargeCells,
-     kSanshinDecorations, kSanshinSheets},
-    {F::Wadaiko, "wadaiko", makeWadaikoRenderer, PageForm::Wadaiko, kLargeCells,
-     kWadaikoDecorations, kNoteValueSheets},
-    {F::Narimono, "narimono", makeNarimonoRenderer, PageForm::Narimono, kLargeCells,
-     kNarimonoDecorations, kNarimonoSheets},
-    {F::Biwa, "biwa", makeBiwaRenderer, PageForm::Biwa, kLargeCells, kBiwaDecorations, kBiwaSheets},
-    {F::Hichiriki, "hichiriki", makeHichirikiRenderer, PageForm::Hichiriki, kLargeCells,
-     kGagakuDecorations, kHichirikiSheets},
-    {F::Ryuteki, "ryuteki", makeRyutekiRenderer, PageForm::Ryuteki, kLargeCells, kGagakuDecorations,
-     kRyutekiSheets},
-    {F::Sho, "sho", makeShoRenderer, PageForm::Sho, kLargeCells, kGagakuDecorations, kShoSheets},
-    {F::Lyrics, "lyrics", makeLyricsRenderer, std::nullopt, kSmallCells, kLyricsDecorations, {}},
-    {F::WesternStaff, "western_staff", makeWesternStaffRenderer, std::nullopt, kLargeCells,
-     kWesternStaffDecorations, kNoteValueSheets},
-}};
+template <int32_t... Kinds>
+constexpr int32_t kKinds[] = {Kinds...};
 
+constexpr NotationFamilyRow kFamilies[] = {
+    {F::Shakuhachi, "shakuhachi", kKinds<kKindShakuhachi>, makeShakuhachiRenderer,
+     PageForm::Shakuhachi, kShakuhachiDecorations},
+    {F::Shinobue, "shinobue", kKinds<kKindShinobue>, makeShinobueRenderer, PageForm::Shinobue,
+     kShinobueDecorations},
+    {F::Shamisen, "shamisen", kKinds<kKindShamisen>, makeShamisenRenderer, PageForm::ShamisenBunka,
+     kShamisenDecorations},
+    {F::Koto, "koto", kKinds<kKindKoto, kKindKoto17>, makeKotoRenderer, PageForm::Koto,
+     kKotoDecorations},
+    {F::Taishogoto, "taishogoto", kKinds<kKindTaishogoto>, makeTaishogotoRenderer,
+     PageForm::Taishogoto, kTaishogotoDecorations},
+    {F::Sanshin, "sanshin", kKinds<kKindSanshin>, makeSanshinRenderer, PageForm::Sanshin,
+     kSanshinDecorations},
+    {F::Wadaiko, "wadaiko", kKinds<kKindWadaiko>, makeWadaikoRenderer, PageForm::Wadaiko,
+     kWadaikoDecorations},
+    {F::Narimono, "narimono", kKinds<kKindNarimono>, makeNarimonoRenderer, PageForm::Narimono,
+     kNarimonoDecorations},
+    {F::Biwa, "biwa", kKinds<kKindBiwa>, makeBiwaRenderer, PageForm::Biwa, kBiwaDecorations},
+    {F::Hichiriki, "hichiriki", kKinds<kKindHichiriki>, makeHichirikiRenderer, PageForm::Hichiriki,
+     kGagakuDecorations},
+    {F::Ryuteki, "ryuteki", kKinds<kKindRyuteki>, makeRyutekiRenderer, PageForm::Ryuteki,
+     kGagakuDecorations},
+    {F::Sho, "sho", kKinds<kKindSho>, makeShoRenderer, PageForm::Sho, kGagakuDecorations},
+    {F::Lyrics, "lyrics", kKinds<kKindLyrics>, makeLyricsRenderer, std::nullopt,
+     kLyricsDecorations},
+    {F::WesternStaff, "western_staff", kKinds<kKindWesternStaff>, makeWesternStaffRenderer,
+     std::nullopt, kWesternStaffDecorations},
+};
+static_assert(std::size(kFamilies) == kNotationFamilyCount, "one row per family");
+
+// Rows in NotationFamily order, each with its factory, and every notation 0..14 in one row.
 constexpr bool rowsAreConsistent() {
-  for (std::size_t i = 0; i < kFamilies.size(); ++i) {
+  for (std::size_t i = 0; i < std::size(kFamilies); ++i) {
     const NotationFamilyRow& row = kFamilies[i];
     if (static_cast<std::size_t>(row.family) != i || row.makeRenderer == nullptr) return false;
-    // The decorations stack chords by the family's own cell; page cells are screen cells doubled.
-    if (row.decorations.screenGlyph != row.cells.screen) return false;
-    if (row.cells.page != 2 * row.cells.screen) return false;
+  }
+  for (int32_t kind = 0; kind < kKindLyricsPitch; ++kind) {
+    int rows = 0;
+    for (const NotationFamilyRow& row : kFamilies) {
+      for (int32_t listed : row.kinds)
+        rows += listed == kind ? 1 : 0;
+    }
+    if (rows != 1) return false;
   }
   return true;
 }
-static_assert(rowsAreConsistent(), "one row per family, in NotationFamily order");
+static_assert(rowsAreConsistent(), "one row per family in NotationFamily order, one per notation");
 
 }  // namespace
 
@@ -208,7 +196,7 @@ std::span<const NotationFamilyRow> notationFamilies() {
 }
 
 const NotationFamilyRow& familyRow(NotationFamily family) {
-  return kFamilies.at(static_cast<std::size_t>(family));
+  return notationFamilies()[static_cast<std::size_t>(family)];
 }
 
 }  // namespace kanata

@@ -1,15 +1,15 @@
 #pragma once
-// Every notation family in one table: how its strip renderer is made, the form its pages take,
-// its glyph cells, the shared decorations as it draws them and its glyph sheets. Adding a family
-// is a row here plus the family's own files; the renderer set, the page form of a track and the
-// tests that run over every family all read this table.
+// Every notation family in one table: the notations it draws, how its renderer is made, the form
+// its pages take and the shared decorations as it draws them. The renderer set, the choice of a
+// track's family and page form, and the tests that run over every family all read this table;
+// adding a family is a row here plus the family's own files (docs/architecture.md lists them).
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
 
-#include "render/glyph_sheet_ids.h"
 #include "render/notation_renderer.h"
 #include "render/page_form.h"
 #include "render/renderer_choice.h"
@@ -22,21 +22,15 @@ struct NotationFamilyRow;
 // Makes the family's renderer (and loads its sheets) from its row.
 using StripRendererFactory = std::unique_ptr<const NotationRenderer> (*)(const NotationFamilyRow&);
 
-// The side of a glyph cell on screen and on pages, px.
-struct GlyphCells {
-  int screen = 0;
-  int page = 0;
-};
-
 // A row gives a family's defaults; its renderer may still decide per track (a school, a style).
 struct NotationFamilyRow {
   NotationFamily family;
   std::string_view name;  // in test names and messages
+  // The notations it draws: a track's notationKind, 0..14, each in exactly one row.
+  std::span<const int32_t> kinds;
   StripRendererFactory makeRenderer;
   std::optional<PageForm> pageForm;  // none: the family is not printed
-  GlyphCells cells;
-  StripDecorationStyle decorations;  // decorations.screenGlyph is cells.screen
-  std::span<const GlyphSheetSpec> sheets;
+  StripDecorationStyle decorations;
 };
 
 // One row per family, in NotationFamily order.

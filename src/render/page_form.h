@@ -18,7 +18,7 @@ enum class PageForm {
   Biwa,
   Hichiriki,
   Ryuteki,
-  Sho,
+  Sho,  // stays last: the tests count the forms by it
 };
 
 }  // namespace kanata

@@ -23,13 +23,15 @@ enum class NotationFamily : uint8_t {
   Ryuteki,
   Sho,
   Lyrics,
-  WesternStaff,
+  WesternStaff,  // stays last: the count follows it
 };
-inline constexpr std::size_t kNotationFamilyCount = 14;
+inline constexpr std::size_t kNotationFamilyCount =
+    static_cast<std::size_t>(NotationFamily::WesternStaff) + 1;
 
-// The family that draws track's screen strip: kinds 0 to 14 each their own (3 and 4 both koto),
-// kind 15 by the notation it shows (koto for sub-kinds 3 and 4, otherwise shamisen). The Western
-// staff only where the view has that renderer (withWesternStaff); none for kinds outside 0..15.
+// The family that draws track's screen strip: the family table's row that lists the notation the
+// track shows (kinds 0 to 14 their own, 3 and 4 both koto; kind 15 koto for sub-kinds 3 and 4,
+// otherwise shamisen). The Western staff only where the view has that renderer
+// (withWesternStaff); none for kinds outside 0..15.
 std::optional<NotationFamily> stripFamily(const Track& track, bool withWesternStaff);
 
 }  // namespace kanata

@@ -5,6 +5,7 @@
 #include "core/timeline.h"
 #include "document/document_change.h"
 #include "render/fingering_hole.h"
+#include "render/glyph_sheet_ids.h"
 #include "render/kinko_bar_gaps.h"
 #include "render/notation_families.h"
 #include "render/shakuhachi_note_walk.h"

@@ -4,6 +4,7 @@
 
 #include "core/timeline.h"
 #include "document/document_change.h"
+#include "render/glyph_sheet_ids.h"
 #include "render/notation_families.h"
 #include "render/shamisen_bunka.h"
 #include "render/shamisen_kateishiki_strip.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "render/gagaku_cells.h"
+#include "render/glyph_sheet_ids.h"
 #include "render/notation_families.h"
 #include "render/recording_canvas.h"
 #include "render/renderer_set.h"

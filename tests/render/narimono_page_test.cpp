@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "render/glyph_sheet_ids.h"
 #include "render/narimono_lines.h"
 #include "render/page_plan.h"
 #include "render/recording_canvas.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "render/glyph_sheet_ids.h"
 #include "render/narimono_lines.h"
 #include "render/notation_families.h"
 #include "render/recording_canvas.h"

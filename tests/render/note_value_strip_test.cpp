@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "render/glyph_sheet_ids.h"
 #include "render/notation_families.h"
 #include "render/note_value_cells.h"
 #include "render/recording_canvas.h"

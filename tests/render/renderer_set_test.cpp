@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QSize>
+#include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "render/glyph_sheet.h"
+#include "render/glyph_sheet_ids.h"
+#include "render/image_export_command.h"
 #include "render/notation_families.h"
 #include "render/recording_canvas.h"
 #include "render/shakuhachi_renderer.h"
@@ -57,20 +62,48 @@ TEST(RendererSet, OneRendererPerFamilyAndNoneOutsideTheScore) {
     EXPECT_EQ(pane.forTrack(score, track), nullptr) << track;
 }
 
-TEST(NotationFamilies, EverySheetOfAFamilyIsCompiledInWithItsGrid) {
+TEST(NotationFamilies, EveryGlyphSheetIsCompiledInWithItsGrid) {
+  for (const GlyphSheetSpec& sheet : kGlyphSheets) {
+    QSize screen(sheet.columns * sheet.screenCell, sheet.rows * sheet.screenHeight());
+    // The sanshin's picture holds its narrow lower part under the grid.
+    if (sheet.screenId == kSanshinSheet.screenId) {
+      screen = QSize(kSanshinSheetWidth, kSanshinSheetHeight);
+    }
+    EXPECT_EQ(GlyphSheet::load(sheet.screenId).image().size(), screen)
+        << "sheet " << sheet.screenId;
+    EXPECT_EQ(GlyphSheet::load(sheet.pageId).image().size(), screen * 2)
+        << "sheet " << sheet.pageId;
+  }
+}
+
+// The steps of adding a family that the compiler does not check: each row's notations choose
+// it, its renderer is made, it prints exactly when its row names a page form, and every page
+// form is some track's.
+TEST(NotationFamilies, EveryRowIsChosenDrawnAndPrintedAsItSays) {
   for (const NotationFamilyRow& row : notationFamilies()) {
-    for (const GlyphSheetSpec& sheet : row.sheets) {
-      QSize screen(sheet.columns * sheet.screenCell, sheet.rows * sheet.screenHeight());
-      // The sanshin's picture holds its narrow lower part under the grid.
-      if (sheet.screenId == kSanshinSheet.screenId) {
-        screen = QSize(kSanshinSheetWidth, kSanshinSheetHeight);
-      }
-      EXPECT_EQ(GlyphSheet::load(sheet.screenId).image().size(), screen)
-          << row.name << ", sheet " << sheet.screenId;
-      EXPECT_EQ(GlyphSheet::load(sheet.pageId).image().size(), screen * 2)
-          << row.name << ", sheet " << sheet.pageId;
+    SCOPED_TRACE(std::string(row.name));
+    ASSERT_FALSE(row.kinds.empty());
+    const std::unique_ptr<const NotationRenderer> renderer = row.makeRenderer(row);
+    ASSERT_NE(renderer, nullptr);
+    for (int32_t kind : row.kinds) {
+      const Score score = testing::scoreOf({trackOfKind(kind)}, {});
+      EXPECT_EQ(stripFamily(score.tracks[0], true), row.family) << "kind " << kind;
+      EXPECT_EQ(renderer->pageContent(score, 0) != nullptr, row.pageForm.has_value())
+          << "kind " << kind;
     }
   }
+  std::set<PageForm> forms;
+  for (InstrumentKind kind = 0; kind <= kMaxInstrumentKind; ++kind) {
+    for (int32_t subKind : {0, 2, 3, 4}) {
+      for (int32_t style = 0; style < 4; ++style) {
+        Track track = trackOfKind(kind, style);
+        track.subKind = subKind;
+        if (const auto form = pageFormFor(track)) forms.insert(*form);
+      }
+    }
+  }
+  EXPECT_EQ(forms.size(), static_cast<std::size_t>(PageForm::Sho) + 1)
+      << "a page form no track prints in";
 }
 
 }  // namespace

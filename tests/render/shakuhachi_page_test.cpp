@@ -9,6 +9,7 @@
 #include "core/string_table.h"
 #include "instruments/catalogue.h"
 #include "instruments/pitch_names.h"
+#include "render/glyph_sheet_ids.h"
 #include "render/page_content.h"
 #include "render/recording_canvas.h"
 #include "render/shakuhachi_note_walk.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "render/glyph_sheet_ids.h"
 #include "render/recording_canvas.h"
 #include "render/shakuhachi_fingering.h"
 #include "render/shakuhachi_note_walk.h"

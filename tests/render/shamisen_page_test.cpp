@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "render/glyph_sheet_ids.h"
 #include "render/notation_families.h"
 #include "render/page_content.h"
 #include "render/recording_canvas.h"

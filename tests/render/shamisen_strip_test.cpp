@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "render/glyph_sheet_ids.h"
 #include "render/notation_families.h"
 #include "render/numeral_marks.h"
 #include "render/recording_canvas.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "render/glyph_sheet_ids.h"
 #include "render/notation_families.h"
 #include "render/note_value_cells.h"
 #include "render/page_content.h"
