@@ -8,6 +8,7 @@
 #include "core/knt_reader.h"
 #include "core/knt_writer.h"
 #include "knt_test_util.h"
+#include "score_builders.h"
 
 namespace kanata {
 namespace {
@@ -145,13 +146,7 @@ TEST(OlderFiles, ScoreLinesOf1xFiles) {
     ScoreEvent expected;
   };
   const auto note = [](int32_t track, Tick pos, Tick len, std::vector<NoteItem> items) {
-    ScoreEvent e;
-    e.track = track;
-    e.pos = pos;
-    e.len = len;
-    e.count = static_cast<int32_t>(items.size());
-    e.items = std::move(items);
-    return e;
+    return testing::noteGroup(track, pos, std::move(items), len);
   };
   ScoreEvent tie;
   tie.track = 2;

@@ -6,6 +6,7 @@
 
 #include "core/score.h"
 #include "instruments/catalogue.h"
+#include "score_builders.h"
 
 namespace kanata::testing {
 
@@ -34,14 +35,9 @@ inline Score soundScore(InstrumentKind kind) {
   return soundScore({trackOf(kind)});
 }
 
+// The length before the items, as the sound tests read best.
 inline ScoreEvent noteGroup(int32_t track, Tick pos, Tick len, std::vector<NoteItem> items) {
-  ScoreEvent event;
-  event.track = track;
-  event.pos = pos;
-  event.len = len;
-  event.count = static_cast<int32_t>(items.size());
-  event.items = std::move(items);
-  return event;
+  return noteGroup(track, pos, std::move(items), len);
 }
 
 // Appends in list order; tests add events in pos order, as the editor keeps them.
