@@ -187,6 +187,24 @@ TEST_F(CommandRules, PracticeControlsWaitForTheStop) {
   EXPECT_TRUE(checked(cmd::kPlayLoop, c));
 }
 
+// The listening toggle needs the edit mode's strip; it is set between playbacks and shows
+// whether a practice listens.
+TEST_F(CommandRules, ListeningPracticeTakesTheEditModeBetweenPlaybacks) {
+  CommandContext c = context();
+  EXPECT_TRUE(enabled(cmd::kPracticeListen, c));
+  EXPECT_FALSE(checked(cmd::kPracticeListen, c));
+  c.listening = true;
+  EXPECT_TRUE(checked(cmd::kPracticeListen, c));
+  c.editMode = false;
+  EXPECT_FALSE(enabled(cmd::kPracticeListen, c));
+  EXPECT_EQ(disabledReason(cmd::kPracticeListen, CommandRule::PracticeListen, c), kStrEditModeOnly);
+  c.editMode = true;
+  c.playing = true;
+  EXPECT_FALSE(enabled(cmd::kPracticeListen, c));
+  EXPECT_EQ(disabledReason(cmd::kPracticeListen, CommandRule::PracticeListen, c),
+            kStrNotWhilePlaying);
+}
+
 TEST_F(CommandRules, EditCommandsFollowTheDocumentLayer) {
   // Nothing selected: nothing to copy; a clipboard with data still needs the insertion column.
   EXPECT_FALSE(enabled(cmd::kCopy, context()));

@@ -74,6 +74,8 @@ inline constexpr CommandId kTrackSelector = 500;
 // Practice playback: the selected time range in a loop, and the speed (a toolbar spin box).
 inline constexpr CommandId kPlayLoop = 32860;
 inline constexpr CommandId kPlaySpeed = 501;
+// Listening practice: the player is heard and followed, each note judged.
+inline constexpr CommandId kPracticeListen = 32861;
 
 // View and window
 inline constexpr CommandId kEditMode = 32773;

@@ -77,6 +77,8 @@ CommandState commandState(CommandId id, CommandRule rule, const CommandContext& 
       return {idle, c.playLoop};
     case CommandRule::Print:
       return {open && c.currentTrack && imageExportEnabled(true, *c.currentTrack), false};
+    case CommandRule::PracticeListen:
+      return {edit && idle, open && c.listening};
   }
   return {};
 }
@@ -95,6 +97,7 @@ bool waitsForPlayback(CommandRule rule) {
     case CommandRule::EditModeSwitch:
     case CommandRule::FullScoreSwitch:
     case CommandRule::PlayLoop:
+    case CommandRule::PracticeListen:
       return true;
     default:
       return false;
@@ -110,6 +113,7 @@ bool needsEditMode(CommandRule rule) {
     case CommandRule::Undo:
     case CommandRule::Redo:
     case CommandRule::EditCommand:
+    case CommandRule::PracticeListen:
       return true;
     default:
       return false;

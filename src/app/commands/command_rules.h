@@ -37,6 +37,7 @@ enum class CommandRule {
   RecentFiles,      // the recent-file list is not empty
   PlayLoop,         // not playing; checked while practice loops are on
   Print,            // a document window is active and its current track has pages
+  PracticeListen,   // edit mode, not playing; checked while the practice listens
 };
 
 // What the rules read about the active document window. documentActive false means none is
@@ -50,7 +51,8 @@ struct CommandContext {
   bool undoAvailable = false;
   bool redoAvailable = false;
   bool hasRecentFiles = false;
-  bool playLoop = false;  // the loop toggle of the play toolbar
+  bool playLoop = false;   // the loop toggle of the play toolbar
+  bool listening = false;  // a listening practice runs in the active window
   // For the edit commands: the document with the grid's selection and the clipboard. Left
   // null, every edit command except undo is disabled.
   const CkanataDoc* doc = nullptr;

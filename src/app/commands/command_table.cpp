@@ -205,6 +205,11 @@ constexpr CommandSpec kCommands[] = {
      "選択した時間範囲を停止するまで繰り返し再生\n区間ループ再生",
      {},
      R::PlayLoop},
+    {cmd::kPracticeListen,
+     "聴いて練習(&P)",
+     "演奏をマイクで聴いて譜面を追い、音符ごとに正しく吹けたか弾けたかを表示\n聴いて練習",
+     {},
+     R::PracticeListen},
     {cmd::kPlaySpeed, "", "再生速度を50%から150%の間で変更\n再生速度", {}, R::NotPlaying},
     {cmd::kNextTrack, "", "次の譜面を表示\n次のトラック", {}, R::DocumentOpen},
     {cmd::kPreviousTrack, "", "前の譜面を表示\n前のトラック", {}, R::DocumentOpen},
@@ -295,9 +300,10 @@ constexpr CommandId kEditMenu[] = {cmd::kUndo,
 constexpr CommandId kViewMenu[] = {cmd::kToolbarList, cmd::kStatusBar,     kSeparator,
                                    cmd::kEditMode,    cmd::kFullScoreMode, kSeparator,
                                    cmd::kToolbarReset};
-constexpr CommandId kTrackMenu[] = {
-    cmd::kTrackAdd, cmd::kTrackDelete, cmd::kTrackSettings, cmd::kMute,     kSeparator,
-    cmd::kConvert,  cmd::kTranspose,   kSeparator,          cmd::kPlayStop, cmd::kPlayLoop};
+constexpr CommandId kTrackMenu[] = {cmd::kTrackAdd,  cmd::kTrackDelete,   cmd::kTrackSettings,
+                                    cmd::kMute,      kSeparator,          cmd::kConvert,
+                                    cmd::kTranspose, kSeparator,          cmd::kPlayStop,
+                                    cmd::kPlayLoop,  cmd::kPracticeListen};
 constexpr CommandId kWindowMenu[] = {cmd::kNewWindow, kSeparator, cmd::kWindowList};
 constexpr CommandId kHelpMenu[] = {cmd::kManual, cmd::kPaneHelp, kSeparator, cmd::kAbout};
 
@@ -311,7 +317,7 @@ constexpr CommandId kToolbar1[] = {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave
                                    cmd::kPrint,   cmd::kAbout};
 constexpr CommandId kToolbar2[] = {cmd::kNextTrack,     cmd::kPreviousTrack, cmd::kTrackSelector,
                                    cmd::kTrackSettings, kSeparator,          cmd::kPlayStop,
-                                   cmd::kPlayLoop,      cmd::kPlaySpeed};
+                                   cmd::kPlayLoop,      cmd::kPlaySpeed,     cmd::kPracticeListen};
 constexpr ToolbarSpec kToolbars[] = {{kToolbarStandard, kToolbar1}, {kToolbarTrack, kToolbar2}};
 
 constexpr CommandId kContextEdit[] = {cmd::kCut, cmd::kCopy, cmd::kPaste};

@@ -138,6 +138,16 @@ void draw(QPainter& p, CommandId id) {
       p.drawPolygon(head);
       break;
     }
+    case cmd::kPracticeListen: {
+      // A microphone on its stand: the editor listens.
+      p.setBrush(kBlue);
+      p.drawRoundedRect(QRectF(5.5, 1.5, 5, 8), 2.5, 2.5);
+      p.setBrush(Qt::NoBrush);
+      p.drawArc(QRectF(3.5, 4.5, 9, 8), 180 * 16, 180 * 16);
+      p.drawLine(QPointF(8, 12.5), QPointF(8, 14.5));
+      p.drawLine(QPointF(5, 14.5), QPointF(11, 14.5));
+      break;
+    }
     default:
       break;
   }
@@ -158,6 +168,7 @@ bool hasIcon(CommandId id) {
     case cmd::kTrackSettings:
     case cmd::kPlayStop:
     case cmd::kPlayLoop:
+    case cmd::kPracticeListen:
       return true;
     default:
       return false;

@@ -10,6 +10,9 @@
 // Autosave writes into the user's data folder ("recovery"). For tests that run the editor
 // unattended, KANATA_AUTOSAVE_MS sets the interval in milliseconds and KANATA_RECOVERY=open or
 // =discard answers the recovery offer at start without asking.
+//
+// KANATA_PRACTICE_INPUT=FILE.wav makes the listening practice hear that recording, played in as
+// time passes, instead of the microphone: to try the mode without an instrument.
 
 #include <unistd.h>
 
@@ -313,6 +316,8 @@ int main(int argc, char** argv) {
 
   CkanataApp shell(kanata::SettingsStore::openUserSettings());
   CMainFrame& frame = shell.createMainFrame(editorOptions());
+  if (const QString wav = qEnvironmentVariable("KANATA_PRACTICE_INPUT"); !wav.isEmpty())
+    frame.setPracticeInputFile(std::filesystem::path(wav.toStdU16String()));
   std::optional<FirstPaintTimer> paint;
   if (timing) {
     paint.emplace(frame, sinceMain);

@@ -27,6 +27,7 @@
 
 #include "app/commands/toolbar_icons.h"
 #include "app/commands/undo_texts.h"
+#include "app/practice/practice_listener.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/kanata_app.h"
 #include "app/shell/shell_strings.h"
@@ -49,7 +50,8 @@ QString actionText(const CommandSpec& entry) {
 
 bool isCheckable(CommandRule rule) {
   return rule == CommandRule::PlayStop || rule == CommandRule::PlayLoop ||
-         rule == CommandRule::EditModeSwitch || rule == CommandRule::FullScoreSwitch;
+         rule == CommandRule::PracticeListen || rule == CommandRule::EditModeSwitch ||
+         rule == CommandRule::FullScoreSwitch;
 }
 
 using CommandHandler = void (CMainFrame::*)(CommandId);
@@ -84,6 +86,7 @@ constexpr HandlerEntry kHandlers[] = {
     {cmd::kTranspose, &CMainFrame::onTranspose},
     {cmd::kPlayStop, &CMainFrame::onPlayStop},
     {cmd::kPlayLoop, &CMainFrame::onPlayLoop},
+    {cmd::kPracticeListen, &CMainFrame::onPracticeListen},
     {cmd::kPrint, &CMainFrame::onPrint},
     {cmd::kPrintPreview, &CMainFrame::onPrint},
     {cmd::kPrintSetup, &CMainFrame::onPrint},
@@ -154,6 +157,7 @@ CMainFrame::CMainFrame(CkanataApp& app, MainFrameOptions options)
 
 CMainFrame::~CMainFrame() {
   QApplication::instance()->removeEventFilter(this);
+  delete practice_;  // its input ends before the windows it reports to
   // The player's threads post to the controller; they end before it and the windows go.
   playback_.reset();
   // The document windows go while this object is whole: their signals reach no handler.
@@ -372,6 +376,7 @@ CommandContext CMainFrame::currentContext() const {
                      frame ? &frame->selection() : nullptr, &app_.clipboard());
   context.hasRecentFiles = !recentFiles_.isEmpty();
   context.playLoop = playLoop_;
+  context.listening = practice_ != nullptr;
   return context;
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/commands/command_rules.h"
 #include "app/commands/command_table.h"
+#include "app/practice/note_fingerings.h"
 #include "app/shell/playback_controller.h"
 #include "app/shell/shell_prompts.h"
 
@@ -30,6 +31,8 @@ class QToolBar;
 namespace kanata {
 
 class Autosave;
+class PracticeListener;
+class PracticeSummary;
 class CChildFrame;
 class CkanataApp;
 enum class DisplayMode : int32_t;
@@ -111,6 +114,12 @@ class CMainFrame : public QMainWindow {
   // Practice playback: the loop toggle and the speed of the play toolbar.
   bool playLoop() const { return playLoop_; }
   QSpinBox* speedControl() const { return speedBox_; }
+  // Listening practice: the one running (null when none) and the summary of the last one.
+  PracticeListener* practice() const;
+  PracticeSummary* practiceSummary() const;
+  // From now on practices hear this recording, played in as time passes, instead of the
+  // microphone (for trying the mode without an instrument, and for tests); empty: the microphone.
+  void setPracticeInputFile(std::filesystem::path wav) { practiceInput_ = std::move(wav); }
   // The printer the print commands share, so the page setup holds for the next print.
   QPrinter& printer();
 
@@ -137,6 +146,7 @@ class CMainFrame : public QMainWindow {
   void onTranspose(CommandId);
   void onPlayStop(CommandId);
   void onPlayLoop(CommandId);
+  void onPracticeListen(CommandId);
   // Print, print preview and printer setup: the pages of the image export.
   void onPrint(CommandId id);
   void onNextTrack(CommandId);
@@ -193,6 +203,15 @@ class CMainFrame : public QMainWindow {
   // The unsaved-changes question for the frame's document; false: cancelled or not saved.
   bool askToSave(CChildFrame& frame);
   bool closeAllDocuments();
+  // Plays the frame's document as the loop toggle and the speed say.
+  void startPlayback(CChildFrame& frame);
+  // Listening practice (main_frame_practice.cpp).
+  void startPractice(CChildFrame& frame);
+  void practiceMoved(int tick);
+  void practiceJudged();
+  void practiceFinished();
+  void showNextNote(int32_t note);
+  void loopMeasure(int measure);
 
   CkanataApp& app_;
   ShellPrompts prompts_;
@@ -211,6 +230,13 @@ class CMainFrame : public QMainWindow {
   QSpinBox* speedBox_ = nullptr;
   QAction* speedAction_ = nullptr;
   bool playLoop_ = false;
+  QPointer<PracticeListener> practice_;
+  QPointer<PracticeSummary> practiceSummary_;
+  std::weak_ptr<CkanataDoc> practiceDoc_;
+  int32_t practiceTrack_ = -1;
+  std::vector<std::vector<DiagramMark>> practiceFingerings_;
+  int32_t shownNote_ = -1;  // whose fingering the diagram shows; −1 none
+  std::filesystem::path practiceInput_;
   // Deleted where the print support is built in (main_frame_print.cpp).
   struct PrinterDeleter {
     void operator()(QPrinter* printer) const;

@@ -13,6 +13,7 @@
 #include "app/dialogs/dialog_ch_info.h"
 #include "app/dialogs/dialog_file_info.h"
 #include "app/dialogs/dialog_setting.h"
+#include "app/practice/practice_listener.h"
 #include "app/shell/busy_status.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/customize_dialog.h"
@@ -188,9 +189,15 @@ void CMainFrame::onPlayStop(CommandId) {
     playback_->stop();
     return;
   }
-  EditSelection& selection = frame->selection();
+  // One thing moves the cursors at a time, and the synthesizer would be heard as the player.
+  if (practice_ != nullptr) practice_->stop();
+  startPlayback(*frame);
+}
+
+void CMainFrame::startPlayback(CChildFrame& frame) {
+  EditSelection& selection = frame.selection();
   PlaybackOptions options;
-  options.from = frame->playStartTick();
+  options.from = frame.playStartTick();
   options.speedPercent = speedControl()->value();
   if (playLoop_) {
     // Loops until stopped: the selected time range, or else from the start to the song end.
@@ -205,8 +212,8 @@ void CMainFrame::onPlayStop(CommandId) {
   } else {
     selection.clearAll();
   }
-  frame->showSelection();
-  const bool truncated = playback_->play(frame->sharedDocument(), options);
+  frame.showSelection();
+  const bool truncated = playback_->play(frame.sharedDocument(), options);
   if (truncated) statusBar()->showMessage(qtText(kPlaybackTruncated), 10000);
 }
 

@@ -128,4 +128,27 @@ void PlaybackController::relayedEnd(quint64 playback) {
   emit playEnd();
 }
 
+void PlaybackController::showPracticeBegin(const CkanataDoc* doc) {
+  emit playBegin(doc);
+}
+
+void PlaybackController::showPracticePlace(const CkanataDoc* doc, Tick tick) {
+  emit playPosition(doc, tick);
+}
+
+void PlaybackController::showPracticeNote(const CkanataDoc* doc, int track, int a, int b,
+                                          bool fingering, bool on) {
+  if (!on) {
+    emit instrumentNoteOff(doc, track, a);
+  } else if (fingering) {
+    emit instrumentNoteOnSet(doc, track, a, b);
+  } else {
+    emit instrumentNoteOn(doc, track, a, b);
+  }
+}
+
+void PlaybackController::showPracticeEnd() {
+  emit playEnd();
+}
+
 }  // namespace kanata

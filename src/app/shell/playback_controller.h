@@ -58,6 +58,13 @@ class PlaybackController : public QObject, public PlaybackState {
   // False when the row has nothing to sound.
   bool audition(const CkanataDoc& doc, int32_t row);
 
+  // A listening practice moves the same cursors and shows its next note in the same diagram as
+  // playback does, though nothing plays: its place, its note, and its end (a playEnd).
+  void showPracticeBegin(const CkanataDoc* doc);
+  void showPracticePlace(const CkanataDoc* doc, Tick tick);
+  void showPracticeNote(const CkanataDoc* doc, int track, int a, int b, bool fingering, bool on);
+  void showPracticeEnd();
+
   bool isPlaying(const CkanataDoc& doc) const override;
   // The document playing now, or null.
   std::shared_ptr<CkanataDoc> playingDocument() const;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <cstddef>
+#include <utility>
 
 #include "document/kanata_doc.h"
 
@@ -41,11 +42,18 @@ void CkanataViewScore::redrawAll() {
   update();
 }
 
+void CkanataViewScore::setVerdictMarks(std::vector<VerdictMark> marks) {
+  if (marks == verdictMarks_) return;
+  verdictMarks_ = std::move(marks);
+  update();
+}
+
 void CkanataViewScore::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const int track = doc_.currentTrack();
   const StripRows rows{track, doc_.score().hasTrack(track) ? 1 : 0, false};
   tiles_.paint(painter, event->rect(), {horizontalOffset(), 0}, doc_.score(), settings_, rows);
+  paintVerdictMarks(painter, verdictMarks_, event->rect(), horizontalOffset(), height());
   paintCursor(painter, event->rect());
 }
 

@@ -4,9 +4,12 @@
 
 #include <QSize>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "app/strips/strip_tiles.h"
 #include "app/strips/time_axis_strip.h"
+#include "app/strips/verdict_layer.h"
 #include "document/app_settings.h"
 #include "document/document_change.h"
 
@@ -32,6 +35,10 @@ class CkanataViewScore : public TimeAxisStrip {
 
   QSize sizeHint() const override;
 
+  // The practice's verdicts over the notation; empty: none shown.
+  void setVerdictMarks(std::vector<VerdictMark> marks);
+  std::span<const VerdictMark> verdictMarks() const { return verdictMarks_; }
+
  public slots:
   // The settings changed: draw the notation again.
   void redrawAll();
@@ -45,6 +52,7 @@ class CkanataViewScore : public TimeAxisStrip {
   CkanataDoc& doc_;
   const AppSettings& settings_;
   StripTiles tiles_;
+  std::vector<VerdictMark> verdictMarks_;
   int subscription_ = 0;
 };
 
