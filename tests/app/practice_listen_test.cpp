@@ -176,6 +176,8 @@ TEST(PracticeListen, FollowsARecordingJudgesEachNoteAndLoopsTheWorstMeasure) {
   EXPECT_EQ(selection.rangeStart, measure->start);
   EXPECT_EQ(selection.rangeEnd, measure->start + measure->length);
   EXPECT_TRUE(shell.frame().playLoop());
+  EXPECT_LE(strip->horizontalOffset(), measure->start * kScreenPixelsPerTick)
+      << "the measure is in view";
 }
 
 // Places a whole note at Tick 0 on the first row of the current track that sounds.

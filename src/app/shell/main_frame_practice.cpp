@@ -157,6 +157,7 @@ void CMainFrame::loopMeasure(int measure) {
     selection.rangeStart = info->start;
     selection.rangeEnd = info->start + info->length;
     frame->showSelection();
+    frame->scrollToTick(info->start);  // the practice may have left the view far from it
     break;
   }
   playLoop_ = true;
