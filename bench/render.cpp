@@ -249,6 +249,48 @@ void BM_EncodeOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// (c) A 60-minute shakuhachi track exported with the default layout (0), with 4 measures a
+// column and a column break every 16 measures and a page break every 64 on the same paper (1),
+// and the same on B4 at 120 % (2). The layout's own cost shows as 1 against 0; 2 draws pages of
+// half again as many pixels.
+void BM_ExportLayout(benchmark::State& state) {
+  const Score score = shakuhachiPiece(60 * kTicksPerMinute, 0);
+  const PageContent* content = renderers().forTrack(score, 0)->pageContent(score, 0);
+  const AppSettings settings;
+  PageExportOptions options;
+  if (state.range(0) > 0) {
+    PrintLayout layout;
+    layout.measuresPerBand = 4;
+    for (int32_t measure = 16; measure < 60 * kTicksPerMinute / 32; measure += 16) {
+      (measure % 64 == 0 ? layout.pageBreaks : layout.bandBreaks).push_back(measure);
+    }
+    if (state.range(0) == 2) {
+      layout.paper = Paper::B4;
+      layout.scalePercent = 120;
+    }
+    options.layout = layout;
+  }
+  int pages = 0;
+  for (auto _ : state) {
+    const PageExportReport report =
+        exportPages(*content, score, 0, settings, benchFolder() / "layout.png", {}, options);
+    pages = static_cast<int>(report.written.size());
+    if (!report.ok()) state.SkipWithError("a page was not written");
+  }
+  state.counters["pages"] = pages;
+  state.counters["ms_per_page"] =
+      benchmark::Counter(pages * static_cast<double>(state.iterations()) / 1000.0,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_ExportLayout)
+    ->ArgNames({"layout"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
 // The wind families under the same names followed by the family's.
 void registerWindFamilies() {
   for (const WindFamily& family : kWindFamilies) {

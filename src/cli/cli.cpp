@@ -57,10 +57,17 @@ constexpr Command kCommands[] = {
     {"export-musicxml",
      "export-musicxml IN.knt OUT.(musicxml|mxl)  write every track as a part of a MusicXML score",
      commandExportMusicXml},
+    {"layout",
+     "layout IN.knt OUT.knt [--paper A4|B4|A3|B5|Letter] [--landscape|--portrait] [--margin MM]\n"
+     "                                  [--scale 60..200] [--measures N] [--break-column M ...] "
+     "[--break-page M ...]  store a page layout with the score (LAYOUT OPTIONS)",
+     commandLayout},
 #ifdef KANATA_HAVE_RENDER
     {"export-pages",
-     "export-pages IN.knt OUT.(png|jpg|pdf) --track N [--set FLAG=0|1 ...]  write track N as "
-     "page images (one PDF for .pdf); FLAG is a settings value name such as PrintTitle",
+     "export-pages IN.knt OUT.(png|jpg|pdf|svg) --track N [--set FLAG=0|1 ...] [--dpi N]\n"
+     "                                  [LAYOUT OPTIONS]  write track N as page images (one PDF "
+     "for .pdf, an SVG a page for .svg); FLAG is a settings value name such as PrintTitle; the "
+     "layout options override the score's own for this run",
      commandExportPages},
     {"strip",
      "strip IN.knt OUT.(png|txt)|- --track N [--from TICK] [--to TICK] [--set FLAG=0|1 ...]\n"

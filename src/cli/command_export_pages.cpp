@@ -8,8 +8,11 @@
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/gui_session.h"
+#include "cli/layout_options.h"
 #include "cli/options.h"
 #include "cli/setting_options.h"
+#include "core/layout_strings.h"
+#include "core/string_table.h"
 #include "render/image_export_command.h"
 #include "render/notation_renderer.h"
 #include "render/page_export.h"
@@ -20,13 +23,17 @@ namespace kanata::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: kanata-cli export-pages IN.knt OUT.(png|jpg|pdf) --track N [--set FLAG=0|1 ...]\n";
+    "usage: kanata-cli export-pages IN.knt OUT.(png|jpg|pdf|svg) --track N [--set FLAG=0|1 ...]\n"
+    "       [--paper A4|B4|A3|B5|Letter] [--landscape|--portrait] [--margin MM] [--scale PCT]\n"
+    "       [--dpi N] [--measures N] [--break-column M ...] [--break-page M ...]\n";
 
 struct ExportPagesOptions {
   std::string_view in;
   std::string_view out;
   std::optional<int32_t> track;
+  std::optional<int32_t> dpi;
   AppSettings settings;
+  LayoutOverrides layout;
 };
 
 std::optional<ExportPagesOptions> parseOptions(std::span<const std::string_view> args,
@@ -35,9 +42,12 @@ std::optional<ExportPagesOptions> parseOptions(std::span<const std::string_view>
   ExportPagesOptions options;
   options.in = args[0];
   options.out = args[1];
-  const auto rest = takeSettingOptions("export-pages", args.subspan(2), options.settings, err);
+  const auto settingsTaken =
+      takeSettingOptions("export-pages", args.subspan(2), options.settings, err);
+  if (!settingsTaken) return std::nullopt;
+  const auto rest = takeLayoutOptions("export-pages", *settingsTaken, options.layout, err);
   if (!rest) return std::nullopt;
-  const NumberOption numbers[] = {{"--track", &options.track}};
+  const NumberOption numbers[] = {{"--track", &options.track}, {"--dpi", &options.dpi}};
   if (!parseNamedOptions("export-pages", *rest, numbers, {}, err)) return std::nullopt;
   if (!options.track) {
     err << "kanata-cli export-pages: --track is required\n";
@@ -60,6 +70,19 @@ int commandExportPages(std::span<const std::string_view> args, std::ostream& out
       loadScoreWithTrack("export-pages", options->in, track, kUsage, err);
   if (const int* status = std::get_if<int>(&loaded)) return *status;
   const Score& score = std::get<Score>(loaded);
+  PageExportOptions exportOptions;
+  if (options->dpi) {
+    if (*options->dpi < kMinExportDpi || *options->dpi > kMaxExportDpi) {
+      printFailure(err, Failure{kStrLayoutDpi, std::to_string(*options->dpi)});
+      return kExitFailure;
+    }
+    exportOptions.dpi = *options->dpi;
+  }
+  // The score's own layout, with this run's options over it.
+  Result<PrintLayout> layout =
+      applyLayoutOverrides(score, storedLayout(options->in, err), options->layout);
+  if (!succeeded(layout, err)) return kExitFailure;
+  exportOptions.layout = std::move(layout.value());
   const GuiSession gui;
   const RendererSet renderers(false);
   const NotationRenderer* renderer = renderers.forTrack(score, track);
@@ -75,8 +98,8 @@ int commandExportPages(std::span<const std::string_view> args, std::ostream& out
         << shown.kind << ") cannot be drawn yet\n";
     return kExitFailure;
   }
-  const PageExportReport report =
-      exportPages(*content, score, track, options->settings, std::string(options->out));
+  const PageExportReport report = exportPages(*content, score, track, options->settings,
+                                              std::string(options->out), {}, exportOptions);
   for (const auto& file : report.written)
     out << file.string() << '\n';
   for (const PageWriteFailure& failure : report.failures) {

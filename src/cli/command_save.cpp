@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/layout_options.h"
 #include "core/knt_file.h"
 
 namespace kanata::cli {
@@ -11,8 +12,8 @@ int commandSave(std::span<const std::string_view> args, std::ostream&, std::ostr
   }
   auto loaded = loadKntFile(std::string(args[0]), programFileVersion());
   if (!succeeded(loaded, err)) return kExitFailure;
-  auto saved =
-      saveKntFile(std::string(args[1]), loaded->score, loaded->currentTrack, programFileVersion());
+  // The page layout after the score is kept; a damaged one is said and left behind.
+  auto saved = saveKntFileWithLayout(args[1], loaded.value(), storedLayout(args[0], err));
   if (!succeeded(saved, err)) return kExitFailure;
   return kExitOk;
 }

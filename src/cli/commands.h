@@ -29,6 +29,7 @@ std::variant<Score, int> loadScoreWithTrack(std::string_view command, std::strin
 
 int commandInfo(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int commandSave(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int commandLayout(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int commandRows(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int commandConvert(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int commandTranspose(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);

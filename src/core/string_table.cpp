@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/layout_strings.h"
+
 namespace kanata {
 namespace {
 
@@ -135,6 +137,30 @@ constexpr std::array kAppStrings = {
                    "反復の番号かっこ（1番かっこ、2番かっこ）が%d個あったため、"
                    "読み込みませんでした。"},
     AppStringEntry{kStrImportComposite, "複合拍子（%s）を、%sとして読み込みました。"},
+    AppStringEntry{kStrLayoutPaper,
+                   "用紙「%s」は使えません。A4、B4、A3、B5、Letterから選んでください。"},
+    AppStringEntry{kStrLayoutScale, "倍率 %s％ は使えません。60～200％で指定してください。"},
+    AppStringEntry{kStrLayoutMeasures,
+                   "1段の小節数 %s は使えません。1～64（0は入るだけ）で指定してください。"},
+    AppStringEntry{kStrLayoutMargin, "余白 %s mm は使えません。0～50 mmで指定してください。"},
+    AppStringEntry{
+        kStrLayoutBreak,
+        "小節 %s で改段・改ページはできません。曲の中の小節（1以降）を指定してください。"},
+    AppStringEntry{kStrLayoutDamaged,
+                   "ページレイアウトの設定が壊れているため、既定のレイアウトで開きました（%s）。"},
+    AppStringEntry{kStrLayoutDpi, "解像度 %s dpi は使えません。36～1200 dpiで指定してください。"},
+    AppStringEntry{kStrLayoutTitle, "ページレイアウト"},
+    AppStringEntry{kStrLayoutPaperLabel, "用紙"},
+    AppStringEntry{kStrLayoutOrientation, "向き"},
+    AppStringEntry{kStrLayoutFormOrientation, "譜面の標準"},
+    AppStringEntry{kStrLayoutPortrait, "縦"},
+    AppStringEntry{kStrLayoutLandscape, "横"},
+    AppStringEntry{kStrLayoutMarginLabel, "余白（mm）"},
+    AppStringEntry{kStrLayoutScaleLabel, "倍率（％）"},
+    AppStringEntry{kStrLayoutMeasuresLabel, "1段の小節数"},
+    AppStringEntry{kStrLayoutAsManyAsFit, "入るだけ"},
+    AppStringEntry{kStrLayoutBandBreak, "この小節から改段"},
+    AppStringEntry{kStrLayoutPageBreak, "この小節から改ページ"},
     AppStringEntry{kStrConfirmTimeDelete,
                    "選択した範囲を、全てのトラックから削除します。よろしいですか？"},
     AppStringEntry{kStrReady, "準備完了"},

@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QSizeF>
 #include <QString>
+#include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -17,6 +18,7 @@
 
 #include "core/safe_file.h"
 #include "render/image_file.h"
+#include "render/page_print.h"
 #include "render/qt_canvas.h"
 
 namespace kanata {
@@ -25,10 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// PDF pages are the page image at this resolution, so one pixel of the image is one device
-// unit of the PDF page and the drawing is the same on both.
+// The PDF's device units: fine enough that the page's px land on them without visible rounding.
 constexpr int kPdfDpi = 144;
-constexpr double kPointsPerInch = 72.0;
 
 void drawText(Canvas& canvas, const PageText& text) {
   if (text.direction == PageText::Direction::Vertical) {
@@ -38,7 +38,7 @@ void drawText(Canvas& canvas, const PageText& text) {
   }
 }
 
-enum class Encoding { Image, Pdf };
+enum class Encoding { Image, Pdf, Svg };
 
 struct Encoder {
   Encoding encoding = Encoding::Image;
@@ -53,6 +53,7 @@ std::optional<Encoder> encoderFor(const fs::path& file) {
   if (extension == "png") return Encoder{Encoding::Image, "PNG"};
   if (extension == "jpg" || extension == "jpeg") return Encoder{Encoding::Image, "JPEG"};
   if (extension == "pdf") return Encoder{Encoding::Pdf, {}};
+  if (extension == "svg") return Encoder{Encoding::Svg, {}};
   const QByteArray asked = QByteArray::fromStdString(extension);
   if (!asked.isEmpty() && QImageWriter::supportedImageFormats().contains(asked)) {
     return Encoder{Encoding::Image, asked};
@@ -70,14 +71,16 @@ std::string noEncoderReason(const fs::path& file) {
 class PageRun {
  public:
   PageRun(const PageContent& content, const Score& score, int track, const AppSettings& settings,
-          const fs::path& chosen, const PageProgress& progress)
+          const fs::path& chosen, const PageProgress& progress, const PageExportOptions& options)
       : content_(content),
         score_(score),
         track_(track),
         settings_(settings),
         chosen_(chosen),
         progress_(progress),
-        plan_(planPages(content.frame(score, track, settings), score, track, settings)) {}
+        dpi_(std::clamp(options.dpi, kMinExportDpi, kMaxExportDpi)),
+        plan_(planPages(content.frame(score, track, settings), score, track, settings,
+                        options.layout ? *options.layout : PrintLayout{})) {}
 
   PageExportReport run() {
     const std::optional<Encoder> encoder = encoderFor(chosen_);
@@ -88,6 +91,8 @@ class PageRun {
       }
     } else if (encoder->encoding == Encoding::Pdf) {
       writePdf();
+    } else if (encoder->encoding == Encoding::Svg) {
+      writeSvgs();
     } else {
       writeImages(encoder->format);
     }
@@ -101,14 +106,17 @@ class PageRun {
     if (progress_) progress_(index + 1, plan_.pageCount());
   }
 
-  void draw(QPainter& painter, int index) const {
-    QtCanvas canvas(painter);
-    drawPage(canvas, plan_, index, content_, score_, track_, settings_);
+  double devicePerSheet() const { return static_cast<double>(dpi_) / kReferenceDpi; }
+  int deviceWidth() const { return sheetPixels(plan_.sheet.width, dpi_); }
+  int deviceHeight() const { return sheetPixels(plan_.sheet.height, dpi_); }
+
+  void draw(QPainter& painter, int index, double devicePerSheet) const {
+    drawSheet(painter, plan_, index, content_, score_, track_, settings_, devicePerSheet);
   }
 
   void writeImages(const QByteArray& format) {
     // One image for every page: each page paints all of it, starting with white.
-    QImage image(plan_.frame.pageWidth, plan_.frame.pageHeight, QImage::Format_RGB32);
+    QImage image(deviceWidth(), deviceHeight(), QImage::Format_RGB32);
     for (int i = 0; i < plan_.pageCount(); ++i) {
       const fs::path file = pageFile(i);
       if (const std::optional<std::string> failed = writeImage(image, i, file, format)) {
@@ -125,9 +133,43 @@ class PageRun {
                                         const QByteArray& format) const {
     {
       QPainter painter(&image);
-      draw(painter, index);
+      draw(painter, index, devicePerSheet());
     }
     const Result<Done> written = saveImageFile(image, file, format);
+    if (!written) return written.failure().detail;
+    return std::nullopt;
+  }
+
+  void writeSvgs() {
+    for (int i = 0; i < plan_.pageCount(); ++i) {
+      const fs::path file = pageFile(i);
+      if (const std::optional<std::string> failed = writeSvg(i, file)) {
+        report_.failures.push_back({file, *failed});
+      } else {
+        report_.written.push_back(file);
+      }
+      pageDone(i);
+    }
+  }
+
+  std::optional<std::string> writeSvg(int index, const fs::path& file) const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+      QSvgGenerator svg;
+      svg.setOutputDevice(&buffer);
+      svg.setSize(QSize(deviceWidth(), deviceHeight()));
+      svg.setViewBox(QRect(0, 0, deviceWidth(), deviceHeight()));
+      svg.setResolution(dpi_);
+      svg.setTitle(QString::fromStdString(plan_.footerName));
+      QPainter painter;
+      if (!painter.begin(&svg)) return std::string("the SVG writer could not start");
+      draw(painter, index, devicePerSheet());
+      painter.end();
+    }
+    const Result<Done> written = writeFileSafely(
+        file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!written) return written.failure().detail;
     return std::nullopt;
   }
@@ -154,16 +196,23 @@ class PageRun {
     {
       QPdfWriter pdf(&buffer);
       pdf.setResolution(kPdfDpi);
-      const double pointsPerPixel = kPointsPerInch / kPdfDpi;
-      pdf.setPageSize(QPageSize(
-          QSizeF(plan_.frame.pageWidth * pointsPerPixel, plan_.frame.pageHeight * pointsPerPixel),
-          QPageSize::Point, QString(), QPageSize::ExactMatch));
+      // The paper's own size; a sheet of other proportions (the sanshin's) is centred on it.
+      const PaperSize paper = paperSize(plan_.sheet.paper);
+      const bool landscape = plan_.sheet.width > plan_.sheet.height;
+      const double across = paper.widthMm10 / 10.0;
+      const double down = paper.heightMm10 / 10.0;
+      pdf.setPageSize(QPageSize(landscape ? QSizeF(down, across) : QSizeF(across, down),
+                                QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
       pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
       QPainter painter(&pdf);
       if (!painter.isActive()) return std::string("the PDF writer could not start");
+      const Rect place = fitPage(plan_.sheet.width, plan_.sheet.height, pdf.width(), pdf.height());
       for (int i = 0; i < plan_.pageCount(); ++i) {
         if (i > 0) pdf.newPage();
-        draw(painter, i);
+        painter.save();
+        painter.translate(place.left, place.top);
+        draw(painter, i, static_cast<double>(place.width()) / plan_.sheet.width);
+        painter.restore();
         pageDone(i);
       }
     }
@@ -180,11 +229,43 @@ class PageRun {
   const AppSettings& settings_;
   const fs::path& chosen_;
   const PageProgress& progress_;
+  int dpi_;
   PagePlan plan_;
   PageExportReport report_;
 };
 
 }  // namespace
+
+void drawSheet(QPainter& painter, const PagePlan& plan, int pageIndex, const PageContent& content,
+               const Score& score, int track, const AppSettings& settings, double devicePerSheet) {
+  painter.save();
+  painter.scale(devicePerSheet, devicePerSheet);
+  const PageSheet& sheet = plan.sheet;
+  if (!sheet.isPlain()) {
+    painter.fillRect(QRect(0, 0, sheet.width, sheet.height), Qt::white);
+    painter.translate(sheet.margin, sheet.margin);
+    const double scale = sheet.scalePercent / 100.0;
+    painter.scale(scale, scale);
+  }
+  {
+    QtCanvas canvas(painter);
+    drawPage(canvas, plan, pageIndex, content, score, track, settings);
+  }
+  painter.restore();
+}
+
+QImage firstPagePicture(const PageContent& content, const Score& score, int track,
+                        const AppSettings& settings, const PrintLayout& layout, int dpi) {
+  const PagePlan plan =
+      planPages(content.frame(score, track, settings), score, track, settings, layout);
+  QImage image(sheetPixels(plan.sheet.width, dpi), sheetPixels(plan.sheet.height, dpi),
+               QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  drawSheet(painter, plan, 0, content, score, track, settings,
+            static_cast<double>(dpi) / kReferenceDpi);
+  return image;
+}
 
 void drawPage(Canvas& canvas, const PagePlan& plan, int pageIndex, const PageContent& content,
               const Score& score, int track, const AppSettings& settings) {
@@ -193,8 +274,10 @@ void drawPage(Canvas& canvas, const PagePlan& plan, int pageIndex, const PageCon
   if (pageIndex == 0) {
     for (const PageText& text : plan.headerTexts)
       drawText(canvas, text);
-    for (const PageText& text : content.firstPageTexts(score, track, settings))
+    for (PageText text : content.firstPageTexts(score, track, settings)) {
+      text.origin.x += plan.rightShift;
       drawText(canvas, text);
+    }
   }
   const PlannedPage& page = plan.pages.at(static_cast<std::size_t>(pageIndex));
   for (const PlacedBand& band : page.bands) {
@@ -215,8 +298,8 @@ void drawPage(Canvas& canvas, const PagePlan& plan, int pageIndex, const PageCon
 
 PageExportReport exportPages(const PageContent& content, const Score& score, int track,
                              const AppSettings& settings, const fs::path& chosen,
-                             const PageProgress& progress) {
-  return PageRun(content, score, track, settings, chosen, progress).run();
+                             const PageProgress& progress, const PageExportOptions& options) {
+  return PageRun(content, score, track, settings, chosen, progress, options).run();
 }
 
 }  // namespace kanata

@@ -91,13 +91,19 @@ int bandLength(const PageFrame& frame, const TickRange& ticks) {
   return (ticks.end - ticks.start) * std::max(frame.pxPerTick, 1) + 1;
 }
 
+bool startsPage(std::span<const Tick> pageBreaks, Tick tick) {
+  return std::ranges::binary_search(pageBreaks, tick);
+}
+
 // Columns right to left; then the song text in vertical lines where the next column would go.
+
 void placeColumns(PagePlan& plan, std::span<const TickRange> bands,
-                  std::span<const std::string> songLines) {
+                  std::span<const Tick> pageBreaks, std::span<const std::string> songLines) {
   const PageFrame& frame = plan.frame;
   int next = plan.header.any() ? frame.firstBandAfterHeader : frame.firstBand;
   for (const TickRange& ticks : bands) {
-    if (next < 0 && !plan.pages.back().bands.empty()) {
+    const bool full = next < 0 || startsPage(pageBreaks, ticks.start);
+    if (full && !plan.pages.back().bands.empty()) {
       plan.pages.emplace_back();
       next = frame.laterFirstBand;
     }
@@ -125,13 +131,14 @@ void placeColumns(PagePlan& plan, std::span<const TickRange> bands,
 }
 
 // Rows top to bottom; then the song text in lines below the last row.
-void placeRows(PagePlan& plan, std::span<const TickRange> bands,
+void placeRows(PagePlan& plan, std::span<const TickRange> bands, std::span<const Tick> pageBreaks,
                std::span<const std::string> songLines) {
   const PageFrame& frame = plan.frame;
   const int bottom = frame.pageHeight - kRowBottomMargin;
   int y = plan.header.title ? kRowTopAfterTitle : plan.header.author ? kRowTopAfterAuthor : kRowTop;
   for (const TickRange& ticks : bands) {
-    if (y + frame.bandThickness > bottom && !plan.pages.back().bands.empty()) {
+    const bool full = y + frame.bandThickness > bottom || startsPage(pageBreaks, ticks.start);
+    if (full && !plan.pages.back().bands.empty()) {
       plan.pages.emplace_back();
       y = kRowTop;
     }
@@ -153,6 +160,45 @@ void placeRows(PagePlan& plan, std::span<const TickRange> bands,
   }
 }
 
+// The n-th measure start after start and before end (end when there are fewer), looking from
+// span first on; counted span by span, however short the measures.
+Tick nthMeasureStart(std::span<const BeatSpan> spans, std::size_t first, Tick start, Tick end,
+                     int n) {
+  int64_t left = n;
+  for (std::size_t i = first; i < spans.size() && spans[i].start < end; ++i) {
+    const BeatSpan& span = spans[i];
+    const int64_t from = std::max<int64_t>(int64_t{start} + 1, span.start);
+    const int64_t to = std::min<int64_t>(end, span.end);  // measure starts below both
+    if (from >= to) continue;
+    const int64_t k = (from - span.start + span.measureLength - 1) / span.measureLength;
+    const int64_t firstStart = span.start + k * span.measureLength;
+    if (firstStart >= to) continue;
+    const int64_t inSpan = (to - 1 - firstStart) / span.measureLength + 1;
+    if (left <= inSpan) return static_cast<Tick>(firstStart + (left - 1) * span.measureLength);
+    left -= inSpan;
+  }
+  return end;
+}
+
+// Where each measure of a list starts, walked once; measures past end are left out.
+std::vector<Tick> measureStarts(const BeatSpans& measures, std::vector<int32_t> numbers) {
+  std::ranges::sort(numbers);
+  std::vector<Tick> starts;
+  std::size_t next = 0;
+  int64_t passed = 0;  // measures in the spans before the current one
+  for (const BeatSpan& span : measures.spans()) {
+    if (span.end <= span.start) continue;
+    const int64_t inSpan = (int64_t{span.end} - 1 - span.start) / span.measureLength + 1;
+    for (; next < numbers.size() && numbers[next] < passed + inSpan; ++next) {
+      if (numbers[next] < passed) continue;  // negative numbers name no measure
+      starts.push_back(
+          static_cast<Tick>(span.start + (numbers[next] - passed) * span.measureLength));
+    }
+    passed += inSpan;
+  }
+  return starts;
+}
+
 }  // namespace
 
 Tick pageStripEnd(Tick songEndTick, int pxPerTick) {
@@ -164,13 +210,15 @@ Tick pageStripEnd(Tick songEndTick, int pxPerTick) {
   return static_cast<Tick>(std::min(end, fits / kStripUnit * kStripUnit));
 }
 
-std::vector<TickRange> cutBands(std::span<const BeatEntry> beats, Tick stripEnd, Tick longestBand) {
+std::vector<TickRange> cutBands(std::span<const BeatEntry> beats, Tick stripEnd, Tick longestBand,
+                                int measuresPerBand, std::span<const Tick> breaks) {
   std::vector<TickRange> bands;
   if (stripEnd <= 0) return bands;
   const Tick longest = std::max<Tick>(longestBand, 1);
   const BeatSpans measures(beats, stripEnd + kMeasureOverrun);
   const std::span<const BeatSpan> spans = measures.spans();
   std::size_t first = 0;  // the first span that may hold a measure start after the band's start
+  std::size_t nextBreak = 0;
   Tick start = 0;
   while (start < stripEnd) {
     const int64_t limit = int64_t{start} + longest;
@@ -189,6 +237,11 @@ std::vector<TickRange> cutBands(std::span<const BeatEntry> beats, Tick stripEnd,
         if (measure > start) end = static_cast<Tick>(measure);
       }
     }
+    if (measuresPerBand > 0)
+      end = std::min(end, nthMeasureStart(spans, first, start, end, measuresPerBand));
+    while (nextBreak < breaks.size() && breaks[nextBreak] <= start)
+      ++nextBreak;
+    if (nextBreak < breaks.size() && breaks[nextBreak] < end) end = breaks[nextBreak];
     bands.push_back({start, end});
     start = end;
   }
@@ -214,10 +267,75 @@ PageHeader pageHeader(const AppSettings& settings) {
   return {.title = settings.printTitle, .author = settings.printAuthor};
 }
 
+std::optional<Tick> measureStartTick(std::span<const BeatEntry> beats, Tick end, int32_t measure) {
+  const std::vector<Tick> starts = measureStarts(BeatSpans(beats, end), {measure});
+  if (starts.empty()) return std::nullopt;
+  return starts.front();
+}
+
+int sheetPixels(int sheetPx, int dpi) {
+  return static_cast<int>((int64_t{sheetPx} * dpi + kReferenceDpi / 2) / kReferenceDpi);
+}
+
+PagePlan fitToSheet(const PageFrame& form, const PrintLayout& layout) {
+  PagePlan plan;
+  plan.frame = form;
+  const bool formLandscape = form.pageWidth > form.pageHeight;
+  const bool landscape = layout.orientation == PageOrientation::Form
+                             ? formLandscape
+                             : layout.orientation == PageOrientation::Landscape;
+  // The form's page is A4; other papers are in proportion to it, side by side.
+  const int shortSide = std::min(form.pageWidth, form.pageHeight);
+  const int longSide = std::max(form.pageWidth, form.pageHeight);
+  const PaperSize paper = paperSize(layout.paper);
+  const PaperSize a4 = paperSize(Paper::A4);
+  const auto proportion = [](int side, int mm10, int a4mm10) {
+    return static_cast<int>((int64_t{side} * mm10 * 2 + a4mm10) / (2 * int64_t{a4mm10}));
+  };
+  const int across = proportion(shortSide, paper.widthMm10, a4.widthMm10);
+  const int down = proportion(longSide, paper.heightMm10, a4.heightMm10);
+  PageSheet& sheet = plan.sheet;
+  sheet.paper = layout.paper;
+  sheet.width = landscape ? down : across;
+  sheet.height = landscape ? across : down;
+  sheet.margin = proportion(shortSide, layout.marginMm * 10, a4.widthMm10);
+  sheet.scalePercent = std::clamp(layout.scalePercent, kMinScalePercent, kMaxScalePercent);
+  const auto unscaled = [&](int sheetPx) {
+    const int64_t inside = std::max<int64_t>(int64_t{sheetPx} - 2 * sheet.margin, 1);
+    return static_cast<int>((inside * 200 + sheet.scalePercent) / (2 * sheet.scalePercent));
+  };
+  PageFrame& frame = plan.frame;
+  frame.pageWidth = unscaled(sheet.width);
+  frame.pageHeight = unscaled(sheet.height);
+  const int grewAcross = frame.pageWidth - form.pageWidth;
+  const int grewDown = frame.pageHeight - form.pageHeight;
+  const int ppt = std::max(form.pxPerTick, 1);
+  const auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+  if (form.layout == PageLayout::VerticalColumns) {
+    // Columns keep their distance from the right edge and from the top.
+    frame.firstBand += grewAcross;
+    frame.firstBandAfterHeader += grewAcross;
+    frame.laterFirstBand += grewAcross;
+    frame.titleAt.x += grewAcross;
+    frame.authorAt.x += grewAcross;
+    plan.rightShift = grewAcross;
+    frame.longestBand = form.longestBand + floorDiv(grewDown, ppt);
+  } else {
+    frame.longestBand = form.longestBand + floorDiv(grewAcross, ppt);
+  }
+  frame.longestBand = std::max<Tick>(frame.longestBand, 1);
+  return plan;
+}
+
 PagePlan planPages(const PageFrame& frame, const Score& score, int track,
                    const AppSettings& settings) {
-  PagePlan plan;
-  plan.frame = frame;
+  return planPages(frame, score, track, settings, PrintLayout{});
+}
+
+PagePlan planPages(const PageFrame& form, const Score& score, int track,
+                   const AppSettings& settings, const PrintLayout& layout) {
+  PagePlan plan = fitToSheet(form, layout);
+  const PageFrame& frame = plan.frame;
   plan.stripEnd = pageStripEnd(songEnd(score), frame.pxPerTick);
   plan.header = pageHeader(settings);
   const std::string untitled(appString(kStrUntitled));
@@ -227,14 +345,21 @@ PagePlan planPages(const PageFrame& frame, const Score& score, int track,
                      !score.trackNames[static_cast<std::size_t>(track)].empty();
   plan.footerName = named ? score.trackNames[static_cast<std::size_t>(track)] : untitled;
 
-  const std::vector<TickRange> bands = cutBands(score.beats, plan.stripEnd, frame.longestBand);
+  // Breaks past the end have nothing to break.
+  const BeatSpans measures(score.beats, plan.stripEnd);
+  const std::vector<Tick> pageBreaks = measureStarts(measures, layout.pageBreaks);
+  std::vector<Tick> breaks = measureStarts(measures, layout.bandBreaks);
+  breaks.insert(breaks.end(), pageBreaks.begin(), pageBreaks.end());
+  std::ranges::sort(breaks);
+  const std::vector<TickRange> bands =
+      cutBands(score.beats, plan.stripEnd, frame.longestBand, layout.measuresPerBand, breaks);
   std::vector<std::string> lines;
   if (settings.printSong && !score.info.lyrics.empty()) lines = songTextLines(score.info.lyrics);
   plan.pages.emplace_back();
   if (frame.layout == PageLayout::VerticalColumns) {
-    placeColumns(plan, bands, lines);
+    placeColumns(plan, bands, pageBreaks, lines);
   } else {
-    placeRows(plan, bands, lines);
+    placeRows(plan, bands, pageBreaks, lines);
   }
   return plan;
 }

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/print_layout.h"
 #include "core/score.h"
 #include "core/tick_range.h"
 #include "document/app_settings.h"
@@ -39,8 +41,28 @@ struct PageHeader {
   bool operator==(const PageHeader&) const = default;
 };
 
+// Page units are the form's own px; a form's page is one A4 sheet at this resolution.
+inline constexpr int kReferenceDpi = 145;
+
+// The paper a plan is drawn on: its size in px at kReferenceDpi (the form's own page for A4 in
+// the form's orientation), the margin around the page on it, and the scale the page's units
+// are drawn at. The page (frame.pageWidth × pageHeight) fills the sheet inside the margin.
+struct PageSheet {
+  Paper paper = Paper::A4;
+  int width = 0;
+  int height = 0;
+  int margin = 0;
+  int scalePercent = 100;
+  bool operator==(const PageSheet&) const = default;
+  // Whether the page is drawn on the sheet as it is, unmoved and unscaled.
+  bool isPlain() const { return margin == 0 && scalePercent == 100; }
+};
+
 struct PagePlan {
-  PageFrame frame;
+  PageFrame frame;  // the form's frame fitted to the sheet
+  PageSheet sheet;
+  // How far the form's page grew sideways: texts the form places from its right edge move by it.
+  int rightShift = 0;
   Tick stripEnd = 0;
   PageHeader header;
   std::vector<PageText> headerTexts;  // page 1 only
@@ -54,17 +76,32 @@ struct PagePlan {
 Tick pageStripEnd(Tick songEndTick, int pxPerTick);
 
 // The bands of a track: each starts where the previous one ended (the first at Tick 0) and takes
-// whole measures while it stays within longestBand Ticks; a measure longer than that is cut into
-// pieces of longestBand Ticks. The last band ends at stripEnd.
-std::vector<TickRange> cutBands(std::span<const BeatEntry> beats, Tick stripEnd, Tick longestBand);
+// whole measures while it stays within longestBand Ticks, and no more than measuresPerBand of
+// them (0: no limit); a measure longer than that is cut into pieces of longestBand Ticks. A band
+// also ends at each of breaks (ascending Ticks). The last band ends at stripEnd.
+std::vector<TickRange> cutBands(std::span<const BeatEntry> beats, Tick stripEnd, Tick longestBand,
+                                int measuresPerBand = 0, std::span<const Tick> breaks = {});
+
+// Where measure number measure (from 0, as the ruler numbers them) starts, as the bands count
+// measures; none past end.
+std::optional<Tick> measureStartTick(std::span<const BeatEntry> beats, Tick end, int32_t measure);
+
+// The form's frame fitted to the paper, orientation, margin and scale of layout.
+PagePlan fitToSheet(const PageFrame& form, const PrintLayout& layout);
+
+// A page's size in device px at dpi (kReferenceDpi: the sheet's own px).
+int sheetPixels(int sheetPx, int dpi);
 
 // Lines of the song text: split at "\n", trailing "\r" removed, empty lines kept.
 std::vector<std::string> songTextLines(std::string_view lyrics);
 
 PageHeader pageHeader(const AppSettings& settings);
 
+// Laid out in the default layout (the form's own page), or as layout says.
 PagePlan planPages(const PageFrame& frame, const Score& score, int track,
                    const AppSettings& settings);
+PagePlan planPages(const PageFrame& frame, const Score& score, int track,
+                   const AppSettings& settings, const PrintLayout& layout);
 
 // The footer of page pageIndex (from 0): the name, and the page number unless it is the only
 // page.

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "render/page_export.h"
-#include "render/qt_canvas.h"
 
 namespace kanata {
 
@@ -38,18 +37,14 @@ Result<int> PagePrinter::print(QPagedPaintDevice& device, int firstPage, int las
   if (first > last) return 0;
   QPainter painter;
   if (!painter.begin(&device)) return Failure{0, "the printer could not start"};
-  const PageFrame& frame = plan_.frame;
+  const PageSheet& sheet = plan_.sheet;
   for (int page = first; page <= last; ++page) {
     if (page > first && !device.newPage()) return Failure{0, "the printer took no further page"};
-    const Rect place = fitPage(frame.pageWidth, frame.pageHeight, device.width(), device.height());
+    const Rect place = fitPage(sheet.width, sheet.height, device.width(), device.height());
     painter.save();
     painter.translate(place.left, place.top);
-    painter.scale(static_cast<double>(place.width()) / frame.pageWidth,
-                  static_cast<double>(place.height()) / frame.pageHeight);
-    {
-      QtCanvas canvas(painter);
-      drawPage(canvas, plan_, page - 1, content_, score_, track_, settings_);
-    }
+    drawSheet(painter, plan_, page - 1, content_, score_, track_, settings_,
+              static_cast<double>(place.width()) / sheet.width);
     painter.restore();
   }
   if (!painter.end()) return Failure{0, "the printer could not finish"};

@@ -25,8 +25,10 @@ class PagePrinter {
               const AppSettings& settings);
 
   int pageCount() const { return plan_.pageCount(); }
-  // Pages wider than tall (the sanshin's) print best on a landscape sheet.
-  bool landscape() const { return plan_.frame.pageWidth > plan_.frame.pageHeight; }
+  const PagePlan& plan() const { return plan_; }
+  // Pages wider than tall (the sanshin's, or turned by the layout) print best on a landscape
+  // sheet.
+  bool landscape() const { return plan_.sheet.width > plan_.sheet.height; }
 
   // Paints pages firstPage..lastPage (from 1, limited to the pages there are; lastPage 0 means
   // the last) on device, one device page each. Returns the number painted, or why the device

@@ -275,11 +275,11 @@ TEST_F(PageExportFiles, PdfHoldsEveryPage) {
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
   const std::regex page(R"(/Type\s*/Page[^s])");
   EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), {}), 2);
-  // 1200 × 1696 px at 144 dpi is 600 × 848 points.
+  // The paper's own size: A4, 210 × 297 mm, is 595.3 × 841.9 points.
   std::smatch box;
   ASSERT_TRUE(std::regex_search(pdf, box, std::regex(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])")));
-  EXPECT_DOUBLE_EQ(std::stod(box[1]), 600.0);
-  EXPECT_DOUBLE_EQ(std::stod(box[2]), 848.0);
+  EXPECT_NEAR(std::stod(box[1]), 595.3, 0.5);
+  EXPECT_NEAR(std::stod(box[2]), 841.9, 0.5);
 }
 
 TEST_F(PageExportFiles, PagesThatCannotBeWrittenAreReported) {
