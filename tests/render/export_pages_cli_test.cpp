@@ -96,7 +96,7 @@ TEST_F(CliExportPages, RefusesBadArgumentsAndUnprintableTracks) {
 
 TEST_F(CliExportPages, UsageListsTheCommand) {
   const Outcome r = runCli({"--help"});
-  EXPECT_NE(r.err.find("export-pages IN.knt OUT.(png|jpg|pdf) --track N"), std::string::npos);
+  EXPECT_NE(r.err.find("export-pages IN.knt OUT.(png|jpg|pdf|svg) --track N"), std::string::npos);
 }
 
 TEST_F(CliExportPages, PrintsEveryPageWritten) {
