@@ -74,6 +74,10 @@ constexpr Command kCommands[] = {
      "                                  track N's screen strip, Ticks from..to, as a picture or "
      "its drawing calls",
      commandStrip},
+    {"check-layout",
+     "check-layout IN.knt [--track N] [--pages] [--strip]  list every place where one mark "
+     "runs into another on the strips or pages (of track N); exits 1 when there is one",
+     commandCheckLayout},
 #endif
     {"render-audio",
      "render-audio IN.knt OUT.wav [--soundfont FILE.sf2] [--track N] [--from TICK] [--to TICK]\n"

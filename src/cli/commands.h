@@ -45,6 +45,8 @@ int commandRenderAudio(std::span<const std::string_view> args, std::ostream& out
 int commandPracticeCheck(std::span<const std::string_view> args, std::ostream& out,
                          std::ostream& err);
 #ifdef KANATA_HAVE_RENDER
+int commandCheckLayout(std::span<const std::string_view> args, std::ostream& out,
+                       std::ostream& err);
 int commandExportPages(std::span<const std::string_view> args, std::ostream& out,
                        std::ostream& err);
 int commandStrip(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "render/mark_owner.h"
+
 namespace kanata {
 
 class GlyphSheet;
@@ -131,6 +133,9 @@ class Canvas {
   virtual void setClip(std::optional<Rect> box) = 0;
   // Moves the origin of later calls by (dx, dy), adding to earlier translations.
   virtual void translate(int dx, int dy) = 0;
+  // The calls that follow belong to owner. Only a canvas that keeps calls for checking the
+  // layout cares; wrappers pass it on.
+  virtual void setMarkOwner(const MarkOwner& /*owner*/) {}
 };
 
 }  // namespace kanata

@@ -63,6 +63,7 @@ class KnockoutCanvas final : public Canvas {
     target_.polygon(corners, pen, brush);
   }
   void setClip(std::optional<Rect> box) override { target_.setClip(box); }
+  void setMarkOwner(const MarkOwner& owner) override { target_.setMarkOwner(owner); }
   void translate(int dx, int dy) override;
 
  private:

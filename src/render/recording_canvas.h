@@ -3,6 +3,7 @@
 // renderer produces without looking at pixels.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "render/canvas.h"
@@ -28,9 +29,15 @@ class RecordingCanvas final : public Canvas {
   void polygon(std::span<const Point> corners, const Pen& pen, const Brush& brush) override;
   void setClip(std::optional<Rect> box) override;
   void translate(int dx, int dy) override;
+  void setMarkOwner(const MarkOwner& owner) override { owner_ = owner; }
 
   const std::vector<DrawCall>& calls() const { return calls_; }
-  void clear() { calls_.clear(); }
+  // Whom each call belongs to, one entry per call.
+  const std::vector<MarkOwner>& owners() const { return owners_; }
+  void clear() {
+    calls_.clear();
+    owners_.clear();
+  }
   // The calls of one kind, in order.
   template <typename Call>
   std::vector<Call> callsOf() const {
@@ -44,7 +51,14 @@ class RecordingCanvas final : public Canvas {
   std::string listing() const;
 
  private:
+  void keep(DrawCall call) {
+    calls_.push_back(std::move(call));
+    owners_.push_back(owner_);
+  }
+
   std::vector<DrawCall> calls_;
+  std::vector<MarkOwner> owners_;
+  MarkOwner owner_;
 };
 
 }  // namespace kanata

@@ -100,7 +100,11 @@ void drawTuningBoxes(Canvas& canvas, const Score& score, int track, const StripC
     if (!cull.mayTouch(x - reach, x + 2 * reach)) continue;
     const Rect box{clampPx(x), 0, clampPx(x + labelBoxWidth(label, kTextFont, width)), 25};
     canvas.fillRect(box, kTuningBoxBrush);
-    if (!label.empty()) canvas.textCentred(box, label, kTextFont);
+    if (!label.empty()) {
+      canvas.setMarkOwner({MarkRole::Text});
+      canvas.textCentred(box, label, kTextFont);
+      canvas.setMarkOwner({MarkRole::Ground});
+    }
   }
 }
 
@@ -135,7 +139,9 @@ void drawRepeatSigns(Canvas& canvas, const Score& score, int centre, int screenG
       canvas.ellipse({x0 + 4, c + dot, x0 + 6, c + dot + 2}, kBlackPen, kBlackBrush);
     for (const int dot : dotTops)
       canvas.ellipse({x1 - 4, c + dot, x1 - 2, c + dot + 2}, kBlackPen, kBlackBrush);
+    canvas.setMarkOwner({MarkRole::Text});
     canvas.text({x0, countY}, formatAppString(kStrRepeatCount, {repeat.count}), kSmallFont);
+    canvas.setMarkOwner({MarkRole::Ground});
   }
 }
 
@@ -306,6 +312,11 @@ class EventWalk {
   void event(const ScoreEvent& e, std::size_t index) {
     const bool shows = mayShow(e);
     const int64_t x = stripX(e.pos);
+    const auto owner = static_cast<int64_t>(index);
+    canvas_.setMarkOwner({e.track == track_ && isNoteGroup(e.type)         ? MarkRole::Note
+                          : e.track != track_ || e.type == EventType::Text ? MarkRole::Text
+                                                                           : MarkRole::Connector,
+                          owner});
     if (e.track != track_) {
       if (shows) {
         const int y = c_ + style_.lyricY + 20 * (census_.total() - census_.before(e.track));
@@ -345,7 +356,10 @@ class EventWalk {
     const int stack = previousGroup_ == e.pos ? -(style_.screenGlyph / 2) : 0;
     previousGroup_ = e.pos;
     if (painter_ != nullptr) painter_->paintGroup(canvas_, {e, index, c_, stack, visible});
-    if (style_.tupletBrackets && visible) drawTupletBracket(canvas_, e, c_ + stack, style_.tuplet);
+    if (style_.tupletBrackets && visible) {
+      canvas_.setMarkOwner({MarkRole::Connector, static_cast<int64_t>(index)});
+      drawTupletBracket(canvas_, e, c_ + stack, style_.tuplet);
+    }
   }
 
   Canvas& canvas_;
@@ -376,6 +390,7 @@ void drawDecoratedStrip(Canvas& canvas, const Score& score, int track, StripSize
 
   // Measure and repeat lines stop short of the note glyphs drawn over them.
   KnockoutCanvas knockout(out, KnockoutCanvas::Along::X);
+  knockout.setMarkOwner({MarkRole::Ground});
   const BeatSpans spans(score.beats, drawExtent(score));
   drawBeatLines(knockout, spans, size.stripHeight, cull);
   if (style.measureLines) {
@@ -395,6 +410,7 @@ void drawDecoratedStrip(Canvas& canvas, const Score& score, int track, StripSize
   EventWalk(knockout, score, track, centre, style, cull, painter,
             window ? window->spread : std::nullopt)
       .run();
+  knockout.setMarkOwner({});
 }
 
 }  // namespace kanata

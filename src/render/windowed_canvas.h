@@ -26,6 +26,7 @@ class WindowedCanvas final : public Canvas {
   void polygon(std::span<const Point> corners, const Pen& pen, const Brush& brush) override;
   // The window stays in the coordinates it was given in: renderers draw in one system.
   void setClip(std::optional<Rect> box) override { target_.setClip(box); }
+  void setMarkOwner(const MarkOwner& owner) override { target_.setMarkOwner(owner); }
   void translate(int dx, int dy) override { target_.translate(dx, dy); }
 
   // Whether ink within bounds can show in the window.
