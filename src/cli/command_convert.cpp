@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "core/string_table.h"
@@ -20,12 +21,16 @@ namespace kanata::cli {
 
 namespace {
 
-constexpr std::string_view kUsage =
+constexpr Bilingual kUsage{
+    "使い方: kanata-cli convert IN.knt OUT.knt --track N --to KIND [--name NAME] [--preset P] "
+    "[--base B] [--octave keep-number|keep-sound|N]\n"
+    "  --octave: 音符の音高の番号を保つ（既定、従来の変換）、実際の音の高さを保つ、\n"
+    "            または実際の音の高さを N オクターブ（-2..2）動かす\n",
     "usage: kanata-cli convert IN.knt OUT.knt --track N --to KIND [--name NAME] [--preset P] "
     "[--base B] [--octave keep-number|keep-sound|N]\n"
     "  --octave: keep each note's pitch number (the default, as older versions), keep its "
     "sounding\n"
-    "            pitch, or move the sounding pitch by N octaves (-2..2)\n";
+    "            pitch, or move the sounding pitch by N octaves (-2..2)\n"};
 
 // The first string's list of a free koto tuning shows the base one octave up, at item
 // base + 12; anything far beyond the list is refused before the sum is taken.
@@ -57,21 +62,19 @@ std::optional<ConvertOptions> parseOptions(std::span<const std::string_view> arg
   const TextOption texts[] = {{"--name", &options.name}, {"--octave", &options.octaveText}};
   if (!parseNamedOptions("convert", args.subspan(2), numbers, texts, err)) return std::nullopt;
   if (!options.track || !options.to) {
-    err << "kanata-cli convert: --track and --to are required\n";
+    err << "kanata-cli convert: " << say(text::kBothRequired, "--track", "--to") << '\n';
     return std::nullopt;
   }
   if (!options.octaveText.empty()) {
     const std::optional<OctaveChoice> octave = parseOctaveChoice(options.octaveText);
     if (!octave) {
-      err << "kanata-cli convert: --octave must be keep-number, keep-sound or -2..2, not "
-          << options.octaveText << '\n';
+      err << "kanata-cli convert: " << say(text::kOctaveChoice, options.octaveText) << '\n';
       return std::nullopt;
     }
     options.octave = *octave;
   }
   if (!mayConvertTo(*options.to)) {
-    err << "kanata-cli convert: --to must be a kind the conversion writes (0..6, 9..13), not "
-        << *options.to << '\n';
+    err << "kanata-cli convert: " << say(text::kConvertTarget, *options.to) << '\n';
     return std::nullopt;
   }
   return options;
@@ -88,8 +91,8 @@ std::optional<ConversionRequest> tuningChoice(const ConvertOptions& options, std
       options.base && dialog.select(kTuningBaseListId, *options.base) != TuningListChange::Ignored;
   if (options.preset &&
       dialog.select(kTuningPresetListId, *options.preset) == TuningListChange::Ignored) {
-    err << "kanata-cli convert: kind " << *options.to << " has no tuning preset " << *options.preset
-        << " (its presets: " << dialog.presetCount() << ")\n";
+    err << "kanata-cli convert: "
+        << say(text::kNoPreset, *options.to, *options.preset, dialog.presetCount()) << '\n';
     return std::nullopt;
   }
   if (options.base && !baseListTook) {
@@ -99,8 +102,7 @@ std::optional<ConversionRequest> tuningChoice(const ConvertOptions& options, std
                        dialog.select(kTuningFirstStringListId, base + kBaseOctaveItem) !=
                            TuningListChange::Ignored;
     if (!taken) {
-      err << "kanata-cli convert: the tuning of kind " << *options.to << " offers no base " << base
-          << '\n';
+      err << "kanata-cli convert: " << say(text::kNoBase, *options.to, base) << '\n';
       return std::nullopt;
     }
   }

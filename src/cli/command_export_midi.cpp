@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "core/knt_file.h"
 #include "midi/smf_export.h"
@@ -22,7 +23,7 @@ int commandExportMidi(std::span<const std::string_view> args, std::ostream&, std
     }
   }
   if (files.size() != 2) {
-    err << "usage: kanata-cli export-midi IN.knt OUT.mid [--no-pitch-bend]\n";
+    err << text::kUsage << "kanata-cli export-midi IN.knt OUT.mid [--no-pitch-bend]\n";
     return kExitUsage;
   }
   auto loaded = loadKntFile(std::string(files[0]), programFileVersion());

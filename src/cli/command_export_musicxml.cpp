@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/cli.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "core/knt_file.h"
 #include "exchange/musicxml_writer.h"
@@ -13,7 +14,7 @@ namespace kanata::cli {
 int commandExportMusicXml(std::span<const std::string_view> args, std::ostream&,
                           std::ostream& err) {
   if (args.size() != 2) {
-    err << "usage: kanata-cli export-musicxml IN.knt OUT.(musicxml|mxl)\n";
+    err << text::kUsage << "kanata-cli export-musicxml IN.knt OUT.(musicxml|mxl)\n";
     return kExitUsage;
   }
   auto loaded = loadKntFile(std::string(args[0]), programFileVersion());

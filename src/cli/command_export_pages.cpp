@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "cli/cli.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/gui_session.h"
 #include "cli/layout_options.h"
@@ -22,10 +23,13 @@ namespace kanata::cli {
 
 namespace {
 
-constexpr std::string_view kUsage =
+constexpr Bilingual kUsage{
+    "使い方: kanata-cli export-pages IN.knt OUT.(png|jpg|pdf|svg) --track N [--set FLAG=0|1 ...]\n"
+    "       [--paper A4|B4|A3|B5|Letter] [--landscape|--portrait] [--margin MM] [--scale PCT]\n"
+    "       [--dpi N] [--measures N] [--break-column M ...] [--break-page M ...]\n",
     "usage: kanata-cli export-pages IN.knt OUT.(png|jpg|pdf|svg) --track N [--set FLAG=0|1 ...]\n"
     "       [--paper A4|B4|A3|B5|Letter] [--landscape|--portrait] [--margin MM] [--scale PCT]\n"
-    "       [--dpi N] [--measures N] [--break-column M ...] [--break-page M ...]\n";
+    "       [--dpi N] [--measures N] [--break-column M ...] [--break-page M ...]\n"};
 
 struct ExportPagesOptions {
   std::string_view in;
@@ -50,7 +54,7 @@ std::optional<ExportPagesOptions> parseOptions(std::span<const std::string_view>
   const NumberOption numbers[] = {{"--track", &options.track}, {"--dpi", &options.dpi}};
   if (!parseNamedOptions("export-pages", *rest, numbers, {}, err)) return std::nullopt;
   if (!options.track) {
-    err << "kanata-cli export-pages: --track is required\n";
+    err << "kanata-cli export-pages: " << say(text::kRequired, "--track") << '\n';
     return std::nullopt;
   }
   return options;
@@ -89,13 +93,11 @@ int commandExportPages(std::span<const std::string_view> args, std::ostream& out
   const PageContent* content = renderer == nullptr ? nullptr : renderer->pageContent(score, track);
   const Track& shown = score.tracks[static_cast<std::size_t>(track)];
   if (!pageFormFor(shown)) {
-    err << "kanata-cli export-pages: track " << track << " (instrument kind " << shown.kind
-        << ") has no page form: staff and lyrics tracks are not printed\n";
+    err << "kanata-cli export-pages: " << say(text::kNoPageForm, track, shown.kind) << '\n';
     return kExitFailure;
   }
   if (content == nullptr) {
-    err << "kanata-cli export-pages: the pages of track " << track << " (instrument kind "
-        << shown.kind << ") cannot be drawn yet\n";
+    err << "kanata-cli export-pages: " << say(text::kPagesNotDrawn, track, shown.kind) << '\n';
     return kExitFailure;
   }
   const PageExportReport report = exportPages(*content, score, track, options->settings,

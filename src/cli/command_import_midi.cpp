@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "cli/cli.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "core/string_table.h"
@@ -19,8 +20,9 @@ namespace kanata::cli {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: kanata-cli import-midi IN.knt FILE.mid OUT.knt [--entry K] [--window R]\n";
+constexpr Bilingual kUsage{
+    "使い方: kanata-cli import-midi IN.knt FILE.mid OUT.knt [--entry K] [--window R]\n",
+    "usage: kanata-cli import-midi IN.knt FILE.mid OUT.knt [--entry K] [--window R]\n"};
 
 struct ImportOptions {
   std::string_view in;
@@ -37,8 +39,8 @@ std::optional<ImportOptions> parseOptions(std::span<const std::string_view> args
   const NumberOption numbers[] = {{"--entry", &options.entry}, {"--window", &options.window}};
   if (!parseNamedOptions("import-midi", args.subspan(3), numbers, {}, err)) return std::nullopt;
   if (options.window && (*options.window < 0 || *options.window >= kMidiWindowCount)) {
-    err << "kanata-cli import-midi: --window must be 0.." << kMidiWindowCount - 1 << ", not "
-        << *options.window << '\n';
+    err << "kanata-cli import-midi: "
+        << say(text::kTakesRange, "--window", 0, kMidiWindowCount - 1, *options.window) << '\n';
     return std::nullopt;
   }
   return options;
@@ -69,8 +71,7 @@ int commandImportMidi(std::span<const std::string_view> args, std::ostream&, std
   const auto choice =
       line >= 1 ? midiTrackChoice(scan.value(), static_cast<std::size_t>(line - 1)) : std::nullopt;
   if (!choice) {
-    err << "kanata-cli import-midi: --entry " << line << " is not listed (the file has " << lines
-        << " entries with notes, counted from 1)\n";
+    err << "kanata-cli import-midi: " << say(text::kEntryNotListed, line, lines) << '\n';
     return kExitUsage;
   }
   const int32_t window = options->window.value_or(defaultMidiWindow(scan.value(), choice->entry));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/cli.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "core/string_table.h"
@@ -20,9 +21,11 @@ namespace kanata::cli {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: kanata-cli import-musicxml IN.knt FILE.(musicxml|xml|mxl) OUT.knt --part N "
-    "[--voice V] [--window R] [--lyrics]\n";
+constexpr Bilingual kUsage{
+    "使い方: kanata-cli import-musicxml IN.knt FILE.(musicxml|xml|mxl) OUT.knt --part N [--voice "
+    "V] [--window R] [--lyrics]\n",
+    "usage: kanata-cli import-musicxml IN.knt FILE.(musicxml|xml|mxl) OUT.knt --part N [--voice V] "
+    "[--window R] [--lyrics]\n"};
 
 struct ImportOptions {
   std::string_view in;
@@ -50,12 +53,12 @@ std::optional<ImportOptions> parseOptions(std::span<const std::string_view> args
       {"--part", &options.part}, {"--voice", &options.voice}, {"--window", &options.window}};
   if (!parseNamedOptions("import-musicxml", named, numbers, {}, err)) return std::nullopt;
   if (!options.part) {
-    err << "kanata-cli import-musicxml: --part is required\n";
+    err << "kanata-cli import-musicxml: " << say(text::kRequired, "--part") << '\n';
     return std::nullopt;
   }
   if (options.window && (*options.window < 0 || *options.window >= kMidiWindowCount)) {
-    err << "kanata-cli import-musicxml: --window must be 0.." << kMidiWindowCount - 1 << ", not "
-        << *options.window << '\n';
+    err << "kanata-cli import-musicxml: "
+        << say(text::kTakesRange, "--window", 0, kMidiWindowCount - 1, *options.window) << '\n';
     return std::nullopt;
   }
   return options;
@@ -83,8 +86,8 @@ int commandImportMusicXml(std::span<const std::string_view> args, std::ostream&,
   const std::vector<MusicXmlPartChoice> choices = musicXmlPartChoices(score.value());
   const int32_t part = *options->part;
   if (part < 1 || static_cast<std::size_t>(part) > score->parts.size()) {
-    err << "kanata-cli import-musicxml: --part " << part << " is not listed (the file has "
-        << score->parts.size() << " parts, counted from 1)\n";
+    err << "kanata-cli import-musicxml: " << say(text::kPartNotListed, part, score->parts.size())
+        << '\n';
     return kExitUsage;
   }
   const int32_t voice = options->voice.value_or(1);
@@ -94,8 +97,8 @@ int commandImportMusicXml(std::span<const std::string_view> args, std::ostream&,
   if (chosen == choices.end()) {
     const auto first = std::find_if(choices.begin(), choices.end(),
                                     [&](const auto& c) { return c.part == part - 1; });
-    err << "kanata-cli import-musicxml: --voice " << voice << " is not listed (part " << part
-        << " has " << first->voiceCount << " voices, counted from 1)\n";
+    err << "kanata-cli import-musicxml: "
+        << say(text::kVoiceNotListed, voice, part, first->voiceCount) << '\n';
     return kExitUsage;
   }
   const MusicXmlPartChoice& choice = *chosen;

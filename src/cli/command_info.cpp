@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "cli/cli.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/json.h"
 #include "core/knt_file.h"
@@ -32,7 +33,7 @@ std::string tracksJson(const Score& score) {
 
 int commandInfo(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
   if (args.size() != 1) {
-    err << "usage: kanata-cli info SCORE.knt\n";
+    err << text::kUsage << "kanata-cli info SCORE.knt\n";
     return kExitUsage;
   }
   auto loaded = loadKntFile(std::string(args[0]), programFileVersion());

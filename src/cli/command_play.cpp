@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/cli.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/practice_options.h"
 #include "core/knt_file.h"
@@ -20,10 +21,13 @@ namespace kanata::cli {
 namespace {
 
 constexpr std::string_view kCommand = "play";
-constexpr std::string_view kUsage =
+constexpr Bilingual kUsage{
+    "使い方: kanata-cli play IN.knt [--output synth|null|PORT] [--list-outputs]\n"
+    "                       [--from TICK] [--to TICK] [--loop N (0: Ctrl+C まで)] [--speed "
+    "50..150]\n",
     "usage: kanata-cli play IN.knt [--output synth|null|PORT] [--list-outputs]\n"
-    "                       [--from TICK] [--to TICK] [--loop N (0: until Ctrl+C)] "
-    "[--speed 50..150]\n";
+    "                       [--from TICK] [--to TICK] [--loop N (0: until Ctrl+C)] [--speed "
+    "50..150]\n"};
 
 // Set by the SIGINT handler, read by the loop that waits for the player.
 std::atomic<bool> interruptRequested{false};
@@ -102,8 +106,7 @@ int commandPlay(std::span<const std::string_view> args, std::ostream& out, std::
   if (!opened->notice.empty()) err << "kanata-cli play: " << opened->notice << '\n';
 
   PlaybackSchedule schedule = buildPlaybackSchedule(loaded->score, options->practice);
-  if (schedule.truncated)
-    err << "kanata-cli play: the score is too long to play whole; playing its beginning\n";
+  if (schedule.truncated) err << "kanata-cli play: " << text::kPlayTruncated << '\n';
 
   const InterruptGuard guard;
   MidiPlayer player(std::move(opened->output));
@@ -113,7 +116,7 @@ int commandPlay(std::span<const std::string_view> args, std::ostream& out, std::
   while (!player.waitUntilFinished(kPoll)) {
     if (interruptRequested.load()) {
       player.stop();
-      err << "kanata-cli play: stopped\n";
+      err << "kanata-cli play: " << text::kStopped << '\n';
       break;
     }
   }

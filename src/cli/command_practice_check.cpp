@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/json.h"
 #include "cli/options.h"
@@ -18,9 +19,11 @@ namespace kanata::cli {
 namespace {
 
 constexpr std::string_view kCommand = "practice-check";
-constexpr std::string_view kUsage =
+constexpr Bilingual kUsage{
+    "使い方: kanata-cli practice-check IN.knt PERFORMANCE.wav --track N [--from TICK] [--to TICK]\n"
+    "                                 [--tolerance CENTS] [--json]\n",
     "usage: kanata-cli practice-check IN.knt PERFORMANCE.wav --track N [--from TICK] [--to TICK]\n"
-    "                                 [--tolerance CENTS] [--json]\n";
+    "                                 [--tolerance CENTS] [--json]\n"};
 
 struct CheckOptions {
   std::string_view score;
@@ -56,21 +59,23 @@ std::optional<CheckOptions> parseOptions(std::span<const std::string_view> args,
                                   {"--tolerance", &options.tolerance}};
   if (!parseNamedOptions(kCommand, named, numbers, {}, err)) return std::nullopt;
   if (!options.track) {
-    err << "kanata-cli practice-check: --track is required\n";
+    err << "kanata-cli practice-check: " << say(text::kRequired, "--track") << '\n';
     return std::nullopt;
   }
   if (options.from && *options.from < 0) {
-    err << "kanata-cli practice-check: --from must not be negative\n";
+    err << "kanata-cli practice-check: " << text::kFromNotNegative << '\n';
     return std::nullopt;
   }
   if (options.to && *options.to <= options.from.value_or(0)) {
-    err << "kanata-cli practice-check: --to must lie after --from\n";
+    err << "kanata-cli practice-check: " << text::kToAfterFromPlain << '\n';
     return std::nullopt;
   }
   if (options.tolerance && (*options.tolerance < listen::JudgeSettings::kMinTolerance ||
                             *options.tolerance > listen::JudgeSettings::kMaxTolerance)) {
-    err << "kanata-cli practice-check: --tolerance must be " << listen::JudgeSettings::kMinTolerance
-        << ".." << listen::JudgeSettings::kMaxTolerance << " cents\n";
+    err << "kanata-cli practice-check: "
+        << say(text::kToleranceRange, listen::JudgeSettings::kMinTolerance,
+               listen::JudgeSettings::kMaxTolerance)
+        << '\n';
     return std::nullopt;
   }
   return options;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/cli.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/practice_options.h"
@@ -17,9 +18,11 @@ namespace kanata::cli {
 namespace {
 
 constexpr std::string_view kCommand = "render-audio";
-constexpr std::string_view kUsage =
+constexpr Bilingual kUsage{
+    "使い方: kanata-cli render-audio IN.knt OUT.wav [--soundfont FILE.sf2] [--track N]\n"
+    "                               [--from TICK] [--to TICK] [--loop N] [--speed 50..150]\n",
     "usage: kanata-cli render-audio IN.knt OUT.wav [--soundfont FILE.sf2] [--track N]\n"
-    "                               [--from TICK] [--to TICK] [--loop N] [--speed 50..150]\n";
+    "                               [--from TICK] [--to TICK] [--loop N] [--speed 50..150]\n"};
 
 }  // namespace
 
@@ -70,8 +73,7 @@ int commandRenderAudio(std::span<const std::string_view> args, std::ostream&, st
   }
   const PlaybackSchedule schedule = buildPlaybackSchedule(loaded->score, practice);
   if (schedule.truncated) {
-    err << "kanata-cli render-audio: the score is too long to play whole; rendering its "
-           "beginning\n";
+    err << "kanata-cli render-audio: " << text::kRenderTruncated << '\n';
   }
   auto rendered = renderAudio(schedule, std::string(files[1]), options);
   if (!rendered) {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "cli/cli.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "instruments/catalogue.h"
@@ -17,8 +18,9 @@ namespace kanata::cli {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: kanata-cli rows --kind K [--sub S] [--style S] [--preset P] [--base B]\n";
+constexpr Bilingual kUsage{
+    "使い方: kanata-cli rows --kind K [--sub S] [--style S] [--preset P] [--base B]\n",
+    "usage: kanata-cli rows --kind K [--sub S] [--style S] [--preset P] [--base B]\n"};
 
 struct RowsOptions {
   std::optional<int32_t> kind;
@@ -38,12 +40,11 @@ std::optional<RowsOptions> parseOptions(std::span<const std::string_view> args, 
                                   {"--base", &options.base}};
   if (!parseNamedOptions("rows", args, numbers, {}, err)) return std::nullopt;
   if (!options.kind) {
-    err << "kanata-cli rows: --kind is required\n";
+    err << "kanata-cli rows: " << say(text::kRequired, "--kind") << '\n';
     return std::nullopt;
   }
   if (*options.kind < 0 || *options.kind > kMaxInstrumentKind) {
-    err << "kanata-cli rows: --kind must be 0.." << kMaxInstrumentKind << ", not " << *options.kind
-        << '\n';
+    err << "kanata-cli rows: " << say(text::kKindRange, kMaxInstrumentKind, *options.kind) << '\n';
     return std::nullopt;
   }
   return options;

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/layout_options.h"
 #include "core/knt_file.h"
@@ -7,7 +8,7 @@ namespace kanata::cli {
 
 int commandSave(std::span<const std::string_view> args, std::ostream&, std::ostream& err) {
   if (args.size() != 2) {
-    err << "usage: kanata-cli save IN.knt OUT.knt\n";
+    err << text::kUsage << "kanata-cli save IN.knt OUT.knt\n";
     return kExitUsage;
   }
   auto loaded = loadKntFile(std::string(args[0]), programFileVersion());

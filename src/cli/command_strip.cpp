@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "cli/cli.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/gui_session.h"
 #include "cli/options.h"
@@ -27,9 +28,11 @@ namespace kanata::cli {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: kanata-cli strip IN.knt OUT.(png|txt)|- --track N [--from TICK] [--to TICK] "
-    "[--set FLAG=0|1 ...]\n";
+constexpr Bilingual kUsage{
+    "使い方: kanata-cli strip IN.knt OUT.(png|txt)|- --track N [--from TICK] [--to TICK] [--set "
+    "FLAG=0|1 ...]\n",
+    "usage: kanata-cli strip IN.knt OUT.(png|txt)|- --track N [--from TICK] [--to TICK] [--set "
+    "FLAG=0|1 ...]\n"};
 
 // QPainter's coordinates stop at 16 bits on some paths, and a picture this wide already takes
 // 29 MB; a passage of a longer piece is asked for with --from/--to.
@@ -54,9 +57,7 @@ std::optional<StripOutput> outputFor(std::string_view out, std::ostream& err) {
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (extension == ".png") return StripOutput::Picture;
   if (extension == ".txt") return StripOutput::TextFile;
-  err << "kanata-cli strip: " << out
-      << " is neither a .png picture nor a .txt list of drawing calls (- writes the list to "
-         "standard output)\n";
+  err << "kanata-cli strip: " << say(text::kStripOutput, out) << '\n';
   return std::nullopt;
 }
 
@@ -75,12 +76,12 @@ std::optional<StripOptions> parseOptions(std::span<const std::string_view> args,
       {"--track", &options.track}, {"--from", &options.from}, {"--to", &options.to}};
   if (!parseNamedOptions("strip", *rest, numbers, {}, err)) return std::nullopt;
   if (!options.track) {
-    err << "kanata-cli strip: --track is required\n";
+    err << "kanata-cli strip: " << say(text::kRequired, "--track") << '\n';
     return std::nullopt;
   }
   for (const auto& [name, tick] : {std::pair{"--from", options.from}, {"--to", options.to}}) {
     if (tick && *tick < 0) {
-      err << "kanata-cli strip: " << name << " must not be negative, not " << *tick << '\n';
+      err << "kanata-cli strip: " << say(text::kTickNotNegative, name, *tick) << '\n';
       return std::nullopt;
     }
   }
@@ -103,8 +104,8 @@ std::optional<Passage> passageOf(const StripOptions& options, Tick extent, std::
   Passage passage{options.from.value_or(0), options.to.value_or(extent),
                   options.from || options.to};
   if (passage.from >= passage.to) {
-    err << "kanata-cli strip: --from " << passage.from << " must come before --to " << passage.to
-        << (options.to ? "" : " (the end of the drawing)") << '\n';
+    err << "kanata-cli strip: " << say(text::kFromBeforeTo, passage.from, passage.to)
+        << (options.to ? std::string_view() : text::kEndOfDrawing.text()) << '\n';
     return std::nullopt;
   }
   return passage;
@@ -118,7 +119,7 @@ int writeText(const std::string& listing, const StripOptions& options, std::ostr
   }
   const Result<Done> written = writeFileSafely(std::string(options.out), listing);
   if (!written) {
-    err << "kanata-cli strip: cannot be written: " << written.failure().detail << '\n';
+    err << "kanata-cli strip: " << say(text::kCannotWrite, written.failure().detail) << '\n';
     return kExitFailure;
   }
   return kExitOk;
@@ -144,9 +145,9 @@ int commandStrip(std::span<const std::string_view> args, std::ostream& out, std:
   }
   const bool picture = options->output == StripOutput::Picture;
   if (picture && passage->width() > kMaxPictureWidth) {
-    err << "kanata-cli strip: Ticks " << passage->from << " to " << passage->to << " are "
-        << passage->width() << " px wide, more than a picture's " << kMaxPictureWidth
-        << " px; draw a shorter passage with --from and --to\n";
+    err << "kanata-cli strip: "
+        << say(text::kTooWide, passage->from, passage->to, passage->width(), kMaxPictureWidth)
+        << '\n';
     return kExitFailure;
   }
 
@@ -175,7 +176,7 @@ int commandStrip(std::span<const std::string_view> args, std::ostream& out, std:
   }
   const Result<Done> written = saveImageFile(image, std::string(options->out), "PNG");
   if (!written) {
-    err << "kanata-cli strip: cannot be written: " << written.failure().detail << '\n';
+    err << "kanata-cli strip: " << say(text::kCannotWrite, written.failure().detail) << '\n';
     return kExitFailure;
   }
   return kExitOk;

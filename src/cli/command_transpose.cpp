@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "cli/cli.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "document/kanata_doc.h"
@@ -15,8 +16,9 @@ namespace kanata::cli {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: kanata-cli transpose IN.knt OUT.knt --track N --steps S   (S: -5..-1 or +1..+5)\n";
+constexpr Bilingual kUsage{
+    "使い方: kanata-cli transpose IN.knt OUT.knt --track N --steps S   (S: -5..-1 か +1..+5)\n",
+    "usage: kanata-cli transpose IN.knt OUT.knt --track N --steps S   (S: -5..-1 or +1..+5)\n"};
 
 // The dialog offers -5 … -1 and +1 … +5 semitones.
 constexpr int32_t kMaxSteps = 5;
@@ -37,11 +39,11 @@ std::optional<TransposeOptions> parseOptions(std::span<const std::string_view> a
   const NumberOption numbers[] = {{"--track", &options.track}, {"--steps", &options.steps}};
   if (!parseNamedOptions("transpose", args.subspan(2), numbers, {}, err)) return std::nullopt;
   if (!options.track || !options.steps) {
-    err << "kanata-cli transpose: --track and --steps are required\n";
+    err << "kanata-cli transpose: " << say(text::kBothRequired, "--track", "--steps") << '\n';
     return std::nullopt;
   }
   if (*options.steps == 0 || *options.steps < -kMaxSteps || *options.steps > kMaxSteps) {
-    err << "kanata-cli transpose: --steps must be -5..-1 or +1..+5, not " << *options.steps << '\n';
+    err << "kanata-cli transpose: " << say(text::kStepsRange, *options.steps) << '\n';
     return std::nullopt;
   }
   return options;

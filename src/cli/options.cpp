@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "cli/cli_texts.h"
+
 namespace kanata::cli {
 
 std::optional<int32_t> parseWholeNumber(std::string_view command, std::string_view option,
@@ -12,12 +14,11 @@ std::optional<int32_t> parseWholeNumber(std::string_view command, std::string_vi
   const char* end = digits.data() + digits.size();
   const auto [ptr, ec] = std::from_chars(digits.data(), end, value);
   if (ec == std::errc::result_out_of_range && ptr == end) {
-    err << "kanata-cli " << command << ": " << option << " " << text << " is out of range\n";
+    err << "kanata-cli " << command << ": " << say(text::kOutOfRange, option, text) << '\n';
     return std::nullopt;
   }
   if (ec != std::errc() || ptr != end) {
-    err << "kanata-cli " << command << ": " << option << " takes a whole number, not \"" << text
-        << "\"\n";
+    err << "kanata-cli " << command << ": " << say(text::kNotWholeNumber, option, text) << '\n';
     return std::nullopt;
   }
   return value;
@@ -37,11 +38,11 @@ bool parseNamedOptions(std::string_view command, std::span<const std::string_vie
       if (t.name == option) text = &t;
     }
     if (number == nullptr && text == nullptr) {
-      err << "kanata-cli " << command << ": unknown option \"" << option << "\"\n";
+      err << "kanata-cli " << command << ": " << say(text::kUnknownOption, option) << '\n';
       return false;
     }
     if (i + 1 >= args.size()) {
-      err << "kanata-cli " << command << ": " << option << " needs a value\n";
+      err << "kanata-cli " << command << ": " << say(text::kNeedsValue, option) << '\n';
       return false;
     }
     if (text != nullptr) {
@@ -57,8 +58,8 @@ bool parseNamedOptions(std::string_view command, std::span<const std::string_vie
 bool checkTrackOption(std::string_view command, const Score& score, int32_t track,
                       std::ostream& err) {
   if (score.hasTrack(track)) return true;
-  err << "kanata-cli " << command << ": --track " << track << " is not a track of the score ("
-      << score.trackCount() << " tracks, from 0)\n";
+  err << "kanata-cli " << command << ": " << say(text::kNotATrack, track, score.trackCount())
+      << '\n';
   return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cli/cli_texts.h"
 #include "cli/options.h"
 
 namespace kanata::cli {
@@ -14,14 +15,14 @@ std::optional<int32_t> boundedValue(std::string_view command,
                                     int32_t low, int32_t high, std::ostream& err) {
   const std::string_view option = args[i];
   if (i + 1 >= args.size()) {
-    err << "kanata-cli " << command << ": " << option << " needs a value\n";
+    err << "kanata-cli " << command << ": " << say(text::kNeedsValue, option) << '\n';
     return std::nullopt;
   }
   const std::optional<int32_t> value = parseWholeNumber(command, option, args[++i], err);
   if (!value) return std::nullopt;
   if (*value < low || *value > high) {
-    err << "kanata-cli " << command << ": " << option << " takes " << low << " to " << high
-        << ", not " << *value << '\n';
+    err << "kanata-cli " << command << ": " << say(text::kTakesRange, option, low, high, *value)
+        << '\n';
     return std::nullopt;
   }
   return value;
@@ -60,8 +61,8 @@ OptionRead readPracticeOption(std::string_view command, std::span<const std::str
 bool checkPracticeRange(std::string_view command, const PlaybackOptions& options,
                         std::ostream& err) {
   if (!options.to || *options.to > options.from) return true;
-  err << "kanata-cli " << command << ": --to " << *options.to << " must lie after --from "
-      << options.from << '\n';
+  err << "kanata-cli " << command << ": " << say(text::kToAfterFrom, *options.to, options.from)
+      << '\n';
   return false;
 }
 

@@ -1,5 +1,7 @@
 #include "cli/setting_options.h"
 
+#include "cli/cli_texts.h"
+
 namespace kanata::cli {
 
 namespace {
@@ -11,7 +13,7 @@ bool applySetting(std::string_view command, std::string_view assignment, AppSett
   const std::string_view name = assignment.substr(0, equals);
   const std::optional<AppSettingField> field = findAppSetting(name);
   if (!field) {
-    err << "kanata-cli " << command << ": unknown setting \"" << name << "\" (one of";
+    err << "kanata-cli " << command << ": " << say(text::kUnknownSetting, name);
     for (const AppSettingField& known : kAppSettingFields)
       err << ' ' << known.name;
     err << ")\n";
@@ -20,8 +22,7 @@ bool applySetting(std::string_view command, std::string_view assignment, AppSett
   const std::string_view value =
       equals == std::string_view::npos ? std::string_view() : assignment.substr(equals + 1);
   if (value != "0" && value != "1") {
-    err << "kanata-cli " << command << ": --set " << name << " takes 0 or 1, not \"" << value
-        << "\"\n";
+    err << "kanata-cli " << command << ": " << say(text::kSettingZeroOrOne, name, value) << '\n';
     return false;
   }
   settings.*(field->flag) = value == "1";
@@ -40,7 +41,7 @@ std::optional<std::vector<std::string_view>> takeSettingOptions(
       rest.push_back(args[i]);
       if (hasValue) rest.push_back(args[i + 1]);
     } else if (!hasValue) {
-      err << "kanata-cli " << command << ": --set needs a value\n";
+      err << "kanata-cli " << command << ": " << say(text::kNeedsValue, "--set") << '\n';
       return std::nullopt;
     } else if (!applySetting(command, args[i + 1], settings, err)) {
       return std::nullopt;

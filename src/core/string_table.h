@@ -4,7 +4,9 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/language.h"
 #include "core/result.h"
 
 namespace kanata {
@@ -112,12 +114,20 @@ inline constexpr int kStrLoading = 57346;
 inline constexpr int kStrConverting = 57347;
 inline constexpr int kStrWorking = 57348;
 
-// The text of string-table entry id, or an empty view for an unknown id.
-std::string_view appString(int id);
+// The texts that belong to the notation (the repeat count drawn on strips and pages) are the music
+// and read the same in every language.
+inline constexpr Language kNotationLanguage = Language::Japanese;
 
-// The entry's text with each "%d" replaced, in order, by the next value (missing values leave
-// "%d").
+// The text of string-table entry id in the current language, or an empty view for an unknown id.
+std::string_view appString(int id);
+std::string_view appString(int id, Language language);
+// Every entry's id, in order.
+std::vector<int> appStringIds();
+
+// The entry's text with each "%d" replaced, in order, by the next value, and each "%2$d" by the
+// second (missing values leave the placeholder).
 std::string formatAppString(int id, std::initializer_list<int> values);
+std::string formatAppString(int id, std::initializer_list<int> values, Language language);
 
 // What a failure says to the user: its entry's text, in which "%s" stands for the failure's
 // detail (a path, say); empty when the failure has no entry of its own.

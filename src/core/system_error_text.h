@@ -1,7 +1,7 @@
 #pragma once
-// The reason of a failed system call in the language of the program's messages: Japanese for
-// the errors a user meets with files (missing, no permission, disk full, …), the system's own
-// text for the rest.
+// The reason of a failed system call in the language of the program's messages, for the errors
+// a user meets with files (missing, no permission, disk full, …); the system's own text for the
+// rest.
 
 #include <string>
 #include <system_error>

@@ -4,12 +4,21 @@
 #include <string>
 #include <utility>
 
+#include "core/bilingual.h"
 #include "core/string_table.h"
 #include "document/undo_step_names.h"
 #include "instruments/catalogue.h"
 #include "instruments/convert.h"
 
 namespace kanata {
+
+namespace {
+constexpr Bilingual kNoTrack{"トラック {} はありません", "no track {}"};
+constexpr Bilingual kNotATarget{"楽器の種類 {} には変換できません",
+                                "kind {} is not a conversion target"};
+constexpr Bilingual kNoSoundingPitch{"保つべき実際の音の高さがありません",
+                                     "the tracks have no sounding pitch to keep"};
+}  // namespace
 
 namespace {
 
@@ -61,17 +70,17 @@ std::vector<LeftOutEntry> convert(CkanataDoc& doc, int32_t sourceTrack, int32_t 
 Result<ConversionDone> runConversionCommand(CkanataDoc& doc, const ConversionRequest& request) {
   if (doc.trackCount() >= kMaxTracks) return Failure{kStrTrackLimit, ""};
   if (!doc.score().hasTrack(request.sourceTrack)) {
-    return Failure{0, "no track " + std::to_string(request.sourceTrack)};
+    return Failure{0, fillText(kNoTrack, {std::to_string(request.sourceTrack)})};
   }
   const Track& source = doc.score().tracks[static_cast<std::size_t>(request.sourceTrack)];
   if (!mayConvertFrom(source.kind)) return Failure{kStrCannotConvert, ""};
   if (!mayConvertTo(request.targetKind)) {
-    return Failure{0, "kind " + std::to_string(request.targetKind) + " is not a conversion target"};
+    return Failure{0, fillText(kNotATarget, {std::to_string(request.targetKind)})};
   }
 
   const ConversionTarget target = conversionTarget(doc.score(), request);
   const std::optional<int32_t> shift = octavePitchShift(request.octave, source, target.track);
-  if (!shift) return Failure{0, "the tracks have no sounding pitch to keep"};
+  if (!shift) return Failure{0, std::string(kNoSoundingPitch)};
   const int32_t index = target.index;
   doc.insertTrack(doc.trackCount(), target.track, request.name, step::kConversion);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/bilingual.h"
 #include "core/measure_map.h"
 #include "core/timeline.h"
 #include "document/note_objects.h"
@@ -13,14 +14,17 @@ namespace {
 
 struct ReasonText {
   LeftOutReason reason;
-  std::string_view text;
+  Bilingual text;
 };
 
 constexpr ReasonText kReasonTexts[] = {
-    {LeftOutReason::OutOfRange, "音域外"},
-    {LeftOutReason::NoPlayablePosition, "演奏できる位置がない"},
-    {LeftOutReason::NoPitch, "音程のない音符"},
+    {LeftOutReason::OutOfRange, {"音域外", "out of range"}},
+    {LeftOutReason::NoPlayablePosition, {"演奏できる位置がない", "no playable position"}},
+    {LeftOutReason::NoPitch, {"音程のない音符", "unpitched note"}},
 };
+
+// "measure 3, beat 2   ロ   out of range": where, the note as written, why.
+constexpr Bilingual kLeftOutLine{"{}小節 {}拍目　{}　{}", "measure {}, beat {}   {}   {}"};
 
 // A note no row writes (a value only a file can hold) is named by its item's note value.
 std::string writtenForm(const RowTable& rows, const ScoreEvent& event, int32_t subNote) {
@@ -63,14 +67,14 @@ std::vector<LeftOutEntry> conversionReport(const Score& score, int32_t sourceTra
 
 std::string_view leftOutReasonText(LeftOutReason reason) {
   for (const ReasonText& entry : kReasonTexts) {
-    if (entry.reason == reason) return entry.text;
+    if (entry.reason == reason) return entry.text.text();
   }
   return {};
 }
 
 std::string leftOutLine(const LeftOutEntry& entry) {
-  return std::to_string(entry.measure) + "小節 " + std::to_string(entry.beat) + "拍目　" +
-         entry.written + "　" + std::string(leftOutReasonText(entry.reason));
+  return fillText(kLeftOutLine, {std::to_string(entry.measure), std::to_string(entry.beat),
+                                 entry.written, leftOutReasonText(entry.reason)});
 }
 
 }  // namespace kanata

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/bilingual.h"
 #include "core/knt_file.h"
 #include "core/string_table.h"
 #include "document/undo_step_names.h"
 #include "instruments/catalogue.h"
 
 namespace kanata {
+
+namespace {
+constexpr Bilingual kUnknownKind{"楽器の種類が正しくありません", "unknown instrument kind"};
+}  // namespace
 
 CkanataDoc::CkanataDoc(const FileVersion& programVersion) : programVersion_(programVersion) {
   newDocument();
@@ -141,7 +146,7 @@ void CkanataDoc::insertTrack(std::size_t index, Track track, std::string name,
 Result<Done> CkanataDoc::addTrack(InstrumentKind kind, int32_t subKind, int32_t playKind,
                                   std::string name) {
   if (score_.tracks.size() >= kMaxTracks) return Failure{kStrTrackLimit, ""};
-  if (kind < 0 || kind > kMaxInstrumentKind) return Failure{0, "unknown instrument kind"};
+  if (kind < 0 || kind > kMaxInstrumentKind) return Failure{0, std::string(kUnknownKind)};
   const Track track = newTrackDefaults(kind, subKind, playKind).track;
   const auto index = static_cast<std::size_t>(currentTrack_) + 1;
   insertTrack(index, track, std::move(name), step::kTrackAdd);

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/bilingual.h"
 #include "core/measure_map.h"
 #include "core/safe_file.h"
 #include "core/tempo_map.h"
@@ -19,6 +20,17 @@
 #include "midi/channel_map.h"
 
 namespace kanata {
+
+namespace {
+constexpr Bilingual kTooLongForXml{"譜面が長すぎるため、MusicXMLファイルにできません",
+                                   "the score is too long for a MusicXML file"};
+constexpr Bilingual kTooManyTempos{"テンポの変化が多すぎるため、MusicXMLファイルにできません",
+                                   "the score changes tempo too often for a MusicXML file"};
+constexpr Bilingual kNoPart{"パートとして書けるトラックがありません",
+                            "the score has no track to write as a part"};
+constexpr Bilingual kXmlNotWritten{"MusicXMLファイルを書き込めませんでした: {}",
+                                   "the MusicXML file was not written: {}"};
+}  // namespace
 
 namespace {
 
@@ -396,12 +408,12 @@ Result<Timing> timingOf(const Score& score, const std::vector<ExportPart>& parts
     }
   }
   const int64_t extent = (end + kUnitsPerTick - 1) / kUnitsPerTick;
-  if (extent > INT32_MAX) return Failure{0, "the score is too long for a MusicXML file"};
+  if (extent > INT32_MAX) return Failure{0, std::string(kTooLongForXml)};
   const MeasureMap map(score.beats, static_cast<Tick>(extent));
   const auto count = static_cast<int64_t>(map.measureCount());
   const auto partCount = static_cast<int64_t>(std::max<std::size_t>(parts.size(), 1));
   if (count * partCount > kMaxExportMeasureParts) {
-    return Failure{0, "the score is too long for a MusicXML file"};
+    return Failure{0, std::string(kTooLongForXml)};
   }
   std::vector<MeasureSpan> measures;
   for (int32_t m = 0; m < map.measureCount(); ++m) {
@@ -412,7 +424,7 @@ Result<Timing> timingOf(const Score& score, const std::vector<ExportPart>& parts
   }
   timing.measures = cutAtRepeats(measures, score.repeats);
   if (static_cast<int64_t>(timing.measures.size()) * partCount > kMaxExportMeasureParts) {
-    return Failure{0, "the score is too long for a MusicXML file"};
+    return Failure{0, std::string(kTooLongForXml)};
   }
   for (const RepeatEntry& r : score.repeats) {
     const int64_t from = int64_t{r.pos} * kUnitsPerTick;
@@ -430,7 +442,7 @@ Result<Timing> timingOf(const Score& score, const std::vector<ExportPart>& parts
   for (std::optional<Tick> at = tempos.nextChangeAfter(-1); at && *at < extent;
        at = tempos.nextChangeAfter(*at)) {
     if (static_cast<int64_t>(timing.tempos.size()) >= kMaxExportMeasureParts) {
-      return Failure{0, "the score changes tempo too often for a MusicXML file"};
+      return Failure{0, std::string(kTooManyTempos)};
     }
     if (*at >= 0) timing.tempos[int64_t{*at} * kUnitsPerTick] = tempos.tempoAt(*at);
   }
@@ -441,7 +453,7 @@ Result<Timing> timingOf(const Score& score, const std::vector<ExportPart>& parts
 
 Result<std::string> writeMusicXml(const Score& score) {
   const std::vector<ExportPart> parts = exportParts(score);
-  if (parts.empty()) return Failure{0, "the score has no track to write as a part"};
+  if (parts.empty()) return Failure{0, std::string(kNoPart)};
   auto timing = timingOf(score, parts);
   if (!timing) return timing.failure();
   std::string out =
@@ -493,7 +505,7 @@ Result<Done> saveMusicXmlFile(const std::filesystem::path& path, const Score& sc
     bytes = std::move(text.value());
   }
   auto written = writeFileSafely(path, bytes);
-  if (!written) return Failure{0, "the MusicXML file was not written: " + written.failure().detail};
+  if (!written) return Failure{0, fillText(kXmlNotWritten, {written.failure().detail})};
   return Done{};
 }
 

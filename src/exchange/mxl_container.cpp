@@ -6,10 +6,18 @@
 #include <memory>
 #include <vector>
 
+#include "core/bilingual.h"
 #include "core/string_table.h"
 #include "exchange/xml_guard.h"
 
 namespace kanata {
+
+namespace {
+constexpr Bilingual kNotZip{"zipアーカイブではありません: {}", "not a zip archive: {}"};
+constexpr Bilingual kCannotMake{"圧縮ファイルを作れません", "the container cannot be made"};
+constexpr Bilingual kCannotReadBack{"作った圧縮ファイルを読み返せません",
+                                    "the container cannot be read back"};
+}  // namespace
 
 namespace {
 
@@ -93,7 +101,7 @@ Result<std::string> readMxlScore(std::span<const uint8_t> bytes) {
   if (!source) return refused("the container cannot be read");
   Archive archive(zip_open_from_source(source.get(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
   if (!archive) {
-    std::string detail = std::string("not a zip archive: ") + zip_error_strerror(&error);
+    std::string detail = fillText(kNotZip, {zip_error_strerror(&error)});
     zip_error_fini(&error);
     return refused(detail);
   }
@@ -128,13 +136,13 @@ Result<std::string> writeMxlContainer(std::string_view scoreXml, std::string_vie
   zip_error_t error;
   zip_error_init(&error);
   Source target(zip_source_buffer_create(nullptr, 0, 0, &error));
-  if (!target) return Failure{0, "the container cannot be made"};
+  if (!target) return Failure{0, std::string(kCannotMake)};
   zip_source_keep(target.get());  // one reference for the archive, one kept to read back
   Archive archive(zip_open_from_source(target.get(), ZIP_TRUNCATE, &error));
   if (!archive) {
     zip_source_free(target.get());  // the reference the archive did not take
     zip_error_fini(&error);
-    return Failure{0, "the container cannot be made"};
+    return Failure{0, std::string(kCannotMake)};
   }
   const auto add = [&](std::string_view name, std::string_view data, bool stored) {
     zip_source_t* entry = zip_source_buffer(archive.get(), data.data(), data.size(), 0);
@@ -162,13 +170,13 @@ Result<std::string> writeMxlContainer(std::string_view scoreXml, std::string_vie
   zip_stat_t stat;
   zip_stat_init(&stat);
   if (zip_source_stat(target.get(), &stat) != 0 || zip_source_open(target.get()) != 0) {
-    return Failure{0, "the container cannot be read back"};
+    return Failure{0, std::string(kCannotReadBack)};
   }
   std::string bytes(static_cast<std::size_t>(stat.size), '\0');
   const zip_int64_t got = zip_source_read(target.get(), bytes.data(), stat.size);
   zip_source_close(target.get());
   if (got != static_cast<zip_int64_t>(stat.size)) {
-    return Failure{0, "the container cannot be read back"};
+    return Failure{0, std::string(kCannotReadBack)};
   }
   return bytes;
 }

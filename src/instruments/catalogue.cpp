@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "core/bilingual.h"
 #include "core/string_table.h"
 
 namespace kanata {
@@ -71,49 +72,80 @@ const PlaySound* playSoundOf(int32_t playKind) {
 }
 
 template <std::size_t N>
-std::array<std::string_view, N> textsOf(const std::array<int, N>& ids) {
+std::array<std::string_view, N> textsOf(const std::array<int, N>& ids, Language language) {
   std::array<std::string_view, N> texts{};
   for (std::size_t i = 0; i < N; ++i)
-    texts[i] = appString(ids[i]);
+    texts[i] = appString(ids[i], language);
   return texts;
 }
 
-// The texts live in the string table; these lists are views of it, built once.
+template <std::size_t N>
+std::array<std::array<std::string_view, N>, kLanguageCount> textsInEachLanguage(
+    const std::array<int, N>& ids) {
+  return {textsOf(ids, Language::Japanese), textsOf(ids, Language::English)};
+}
+
+constexpr std::array<int, kKindCount> kKindStringIds = [] {
+  std::array<int, kKindCount> ids{};
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    ids[i] = kKinds[i].stringId;
+  return ids;
+}();
+
+// The texts live in the string table; these lists are views of it, built once per language.
 const std::array<std::string_view, kKindCount>& allKindNames() {
-  static const auto names = [] {
-    std::array<std::string_view, kKindCount> out{};
-    for (std::size_t i = 0; i < out.size(); ++i)
-      out[i] = appString(kKinds[i].stringId);
-    return out;
-  }();
-  return names;
+  static const auto names = textsInEachLanguage(kKindStringIds);
+  return names[languageIndex(currentLanguage())];
 }
 
 const std::array<std::string_view, 2>& schoolNames() {
-  static const auto names = textsOf(std::array{kStrSchoolKinko, kStrSchoolTozan});
-  return names;
+  static const auto names = textsInEachLanguage(std::array{kStrSchoolKinko, kStrSchoolTozan});
+  return names[languageIndex(currentLanguage())];
 }
 
 const std::array<std::string_view, 4>& shamisenStyles() {
-  static const auto names =
-      textsOf(std::array{kStrStyleBunka, kStrStyleKateishiki, kStrStyleKenseikai, kStrStyleAoyagi});
-  return names;
+  static const auto names = textsInEachLanguage(
+      std::array{kStrStyleBunka, kStrStyleKateishiki, kStrStyleKenseikai, kStrStyleAoyagi});
+  return names[languageIndex(currentLanguage())];
 }
 
 const std::array<std::string_view, kRestrictedListSize>& restrictedKindNames() {
   static const auto names = [] {
-    std::array<std::string_view, kRestrictedListSize> out{};
-    for (std::size_t i = 0; i < out.size(); ++i)
-      out[i] = allKindNames()[static_cast<std::size_t>(kRestrictedKinds[i])];
+    std::array<std::array<std::string_view, kRestrictedListSize>, kLanguageCount> out{};
+    for (const Language language : kLanguages) {
+      const LanguageScope scope(language);
+      for (std::size_t i = 0; i < kRestrictedListSize; ++i)
+        out[languageIndex(language)][i] =
+            allKindNames()[static_cast<std::size_t>(kRestrictedKinds[i])];
+    }
     return out;
   }();
-  return names;
+  return names[languageIndex(currentLanguage())];
 }
 
-constexpr std::array<std::string_view, 3> kLyricsPitchNotations = {"三味線(家庭式譜)", "箏",
-                                                                   "十七絃箏"};
-constexpr std::array<std::string_view, 4> kLyricsPitchPlays = {"尺八", "篠笛", "三味線", "箏"};
-constexpr std::array<std::string_view, 1> kFluteLineCheck = {"出力する"};
+constexpr std::array<std::array<std::string_view, 3>, kLanguageCount> kLyricsPitchNotations = {{
+    {"三味線(家庭式譜)", "箏", "十七絃箏"},
+    {"Shamisen (三味線), Kateishiki-fu", "Koto (箏)", "17-string koto (十七絃箏)"},
+}};
+constexpr std::array<std::array<std::string_view, 4>, kLanguageCount> kLyricsPitchPlays = {{
+    {"尺八", "篠笛", "三味線", "箏"},
+    {"Shakuhachi (尺八)", "Shinobue (篠笛)", "Shamisen (三味線)", "Koto (箏)"},
+}};
+constexpr std::array<std::array<std::string_view, 1>, kLanguageCount> kFluteLineCheck = {{
+    {"出力する"},
+    {"Include"},
+}};
+
+constexpr Bilingual kSchoolCaption{"流派を選択してください。", "Choose the school."};
+constexpr Bilingual kStyleCaption{"譜面の種類を選択してください。", "Choose the notation style."};
+constexpr Bilingual kFluteLineCaption{"笛譜を画像出力するか設定してください。",
+                                      "Choose whether the flute line is included in page images."};
+constexpr Bilingual kPlayKindCaption{"再生に用いる楽器の種類", "Instrument used for playback"};
+
+template <typename List>
+std::span<const std::string_view> current(const std::array<List, kLanguageCount>& lists) {
+  return lists[languageIndex(currentLanguage())];
+}
 
 }  // namespace
 
@@ -135,7 +167,12 @@ std::string kindNameWithStyle(const Track& track) {
   std::string text(kindName(track.kind));
   const auto styles = styleNames(track.kind);
   if (track.style >= 0 && static_cast<std::size_t>(track.style) < styles.size()) {
-    text.append("(").append(styles[static_cast<std::size_t>(track.style)]).append(")");
+    const std::string_view style = styles[static_cast<std::size_t>(track.style)];
+    // The English names already carry parentheses of their own.
+    if (currentLanguage() == Language::English)
+      text.append(", ").append(style);
+    else
+      text.append("(").append(style).append(")");
   }
   return text;
 }
@@ -221,24 +258,23 @@ std::optional<int32_t> listIndexOfKind(AddTrackList list, InstrumentKind kind) {
 }
 
 std::span<const std::string_view> lyricsPitchNotationNames() {
-  return kLyricsPitchNotations;
+  return current(kLyricsPitchNotations);
 }
 
 std::span<const std::string_view> lyricsPitchPlayNames() {
-  return kLyricsPitchPlays;
+  return current(kLyricsPitchPlays);
 }
 
 TrackSettingsOption trackSettingsOption(InstrumentKind kind) {
   switch (kind) {
     case kKindShakuhachi:
-      return {TrackSettingsControl::StyleList, "流派を選択してください。", schoolNames()};
+      return {TrackSettingsControl::StyleList, kSchoolCaption, schoolNames()};
     case kKindShamisen:
-      return {TrackSettingsControl::StyleList, "譜面の種類を選択してください。", shamisenStyles()};
+      return {TrackSettingsControl::StyleList, kStyleCaption, shamisenStyles()};
     case kKindNarimono:
-      return {TrackSettingsControl::FluteLineCheck, "笛譜を画像出力するか設定してください。",
-              kFluteLineCheck};
+      return {TrackSettingsControl::FluteLineCheck, kFluteLineCaption, current(kFluteLineCheck)};
     case kKindLyricsPitch:
-      return {TrackSettingsControl::PlayKindList, "再生に用いる楽器の種類", kLyricsPitchPlays};
+      return {TrackSettingsControl::PlayKindList, kPlayKindCaption, current(kLyricsPitchPlays)};
     default:
       return {};
   }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "core/bilingual.h"
 #include "instruments/catalogue.h"
 
 namespace kanata {
@@ -21,16 +22,16 @@ int32_t tieRank(OctaveChoice choice) {
 
 struct ChoiceText {
   OctaveChoice choice;
-  std::string_view text;
+  Bilingual text;
 };
 
 constexpr std::array<ChoiceText, kOctaveChoices.size()> kChoiceTexts = {{
-    {kKeepNumber, "音高の番号を保つ（従来の変換）"},
-    {kKeepSound, "実際の音の高さを保つ"},
-    {OctaveChoice{false, 1}, "1オクターブ上げる"},
-    {OctaveChoice{false, 2}, "2オクターブ上げる"},
-    {OctaveChoice{false, -1}, "1オクターブ下げる"},
-    {OctaveChoice{false, -2}, "2オクターブ下げる"},
+    {kKeepNumber, {"音高の番号を保つ（従来の変換）", "Keep each pitch number (as before)"}},
+    {kKeepSound, {"実際の音の高さを保つ", "Keep the sounding pitch"}},
+    {OctaveChoice{false, 1}, {"1オクターブ上げる", "One octave up"}},
+    {OctaveChoice{false, 2}, {"2オクターブ上げる", "Two octaves up"}},
+    {OctaveChoice{false, -1}, {"1オクターブ下げる", "One octave down"}},
+    {OctaveChoice{false, -2}, {"2オクターブ下げる", "Two octaves down"}},
 }};
 
 }  // namespace
@@ -57,7 +58,7 @@ std::optional<OctaveChoice> parseOctaveChoice(std::string_view text) {
 
 std::string_view octaveChoiceText(OctaveChoice choice) {
   const auto it = std::ranges::find(kChoiceTexts, choice, &ChoiceText::choice);
-  return it == kChoiceTexts.end() ? std::string_view() : it->text;
+  return it == kChoiceTexts.end() ? std::string_view() : it->text.text();
 }
 
 std::vector<OctaveOutcome> octaveOutcomes(const Score& score, int32_t sourceTrack,

@@ -4,11 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "core/bilingual.h"
 #include "midi/audio_render_wav.h"
 #include "midi/synth_output_fluid.h"
 #include "midi/synth_output_soundfont.h"
 
 namespace kanata {
+
+namespace {
+constexpr Bilingual kBadRate{"標本化周波数は 8000 から 192000 です（{} ではありません）",
+                             "the sample rate must be 8000 to 192000, not {}"};
+constexpr Bilingual kTooLongForWav{"譜面の長さが {} 分あり、WAVファイルには長すぎます",
+                                   "the score lasts {} minutes, too long for a WAV file"};
+}  // namespace
 
 namespace {
 
@@ -32,13 +40,12 @@ int64_t renderedLengthMs(const PlaybackSchedule& schedule) {
 Result<Done> renderAudio(const PlaybackSchedule& schedule, const std::filesystem::path& wavPath,
                          const AudioRenderOptions& options) {
   if (options.sampleRate < 8000 || options.sampleRate > 192000)
-    return Failure{
-        0, "the sample rate must be 8000 to 192000, not " + std::to_string(options.sampleRate)};
+    return Failure{0, fillText(kBadRate, {std::to_string(options.sampleRate)})};
   const int64_t totalFrames = frameAt(renderedLengthMs(schedule), options.sampleRate);
   const uint64_t bytesPerFrame = kChannels * sizeof(int16_t);
   if (static_cast<uint64_t>(totalFrames) > WavFileWriter::kMaxDataBytes / bytesPerFrame) {
-    return Failure{0, "the score lasts " + std::to_string(renderedLengthMs(schedule) / 60000) +
-                          " minutes, too long for a WAV file"};
+    return Failure{0,
+                   fillText(kTooLongForWav, {std::to_string(renderedLengthMs(schedule) / 60000)})};
   }
 
   auto soundFont = chooseSoundFont(options.soundFont);

@@ -4,7 +4,17 @@
 #include <utility>
 #include <vector>
 
+#include "core/bilingual.h"
+
 namespace kanata {
+
+namespace {
+constexpr Bilingual kTooLongForWav{"WAVファイルには長すぎます: {}", "too long for a WAV file: {}"};
+constexpr Bilingual kMoreSamples{"ヘッダーに書いたより多くの標本があります: {}",
+                                 "more samples than the header promises: {}"};
+constexpr Bilingual kFewerSamples{"ヘッダーに書いたより少ない標本しかありません: {}",
+                                  "fewer samples than the header promises: {}"};
+}  // namespace
 
 namespace fs = std::filesystem;
 
@@ -50,7 +60,7 @@ Result<WavFileWriter> WavFileWriter::create(const fs::path& path, int32_t sample
                                             int32_t channels, uint64_t totalFrames) {
   const uint64_t frameBytes = uint64_t{static_cast<uint32_t>(channels)} * kBytesPerSample;
   if (frameBytes == 0 || totalFrames > kMaxDataBytes / frameBytes)
-    return Failure{0, "too long for a WAV file: " + path.string()};
+    return Failure{0, fillText(kTooLongForWav, {path.string()})};
   const uint64_t dataBytes = totalFrames * frameBytes;
   auto file = SafeFileWriter::open(path);
   if (!file) return file.failure();
@@ -63,7 +73,7 @@ Result<WavFileWriter> WavFileWriter::create(const fs::path& path, int32_t sample
 Result<Done> WavFileWriter::write(std::span<const int16_t> samples) {
   const uint64_t bytes = uint64_t{samples.size()} * kBytesPerSample;
   if (dataBytes_ + bytes > promisedBytes_)
-    return Failure{0, "more samples than the header promises: " + target_.string()};
+    return Failure{0, fillText(kMoreSamples, {target_.string()})};
   std::string out;
   out.reserve(bytes);
   for (const int16_t sample : samples)
@@ -75,8 +85,7 @@ Result<Done> WavFileWriter::write(std::span<const int16_t> samples) {
 }
 
 Result<Done> WavFileWriter::finish() {
-  if (dataBytes_ != promisedBytes_)
-    return Failure{0, "fewer samples than the header promises: " + target_.string()};
+  if (dataBytes_ != promisedBytes_) return Failure{0, fillText(kFewerSamples, {target_.string()})};
   return file_.commit();
 }
 

@@ -1,5 +1,23 @@
 #include "midi/jack_port_output.h"
 
+#include "core/bilingual.h"
+
+namespace kanata::jack_texts {
+// "Cannot open the port": the reason follows.
+inline constexpr Bilingual kCannotOpen{"MIDIポート {} を開けません: {}",
+                                       "cannot open the MIDI port {}: {}"};
+inline constexpr Bilingual kOutOfMemory{"メモリが足りません", "out of memory"};
+inline constexpr Bilingual kNoServer{"JACKサーバーが動いていません",
+                                     "the JACK server is not running"};
+inline constexpr Bilingual kNoOutputPort{"JACKが出力ポートを作れませんでした",
+                                         "JACK could not make an output port"};
+inline constexpr Bilingual kNotStarted{"JACKが開始しませんでした", "JACK would not start it"};
+inline constexpr Bilingual kNoSuchPort{"そのJACKポートはありません", "there is no such JACK port"};
+inline constexpr Bilingual kRefused{"ポートのプログラムが接続を受け付けませんでした",
+                                    "the port's program did not accept the connection"};
+inline constexpr Bilingual kWithoutJack{"JACKなしで作られています", "built without JACK"};
+}  // namespace kanata::jack_texts
+
 #ifdef KANATA_HAVE_JACK
 
 #include <jack/jack.h>
@@ -124,15 +142,16 @@ class JackPortOutput final : public MidiOutput {
 };
 
 Result<Done> JackPortOutput::open(std::chrono::milliseconds patience) {
-  const std::string cannot = "cannot open the MIDI port " + target_;
-  if (!queue_) return Failure{0, cannot + ": out of memory"};
+  using namespace jack_texts;
+  const auto cannot = [&](std::string_view why) { return fillText(kCannotOpen, {target_, why}); };
+  if (!queue_) return Failure{0, cannot(kOutOfMemory)};
   jack_status_t status{};
   client_.reset(jack_client_open(kClientName, JackNoStartServer, &status));
-  if (!client_) return Failure{0, cannot + ": the JACK server is not running"};
+  if (!client_) return Failure{0, cannot(kNoServer)};
   jack_set_process_callback(client_.get(), &JackPortOutput::process, this);
   port_ = jack_port_register(client_.get(), kPortName, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
-  if (!port_) return Failure{0, cannot + ": JACK could not make an output port"};
-  if (jack_activate(client_.get()) != 0) return Failure{0, cannot + ": JACK would not start it"};
+  if (!port_) return Failure{0, cannot(kNoOutputPort)};
+  if (jack_activate(client_.get()) != 0) return Failure{0, cannot(kNotStarted)};
 
   const auto deadline = Clock::now() + patience;
   const char* ours = jack_port_name(port_);
@@ -145,11 +164,11 @@ Result<Done> JackPortOutput::open(std::chrono::milliseconds patience) {
     const int rc = jack_connect(client_.get(), ours, target_.c_str());
     return requested = rc == 0 || rc == EEXIST;
   });
-  if (gone) return Failure{0, cannot + ": there is no such JACK port"};
+  if (gone) return Failure{0, cannot(kNoSuchPort)};
   // The graph changes at the start of a cycle; until then a message would go nowhere.
   if (!requested ||
       !waitUntil(deadline, [&] { return jack_port_connected_to(port_, target_.c_str()) > 0; }))
-    return Failure{0, cannot + ": the port's program did not accept the connection"};
+    return Failure{0, cannot(kRefused)};
   connected_ = true;
   return Done{};
 }
@@ -172,7 +191,7 @@ namespace kanata {
 
 Result<std::unique_ptr<MidiOutput>> openJackMidiPort(const std::string& target,
                                                      std::chrono::milliseconds) {
-  return Failure{0, "cannot open the MIDI port " + target + ": built without JACK"};
+  return Failure{0, fillText(jack_texts::kCannotOpen, {target, jack_texts::kWithoutJack})};
 }
 
 }  // namespace kanata

@@ -2,9 +2,14 @@
 
 #include <utility>
 
+#include "core/bilingual.h"
 #include "midi/port_output.h"
 
 namespace kanata {
+
+namespace {
+constexpr Bilingual kWithoutSound{"{}: 音を出さずに再生します", "{}: playing without sound"};
+}  // namespace
 
 Result<OpenedOutput> openMidiOutput(std::string_view choice, const SynthOptions& synth) {
   if (choice == kNullOutputName) return OpenedOutput{std::make_unique<NullMidiOutput>(), {}};
@@ -15,7 +20,7 @@ Result<OpenedOutput> openMidiOutput(std::string_view choice, const SynthOptions&
         return OpenedOutput{std::move(opening.output), {}};
       case SynthProblem::NoAudioDevice:
         return OpenedOutput{std::make_unique<NullMidiOutput>(),
-                            opening.detail + ": playing without sound"};
+                            fillText(kWithoutSound, {opening.detail})};
       case SynthProblem::SoundFont:
         break;
     }

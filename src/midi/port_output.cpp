@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/bilingual.h"
 #include "midi/jack_port_output.h"
 #include "midi/midi_output_quiet.h"
 
@@ -15,6 +16,16 @@
 #endif
 
 namespace kanata {
+
+namespace {
+constexpr Bilingual kNoPortNamed{"「{}」という名前のMIDI出力ポートはありません",
+                                 "no MIDI output port is named \"{}\""};
+constexpr Bilingual kNoPorts{"（MIDIポートがありません）", " (there are no MIDI ports)"};
+constexpr Bilingual kPortsAre{"。ポートは次のとおりです: ", "; the ports are: "};
+constexpr Bilingual kSeveralPorts{"「{}」に当たるMIDIポートが複数あります: ",
+                                  "\"{}\" names several MIDI ports: "};
+constexpr Bilingual kCannotOpenPort{"MIDIポート {} を開けません", "cannot open the MIDI port {}"};
+}  // namespace
 
 namespace {
 
@@ -139,14 +150,14 @@ Result<std::size_t> matchPortName(std::span<const std::string> ports, std::strin
 
   std::string detail;
   if (containing.empty()) {
-    detail = "no MIDI output port is named \"" + std::string(wanted) + "\"";
-    if (ports.empty()) return Failure{0, detail + " (there are no MIDI ports)"};
-    detail += "; the ports are: ";
+    detail = fillText(kNoPortNamed, {wanted});
+    if (ports.empty()) return Failure{0, detail + std::string(kNoPorts)};
+    detail += kPortsAre;
     for (std::size_t i = 0; i < ports.size(); ++i)
       detail += (i ? ", " : "") + ports[i];
     return Failure{0, detail};
   }
-  detail = "\"" + std::string(wanted) + "\" names several MIDI ports: ";
+  detail = fillText(kSeveralPorts, {wanted});
   for (std::size_t i = 0; i < containing.size(); ++i)
     detail += (i ? ", " : "") + ports[containing[i]];
   return Failure{0, detail};
@@ -165,8 +176,7 @@ Result<std::unique_ptr<MidiOutput>> openMidiPort(std::string_view wanted) {
     out->openPort(port, kClientName);
   } catch (const RtMidiError&) {
   }
-  if (!out->isPortOpen())
-    return Failure{0, "cannot open the MIDI port " + list.names[index.value()]};
+  if (!out->isPortOpen()) return Failure{0, fillText(kCannotOpenPort, {list.names[index.value()]})};
   return std::unique_ptr<MidiOutput>(
       std::make_unique<PortOutput>(std::move(out), list.names[index.value()]));
 }

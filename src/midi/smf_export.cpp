@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/bilingual.h"
 #include "core/measure_map.h"
 #include "core/safe_file.h"
 #include "core/tempo_map.h"
@@ -17,6 +18,18 @@
 #include "midi/score_walk.h"
 
 namespace kanata {
+
+namespace {
+constexpr Bilingual kTooLong{
+    "曲が長すぎるため、MIDIファイルにできません（繰り返しを展開すると {} Tick を超えます）",
+    "the piece is too long for a MIDI file: with its repeats played out it runs past {} Ticks"};
+constexpr Bilingual kTooLarge{
+    "曲が大きすぎるため、MIDIファイルにできません（イベントが {} 個を超えます）",
+    "the piece is too large for a MIDI file: it would hold more than {} events"};
+constexpr Bilingual kNotWritten{"MIDIファイルを書き込めませんでした: {}",
+                                "the MIDI file was not written: {}"};
+}  // namespace
+
 namespace {
 
 constexpr int64_t kMicrosecondsPerMinute = 60'000'000;
@@ -102,13 +115,11 @@ std::vector<BeatStart> beatStarts(const Score& score) {
 }
 
 Failure tooLong() {
-  return {0, "the piece is too long for a MIDI file: with its repeats played out it runs past " +
-                 std::to_string(kMaxPlayedTicks) + " Ticks"};
+  return {0, fillText(kTooLong, {std::to_string(kMaxPlayedTicks)})};
 }
 
 Failure tooLarge() {
-  return {0, "the piece is too large for a MIDI file: it would hold more than " +
-                 std::to_string(kMaxSmfEvents) + " events"};
+  return {0, fillText(kTooLarge, {std::to_string(kMaxSmfEvents)})};
 }
 
 class SmfBuilder {
@@ -262,7 +273,7 @@ Result<Done> saveSmfFile(const std::filesystem::path& path, const Score& score, 
   auto bytes = writeSmfBytes(score, pitchBend);
   if (!bytes) return bytes.failure();
   auto written = writeFileSafely(path, bytes.value());
-  if (!written) return Failure{0, "the MIDI file was not written: " + written.failure().detail};
+  if (!written) return Failure{0, fillText(kNotWritten, {written.failure().detail})};
   return Done{};
 }
 

@@ -2,10 +2,17 @@
 
 #include <utility>
 
+#include "core/bilingual.h"
 #include "midi/synth_output_fluid.h"
 #include "midi/synth_output_soundfont.h"
 
 namespace kanata {
+
+namespace {
+constexpr Bilingual kNoDriver{"「{}」という音声ドライバーはありません",
+                              "there is no audio driver named \"{}\""};
+constexpr Bilingual kNoAudioDevice{"音声を出力する装置がありません", "no audio device"};
+}  // namespace
 
 namespace {
 
@@ -32,11 +39,10 @@ SynthOpening openSynthOutput(const SynthOptions& options) {
   if (!options.audioDriver.empty() &&
       fluid_settings_setstr(engine->settings.get(), "audio.driver", options.audioDriver.c_str()) ==
           FLUID_FAILED) {
-    return {nullptr, SynthProblem::NoAudioDevice,
-            "there is no audio driver named \"" + options.audioDriver + "\""};
+    return {nullptr, SynthProblem::NoAudioDevice, fillText(kNoDriver, {options.audioDriver})};
   }
   engine->audio.reset(new_fluid_audio_driver(engine->settings.get(), engine->synth.get()));
-  if (!engine->audio) return {nullptr, SynthProblem::NoAudioDevice, "no audio device"};
+  if (!engine->audio) return {nullptr, SynthProblem::NoAudioDevice, std::string(kNoAudioDevice)};
   return {std::make_unique<SynthOutput>(std::move(engine.value())), SynthProblem::None, {}};
 }
 

@@ -1,25 +1,35 @@
 #include "midi/synth_output_fluid.h"
 
+#include "core/bilingual.h"
 #include "midi/midi_output_quiet.h"
 
 namespace kanata {
+
+namespace {
+constexpr Bilingual kNotSoundFont{"SoundFont のファイルではありません: {}",
+                                  "not a SoundFont file: {}"};
+constexpr Bilingual kNoSynth{"シンセサイザーを準備できませんでした",
+                             "the synthesizer could not be set up"};
+constexpr Bilingual kUnreadableSoundFont{"SoundFont を読み込めません: {}",
+                                         "cannot read the SoundFont {}"};
+}  // namespace
 
 Result<FluidEngine> makeFluidEngine(const std::filesystem::path& soundFont, double sampleRate) {
   quietSoundLibraryDiagnostics();
   // Checked first: handed anything else, the DLS loader behind FluidSynth prints its own alarms.
   if (!fluid_is_soundfont(soundFont.string().c_str()))
-    return Failure{0, "not a SoundFont file: " + soundFont.string()};
+    return Failure{0, fillText(kNotSoundFont, {soundFont.string()})};
   FluidEngine engine;
   engine.settings.reset(new_fluid_settings());
-  if (!engine.settings) return Failure{0, "the synthesizer could not be set up"};
+  if (!engine.settings) return Failure{0, std::string(kNoSynth)};
   fluid_settings_setnum(engine.settings.get(), "synth.sample-rate", sampleRate);
   // FluidSynth's default of 0.2 leaves a single melody about 23 dB below full scale; twice that
   // still leaves room for a full ensemble.
   fluid_settings_setnum(engine.settings.get(), "synth.gain", 0.4);
   engine.synth.reset(new_fluid_synth(engine.settings.get()));
-  if (!engine.synth) return Failure{0, "the synthesizer could not be set up"};
+  if (!engine.synth) return Failure{0, std::string(kNoSynth)};
   if (fluid_synth_sfload(engine.synth.get(), soundFont.string().c_str(), 1) == FLUID_FAILED)
-    return Failure{0, "cannot read the SoundFont " + soundFont.string()};
+    return Failure{0, fillText(kUnreadableSoundFont, {soundFont.string()})};
   return engine;
 }
 

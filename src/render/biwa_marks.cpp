@@ -138,7 +138,9 @@ void drawBiwaRepeat(Canvas& canvas, int centre, int x0, int x1, std::optional<in
   canvas.ellipse({x0 + 4, c + 3, x0 + 6, c + 5}, kBlackPen, kBlackBrush);
   canvas.ellipse({x1 - 4, c - 5, x1 - 2, c - 3}, kBlackPen, kBlackBrush);
   canvas.ellipse({x1 - 4, c + 3, x1 - 2, c + 5}, kBlackPen, kBlackBrush);
-  if (count) canvas.text({x0, c - 15 - 25}, formatAppString(kStrRepeatCount, {*count}), kSmallFont);
+  if (count)
+    canvas.text({x0, c - 15 - 25}, formatAppString(kStrRepeatCount, {*count}, kNotationLanguage),
+                kSmallFont);
 }
 
 void drawBiwaTie(Canvas& canvas, int centre, const ScoreEvent& tie, int64_t x, int64_t width) {

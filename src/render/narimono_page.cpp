@@ -118,7 +118,8 @@ class NarimonoBand : PageBandPainter {
       canvas_.line({left, y1}, {right, y1}, kBlackPen);
       canvas_.fillRect({left, y1 + 3, right, y1 + 6}, kBlackBrush);
       if (settings_.printRepeat) {
-        canvas_.verticalText({right - 1, y0 + 4}, formatAppString(kStrRepeatCount, {repeat.count}),
+        canvas_.verticalText({right - 1, y0 + 4},
+                             formatAppString(kStrRepeatCount, {repeat.count}, kNotationLanguage),
                              kSmallVerticalFont);
       }
     }

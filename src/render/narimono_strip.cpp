@@ -88,7 +88,8 @@ class NarimonoStripPainter {
     const int top = c_ - kNarimonoInnerRule;
     const int bottom = c_ + kNarimonoInnerRule;
     const int64_t textReach =
-        static_cast<int64_t>(appString(kStrRepeatCount).size() + 11) * kSmallFont.height;
+        static_cast<int64_t>(appString(kStrRepeatCount, kNotationLanguage).size() + 11) *
+        kSmallFont.height;
     for (const RepeatEntry& repeat : score_.repeats) {
       const int64_t wideX0 = stripX(repeat.pos);
       const int64_t wideX1 = stripX(int64_t{repeat.pos} + repeat.span);
@@ -101,7 +102,8 @@ class NarimonoStripPainter {
       canvas_.fillRect({x0 - 5, top, x0 - 2, bottom}, kBlackBrush);
       canvas_.line({x1, top}, {x1, bottom}, kBlackPen);
       canvas_.fillRect({x1 + 3, top, x1 + 6, bottom}, kBlackBrush);
-      canvas_.text({x0, 0}, formatAppString(kStrRepeatCount, {repeat.count}), kSmallFont);
+      canvas_.text({x0, 0}, formatAppString(kStrRepeatCount, {repeat.count}, kNotationLanguage),
+                   kSmallFont);
     }
   }
 

@@ -141,7 +141,8 @@ class RowPainter : PageBandPainter {
       canvas_.ellipse({x1 - 4, c - 5, x1 - 2, c - 3}, kBlackPen, kBlackBrush);
       canvas_.ellipse({x1 - 4, c + 3, x1 - 2, c + 5}, kBlackPen, kBlackBrush);
       if (settings_.printRepeat) {
-        canvas_.text({x0 + 8, bottom() + 20}, formatAppString(kStrRepeatCount, {repeat.count}),
+        canvas_.text({x0 + 8, bottom() + 20},
+                     formatAppString(kStrRepeatCount, {repeat.count}, kNotationLanguage),
                      kSmallFont);
       }
     }

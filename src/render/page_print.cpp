@@ -4,9 +4,19 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "core/bilingual.h"
 #include "render/page_export.h"
 
 namespace kanata {
+
+namespace {
+constexpr Bilingual kPrinterNoStart{"プリンターが開始しませんでした",
+                                    "the printer could not start"};
+constexpr Bilingual kPrinterNoPage{"プリンターが次のページを受け付けませんでした",
+                                   "the printer took no further page"};
+constexpr Bilingual kPrinterNoFinish{"プリンターが終了しませんでした",
+                                     "the printer could not finish"};
+}  // namespace
 
 Rect fitPage(int pageWidth, int pageHeight, int deviceWidth, int deviceHeight) {
   if (pageWidth <= 0 || pageHeight <= 0 || deviceWidth <= 0 || deviceHeight <= 0) return {};
@@ -36,10 +46,10 @@ Result<int> PagePrinter::print(QPagedPaintDevice& device, int firstPage, int las
   const int last = lastPage <= 0 ? count : std::min(lastPage, count);
   if (first > last) return 0;
   QPainter painter;
-  if (!painter.begin(&device)) return Failure{0, "the printer could not start"};
+  if (!painter.begin(&device)) return Failure{0, std::string(kPrinterNoStart)};
   const PageSheet& sheet = plan_.sheet;
   for (int page = first; page <= last; ++page) {
-    if (page > first && !device.newPage()) return Failure{0, "the printer took no further page"};
+    if (page > first && !device.newPage()) return Failure{0, std::string(kPrinterNoPage)};
     const Rect place = fitPage(sheet.width, sheet.height, device.width(), device.height());
     painter.save();
     painter.translate(place.left, place.top);
@@ -47,7 +57,7 @@ Result<int> PagePrinter::print(QPagedPaintDevice& device, int firstPage, int las
               static_cast<double>(place.width()) / sheet.width);
     painter.restore();
   }
-  if (!painter.end()) return Failure{0, "the printer could not finish"};
+  if (!painter.end()) return Failure{0, std::string(kPrinterNoFinish)};
   return last - first + 1;
 }
 

@@ -134,7 +134,8 @@ class BandPainter : PageBandPainter {
       canvas_.ellipse({mid - 5, y1 - 4, mid - 3, y1 - 2}, kBlackPen, kBlackBrush);
       canvas_.ellipse({mid + 3, y1 - 4, mid + 5, y1 - 2}, kBlackPen, kBlackBrush);
       if (settings_.printRepeat) {
-        canvas_.verticalText({kRepeatCountX, y0}, formatAppString(kStrRepeatCount, {repeat.count}),
+        canvas_.verticalText({kRepeatCountX, y0},
+                             formatAppString(kStrRepeatCount, {repeat.count}, kNotationLanguage),
                              kSmallVerticalFont);
       }
     }

@@ -114,7 +114,8 @@ void drawRepeatSigns(Canvas& canvas, const Score& score, int centre, int screenG
   const int countY = c + form.countY.value_or(-(screenGlyph / 2) - 25);
   // The count text is the string-table text with a number in place of "%d".
   const int64_t textReach =
-      static_cast<int64_t>(appString(kStrRepeatCount).size() + 11) * kSmallFont.height;
+      static_cast<int64_t>(appString(kStrRepeatCount, kNotationLanguage).size() + 11) *
+      kSmallFont.height;
   const std::span<const StripSpan> staves(form.staves.data(),
                                           static_cast<std::size_t>(form.staffCount));
   const std::span<const int> dotTops(form.dotTops.data(), static_cast<std::size_t>(form.dotCount));
@@ -140,7 +141,8 @@ void drawRepeatSigns(Canvas& canvas, const Score& score, int centre, int screenG
     for (const int dot : dotTops)
       canvas.ellipse({x1 - 4, c + dot, x1 - 2, c + dot + 2}, kBlackPen, kBlackBrush);
     canvas.setMarkOwner({MarkRole::Text});
-    canvas.text({x0, countY}, formatAppString(kStrRepeatCount, {repeat.count}), kSmallFont);
+    canvas.text({x0, countY}, formatAppString(kStrRepeatCount, {repeat.count}, kNotationLanguage),
+                kSmallFont);
     canvas.setMarkOwner({MarkRole::Ground});
   }
 }

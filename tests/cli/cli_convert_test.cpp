@@ -215,7 +215,7 @@ TEST_F(CliConvert, UsageErrors) {
   for (const auto& args : cases) {
     const Outcome r = runCli(args);
     EXPECT_EQ(r.status, kExitUsage) << args.back() << "\n" << r.err;
-    EXPECT_NE(r.err.find("usage: kanata-cli"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("使い方: kanata-cli"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(out()));
   }
 }

@@ -69,8 +69,8 @@ TEST_F(CliExportMidi, Failures) {
   };
   const std::string missingDir = (dir_ / "no such dir" / "out.mid").string();
   const Case cases[] = {
-      {{"export-midi", in_.string()}, kExitUsage, "usage"},
-      {{"export-midi", in_.string(), "a.mid", "--bends"}, kExitUsage, "usage"},
+      {{"export-midi", in_.string()}, kExitUsage, "使い方"},
+      {{"export-midi", in_.string(), "a.mid", "--bends"}, kExitUsage, "使い方"},
       {{"export-midi", (dir_ / "none.knt").string(), "a.mid"}, kExitFailure, "none.knt"},
       {{"export-midi", in_.string(), missingDir}, kExitFailure, missingDir.c_str()},
       // A full disk is a failure with its reason, never success.

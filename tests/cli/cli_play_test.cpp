@@ -132,8 +132,8 @@ TEST_F(CliPlay, DefaultOutputSaysAtMostOneThingWhenThereIsNoSound) {
   // Everything the sound libraries might print goes to the process's stderr, so that is what is
   // captured; a machine with sound says nothing, one without says it plays silently.
   ::testing::internal::CaptureStderr();
-  const int status =
-      run(std::vector<std::string_view>{"play", few_.string()}, std::cout, std::cerr);
+  const int status = run(std::vector<std::string_view>{"play", few_.string(), "--lang", "en"},
+                         std::cout, std::cerr);
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, kExitOk) << said;
   if (!said.empty()) {
@@ -176,22 +176,26 @@ TEST_F(CliPlay, ListsOutputsAndRefusesBadInput) {
     const char* stderrHas;
   };
   const Case cases[] = {
-      {{"play"}, kExitUsage, "usage: kanata-cli play"},
-      {{"play", few, few}, kExitUsage, "usage"},
-      {{"play", few, "--output"}, kExitUsage, "usage"},
-      {{"play", few, "--loud"}, kExitUsage, "usage"},
+      {{"play"}, kExitUsage, "使い方: kanata-cli play"},
+      {{"play", few, few}, kExitUsage, "使い方"},
+      {{"play", few, "--output"}, kExitUsage, "使い方"},
+      {{"play", few, "--loud"}, kExitUsage, "使い方"},
       {{"play", "/nonexistent/score.knt", "--output", "null"}, kExitFailure, "読み込めません"},
-      {{"play", few, "--output", "No Such Port"}, kExitFailure, "\"No Such Port\""},
-      {{"play", few, "--speed", "40"}, kExitUsage, "--speed takes 50 to 150, not 40"},
-      {{"play", few, "--loop", "-1"}, kExitUsage, "--loop takes 0 to"},
-      {{"play", few, "--from", "16", "--to", "8"}, kExitUsage, "--to 8 must lie after --from 16"},
-      {{"play", few, "--from", "x"}, kExitUsage, "--from takes a whole number"},
-      {{"play", few, "--to"}, kExitUsage, "--to needs a value"},
-      {{"render-audio", few, wav, "--loop", "0"}, kExitUsage, "--loop takes 1 to"},
-      {{"render-audio", few, wav, "--from", "-8"}, kExitUsage, "--from takes 0 to"},
-      {{"render-audio", few}, kExitUsage, "usage: kanata-cli render-audio"},
-      {{"render-audio", few, wav, "--soundfont"}, kExitUsage, "usage"},
-      {{"render-audio", few, wav, "--gain", "2"}, kExitUsage, "usage"},
+      {{"play", few, "--output", "No Such Port"}, kExitFailure, "「No Such Port」"},
+      {{"play", few, "--speed", "40"},
+       kExitUsage,
+       "--speed には 50 から 150 を指定してください（40 ではありません）"},
+      {{"play", few, "--loop", "-1"}, kExitUsage, "--loop には 0 から"},
+      {{"play", few, "--from", "16", "--to", "8"},
+       kExitUsage,
+       "--to 8 は --from 16 より後にしてください"},
+      {{"play", few, "--from", "x"}, kExitUsage, "--from には整数を指定してください"},
+      {{"play", few, "--to"}, kExitUsage, "--to には値を指定してください"},
+      {{"render-audio", few, wav, "--loop", "0"}, kExitUsage, "--loop には 1 から"},
+      {{"render-audio", few, wav, "--from", "-8"}, kExitUsage, "--from には 0 から"},
+      {{"render-audio", few}, kExitUsage, "使い方: kanata-cli render-audio"},
+      {{"render-audio", few, wav, "--soundfont"}, kExitUsage, "使い方"},
+      {{"render-audio", few, wav, "--gain", "2"}, kExitUsage, "使い方"},
       {{"render-audio", "/nonexistent/score.knt", wav}, kExitFailure, "読み込めません"},
       {{"render-audio", few, wav, "--soundfont", "/nonexistent/gm.sf2"},
        kExitFailure,

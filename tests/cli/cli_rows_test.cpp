@@ -87,23 +87,23 @@ TEST(CliRows, UsageErrors) {
     const char* stderrHas;
   };
   const Case cases[] = {
-      {{"rows"}, "--kind is required"},
-      {{"rows", "--kind"}, "--kind needs a value"},
-      {{"rows", "--kind", "16"}, "--kind must be 0..15"},
-      {{"rows", "--kind", "-1"}, "--kind must be 0..15"},
-      {{"rows", "--kind", "seven"}, "whole number"},
-      {{"rows", "--kind", "7x"}, "whole number"},
-      {{"rows", "--kind", ""}, "whole number"},
-      {{"rows", "--kind", "99999999999"}, "out of range"},
-      {{"rows", "--kind", "2", "--base"}, "--base needs a value"},
-      {{"rows", "--kind", "2", "--tuning", "1"}, "unknown option \"--tuning\""},
-      {{"rows", "7"}, "unknown option \"7\""},
+      {{"rows"}, "--kind を指定してください"},
+      {{"rows", "--kind"}, "--kind には値を指定してください"},
+      {{"rows", "--kind", "16"}, "--kind には 0..15 を指定してください"},
+      {{"rows", "--kind", "-1"}, "--kind には 0..15 を指定してください"},
+      {{"rows", "--kind", "seven"}, "には整数を指定してください"},
+      {{"rows", "--kind", "7x"}, "には整数を指定してください"},
+      {{"rows", "--kind", ""}, "には整数を指定してください"},
+      {{"rows", "--kind", "99999999999"}, "は範囲外です"},
+      {{"rows", "--kind", "2", "--base"}, "--base には値を指定してください"},
+      {{"rows", "--kind", "2", "--tuning", "1"}, "「--tuning」というオプションはありません"},
+      {{"rows", "7"}, "「7」というオプションはありません"},
   };
   for (const Case& c : cases) {
     const Outcome r = runCli(c.args);
     EXPECT_EQ(r.status, kExitUsage) << c.stderrHas;
     EXPECT_NE(r.err.find(c.stderrHas), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("usage: kanata-cli rows"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("使い方: kanata-cli rows"), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty());
   }
 }

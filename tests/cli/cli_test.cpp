@@ -57,10 +57,10 @@ TEST(Cli, ExitStatuses) {
     const char* stderrHas;
   };
   const Case cases[] = {
-      {{}, kExitUsage, "usage"},
-      {{"frobnicate"}, kExitUsage, "unknown command"},
-      {{"info"}, kExitUsage, "usage"},
-      {{"save", "a.knt"}, kExitUsage, "usage"},
+      {{}, kExitUsage, "使い方"},
+      {{"frobnicate"}, kExitUsage, "というコマンドはありません"},
+      {{"info"}, kExitUsage, "使い方"},
+      {{"save", "a.knt"}, kExitUsage, "使い方"},
       {{"info", "/nonexistent/score.knt"}, kExitFailure, "このファイルは、読み込めません。"},
       {{"info", KANATA_FIXTURES_DIR "/../core/score_test.cpp"}, kExitFailure, "読み込めません"},
   };

@@ -10,9 +10,11 @@ namespace kanata {
 namespace {
 
 TEST(StringTableTest, EveryEntryFitsCodePage932) {
-  // Resource ids are 16-bit, so this visits every entry there is.
+  // Resource ids are 16-bit, so this visits every entry there is, in both languages (a kind's
+  // name may become a track's name in a file).
   for (int id = 0; id <= 0xFFFF; ++id) {
-    EXPECT_TRUE(canEncodeCp932(appString(id))) << id;
+    for (const Language language : kLanguages)
+      EXPECT_TRUE(canEncodeCp932(appString(id, language))) << id;
   }
 }
 

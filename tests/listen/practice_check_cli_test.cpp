@@ -76,15 +76,15 @@ TEST_F(PracticeCheckCli, WrongInputIsRefusedWithAMessage) {
       {{"practice-check", kFestival.string(), wav_.string(), "--track", "0"},
        1,
        "このトラックには、聴き取れる音程の音符がありません。"},
-      {{"practice-check", kSakura.string(), wav_.string()}, 2, "--track is required"},
-      {{"practice-check", kSakura.string(), wav_.string(), "--track", "9"}, 2, "usage:"},
+      {{"practice-check", kSakura.string(), wav_.string()}, 2, "--track を指定してください"},
+      {{"practice-check", kSakura.string(), wav_.string(), "--track", "9"}, 2, "使い方:"},
       {{"practice-check", kSakura.string(), wav_.string(), "--track", "0", "--tolerance", "0"},
        2,
-       "--tolerance must be 5..100 cents"},
+       "--tolerance には 5..100 セントを指定してください"},
       {{"practice-check", kSakura.string(), wav_.string(), "--track", "0", "--from", "48", "--to",
         "24"},
        2,
-       "--to must lie after --from"},
+       "--to は --from より後にしてください"},
   };
   for (const Case& c : cases) {
     const auto run = runCli(c.args);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language.h"
 #include "midi/midi_output_open.h"
 #include "midi/port_output.h"
 #include "midi/synth_output_soundfont.h"
@@ -56,6 +57,7 @@ TEST(SoundFontChoice, PrefersTheFullerSoundFontAndSaysWhatIsMissing) {
 }
 
 TEST(MidiOutputOpen, SynthWithoutAnAudioDeviceFallsBackToNullAndSaysSo) {
+  const LanguageScope english(Language::English);  // the wording checked is the English one
   // No machine has this driver, so the test behaves the same with a sound card or without.
   auto opened = openMidiOutput("synth", SynthOptions{{}, "no-such-audio-driver"});
   ASSERT_TRUE(opened) << opened.failure().detail;
@@ -83,6 +85,7 @@ TEST(MidiOutputOpen, RefusesWhatCannotBeOpened) {
     fs::path soundFont;
     const char* detailHas;
   };
+  const LanguageScope english(Language::English);  // the wording checked is the English one
   const Case cases[] = {
       {"synth", dir.path / "missing.sf2", "missing.sf2"},
       {"synth", dir.file("text.sf2", "not a SoundFont"), "not a SoundFont file"},
@@ -135,6 +138,7 @@ TEST(PortNameMatch, ExactNameThenTheOnePortContainingIt) {
           << match.failure().detail;
     }
   }
+  const LanguageScope english(Language::English);
   auto nothing = matchPortName({}, "x");
   ASSERT_FALSE(nothing);
   EXPECT_NE(nothing.failure().detail.find("there are no MIDI ports"), std::string::npos);

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "../midi/midi_player_test_util.h"
+#include "core/language.h"
 #include "midi/jack_port_output.h"
 #include "midi/midi_output_open.h"
 #include "midi/midi_output_quiet.h"
@@ -198,6 +199,7 @@ TEST_F(JackPort, SendsToAJackMidiPortAndSilencesItOnClose) {
 
 #ifdef KANATA_HAVE_JACK
 TEST_F(JackPort, APortWhoseProgramIsNotYetActiveIsNotReportedOpen) {
+  const LanguageScope english(Language::English);  // the wording checked is the English one
   // A listener that has made its port but not started: JACK refuses every connection to it.
   ASSERT_NE(jack_port_register(client_.get(), "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0),
             nullptr);

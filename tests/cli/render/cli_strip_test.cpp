@@ -120,37 +120,43 @@ TEST_F(CliStrip, RefusesBadArgumentsWithoutWritingAnything) {
   const std::string png = (dir_ / "out.png").string();
   const std::string txt = (dir_ / "out.txt").string();
   const Case cases[] = {
-      {{"strip", kSakura}, kExitUsage, "usage: kanata-cli strip"},
-      {{"strip", kSakura, png}, kExitUsage, "--track is required"},
+      {{"strip", kSakura}, kExitUsage, "使い方: kanata-cli strip"},
+      {{"strip", kSakura, png}, kExitUsage, "--track を指定してください"},
       {{"strip", kSakura, (dir_ / "out.jpg").string(), "--track", "0"}, kExitUsage, ".png"},
       {{"strip", kSakura, (dir_ / "out").string(), "--track", "0"}, kExitUsage, ".txt"},
-      {{"strip", kSakura, png, "--track", "3"}, kExitUsage, "not a track"},
-      {{"strip", kSakura, png, "--track", "-1"}, kExitUsage, "not a track"},
-      {{"strip", kSakura, png, "--track", "0", "--from", "-8"}, kExitUsage, "negative"},
-      {{"strip", kSakura, txt, "--track", "0", "--to", "-1"}, kExitUsage, "negative"},
+      {{"strip", kSakura, png, "--track", "3"}, kExitUsage, "は譜面のトラックではありません"},
+      {{"strip", kSakura, png, "--track", "-1"}, kExitUsage, "は譜面のトラックではありません"},
+      {{"strip", kSakura, png, "--track", "0", "--from", "-8"},
+       kExitUsage,
+       "0 以上を指定してください"},
+      {{"strip", kSakura, txt, "--track", "0", "--to", "-1"},
+       kExitUsage,
+       "0 以上を指定してください"},
       {{"strip", kSakura, png, "--track", "0", "--from", "16", "--to", "16"},
        kExitUsage,
-       "must come before --to 16"},
+       "--to 16 より前にしてください"},
       {{"strip", kSakura, png, "--track", "0", "--from", "16", "--to", "8"},
        kExitUsage,
-       "must come before"},
+       "より前にしてください"},
       // Past the end of the drawing and no --to: nothing is left to draw.
-      {{"strip", kSakura, png, "--track", "0", "--from", "100000"},
-       kExitUsage,
-       "the end of the drawing"},
-      {{"strip", kSakura, png, "--track", "0", "--to", "99999999999"}, kExitUsage, "out of range"},
+      {{"strip", kSakura, png, "--track", "0", "--from", "100000"}, kExitUsage, "（描画の終わり）"},
+      {{"strip", kSakura, png, "--track", "0", "--to", "99999999999"}, kExitUsage, "は範囲外です"},
       {{"strip", kSakura, png, "--track", "0", "--set", "Nonsense=1"},
        kExitUsage,
-       "unknown setting \"Nonsense\""},
-      {{"strip", kSakura, png, "--track", "0", "--set"}, kExitUsage, "--set needs a value"},
-      {{"strip", kSakura, png, "--track", "0", "--page", "1"}, kExitUsage, "unknown option"},
+       "「Nonsense」という設定はありません"},
+      {{"strip", kSakura, png, "--track", "0", "--set"},
+       kExitUsage,
+       "--set には値を指定してください"},
+      {{"strip", kSakura, png, "--track", "0", "--page", "1"},
+       kExitUsage,
+       "というオプションはありません"},
       // A picture wider than any QImage is refused before anything is drawn.
       {{"strip", kSakura, png, "--track", "0", "--to", "2147483647"},
        kExitFailure,
-       "draw a shorter passage"},
+       "--from と --to で短く区切ってください"},
       {{"strip", kSakura, png, "--track", "0", "--from", "0", "--to", "5462"},
        kExitFailure,
-       "32772 px wide"},
+       "幅 32772 px"},
       {{"strip", (dir_ / "none.knt").string(), png, "--track", "0"}, kExitFailure, "none.knt"},
   };
   for (const Case& c : cases) {
@@ -164,7 +170,7 @@ TEST_F(CliStrip, RefusesBadArgumentsWithoutWritingAnything) {
   const Outcome unwritable =
       runCli({"strip", kSakura, (dir_ / "missing" / "out.txt").string(), "--track", "0"});
   EXPECT_EQ(unwritable.status, kExitFailure);
-  EXPECT_NE(unwritable.err.find("cannot be written"), std::string::npos) << unwritable.err;
+  EXPECT_NE(unwritable.err.find("書き込めません"), std::string::npos) << unwritable.err;
 }
 
 TEST_F(CliStrip, UsageListsTheCommand) {
