@@ -13,10 +13,11 @@ namespace kanata {
 
 class Bilingual {
  public:
-  // Both texts are required: a table entry missing either one does not compile.
+  // Both texts or neither (an entry with no text of this kind): a table entry missing one of
+  // its languages does not compile.
   consteval Bilingual(const char* japanese, const char* english)
       : japanese_(japanese), english_(english) {
-    if (japanese_.empty() || english_.empty()) throw "a text needs both its Japanese and English";
+    if (japanese_.empty() != english_.empty()) throw "a text needs its Japanese and its English";
   }
 
   std::string_view in(Language language) const {

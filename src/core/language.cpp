@@ -45,4 +45,12 @@ Language languageFromEnvironment() {
   return Language::English;
 }
 
+Language startLanguage(std::optional<Language> commandLine, LanguageChoice stored) {
+  if (commandLine) return *commandLine;
+  if (const auto chosen = parseLanguage(environmentValue("KANATA_LANG"))) return *chosen;
+  if (stored == LanguageChoice::Japanese) return Language::Japanese;
+  if (stored == LanguageChoice::English) return Language::English;
+  return languageFromEnvironment();
+}
+
 }  // namespace kanata

@@ -16,6 +16,14 @@ constexpr std::size_t languageIndex(Language language) {
 }
 inline constexpr Language kLanguages[kLanguageCount] = {Language::Japanese, Language::English};
 
+// The language setting the user keeps: the system's (the default), or one of the two. The values
+// are stored as numbers, in this order.
+enum class LanguageChoice { System, Japanese, English };
+
+// The language a run of the editor starts in: the command line's --lang, else KANATA_LANG, else
+// the stored choice, else the locale's.
+Language startLanguage(std::optional<Language> commandLine, LanguageChoice stored);
+
 // The language texts are shown in now; Japanese until a front end chooses.
 Language currentLanguage();
 void setCurrentLanguage(Language language);

@@ -258,7 +258,7 @@ TEST(CommandTable, MenusShowTheFirstShortcut) {
   EXPECT_EQ(menuLabel(*findCommand(cmd::kTimeInsert)), "時間挿入(&N)");
   EXPECT_EQ(contextMenuText(kContextMenuEdit, cmd::kCopy), "コピー(&C)\tCtrl+C");
   for (const CommandSpec& entry : commandTable())
-    EXPECT_EQ(entry.menuText.find('\t'), std::string_view::npos) << entry.id;
+    EXPECT_EQ(entry.menuText.text().find('\t'), std::string_view::npos) << entry.id;
 }
 
 TEST(CommandTable, AcceleratorsReachTheirCommands) {

@@ -11,14 +11,15 @@
 #include <string_view>
 
 #include "app/commands/command_rules.h"
+#include "core/bilingual.h"
 
 namespace kanata {
 
 struct CommandSpec {
   CommandId id = 0;
-  std::string_view menuText;  // with "&" mnemonic; menus add the first shortcut (menuLabel)
+  Bilingual menuText;  // with "&" mnemonic; menus add the first shortcut (menuLabel)
   // The status-bar prompt, then after "\n" the tooltip (the prompt alone when there is none).
-  std::string_view prompt;
+  Bilingual prompt;
   std::array<std::string_view, 2> shortcuts{};  // QKeySequence portable text, empty unused
   CommandRule rule = CommandRule::Always;
 };
@@ -37,7 +38,7 @@ std::string_view tooltipText(std::string_view prompt);
 inline constexpr CommandId kSeparator = 0;
 
 struct MenuSpec {
-  std::string_view title;
+  Bilingual title;
   std::span<const CommandId> items;
 };
 // The menu bar, left to right. kRecentFiles and kToolbarList stand for submenus.

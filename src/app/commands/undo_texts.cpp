@@ -1,11 +1,13 @@
 #include "app/commands/undo_texts.h"
 
+#include "core/bilingual.h"
+
 namespace kanata {
 
 namespace {
 
-constexpr std::string_view kUndone = "元に戻しました";
-constexpr std::string_view kRedone = "やり直しました";
+constexpr Bilingual kUndone{"元に戻しました", "Undone"};
+constexpr Bilingual kRedone{"やり直しました", "Redone"};
 constexpr std::string_view kNameSeparator = ": ";
 
 std::string withName(std::string_view text, std::string_view stepName) {

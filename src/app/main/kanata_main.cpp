@@ -1,6 +1,6 @@
-// The editor. `kanata [FILE.knt ...]` opens the files (or a new score) in the main window;
-// `kanata --screenshot OUT.png [FILE.knt]` draws the window off-screen at 1600 × 1000, writes
-// it to OUT.png and exits, without touching the user's settings. For the manual's pictures,
+// The editor. `kanata [--lang en|ja] [FILE.knt ...]` opens the files (or a new score) in the main
+// window; `kanata --screenshot OUT.png [FILE.knt]` draws the window off-screen at 1600 × 1000,
+// writes it to OUT.png and exits, without touching the user's settings. For the manual's pictures,
 // `--track N` shows track N, `--note K` selects the track's K-th note (the note panel shows it),
 // `--full-score` switches to the full-score view and `--pane NAME` writes only the pane of that
 // name (CkanataViewEdit, CkanataViewScoreEdit, ...). KANATA_TIMING=1 prints the
@@ -24,6 +24,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,6 +33,7 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -42,6 +44,8 @@
 #include "app/shell/kanata_app.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/settings_store.h"
+#include "core/bilingual.h"
+#include "core/language.h"
 #include "document/grid_selection.h"
 #include "document/kanata_doc.h"
 #include "render/image_file.h"
@@ -50,6 +54,14 @@ namespace {
 
 using kanata::CkanataApp;
 using kanata::CMainFrame;
+
+constexpr kanata::Bilingual kUsage{
+    "使い方: kanata [--lang en|ja] [FILE.knt ...]\n"
+    "        kanata --screenshot OUT.png [--track N] [--note K] [--full-score] [--pane NAME] "
+    "[FILE.knt]\n",
+    "usage: kanata [--lang en|ja] [FILE.knt ...]\n"
+    "       kanata --screenshot OUT.png [--track N] [--note K] [--full-score] [--pane NAME] "
+    "[FILE.knt]\n"};
 
 constexpr int kScreenshotWidth = 1600;
 constexpr int kScreenshotHeight = 1000;
@@ -62,6 +74,8 @@ struct Arguments {
   std::optional<int> note;
   bool fullScore = false;
   QString pane;
+  // --lang en|ja: this run's language, over KANATA_LANG and the setting.
+  std::optional<kanata::Language> language;
 };
 
 std::optional<int> numberArgument(const QString& text) {
@@ -85,6 +99,9 @@ std::optional<Arguments> parseArguments(const QStringList& args) {
     } else if (args[i] == QStringLiteral("--pane")) {
       if (!hasValue) return std::nullopt;
       parsed.pane = args[++i];
+    } else if (args[i] == QStringLiteral("--lang")) {
+      parsed.language = hasValue ? kanata::parseLanguage(args[++i].toStdString()) : std::nullopt;
+      if (!parsed.language) return std::nullopt;
     } else if (args[i] == QStringLiteral("--full-score")) {
       parsed.fullScore = true;
     } else if (args[i].startsWith(QStringLiteral("--"))) {
@@ -299,22 +316,28 @@ int main(int argc, char** argv) {
   // Ties the windows to the installed menu entry and icon (task bars, window switchers).
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kanata.Kanata"));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kanata")));
-  // The program speaks Japanese; Qt's own buttons and file dialogs should too (はい / いいえ).
-  // Without the translation package they stay in English, which is all that is lost.
-  QTranslator qtTexts;
-  if (qtTexts.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtTexts);
   const std::optional<Arguments> args = parseArguments(QApplication::arguments());
   if (!args) {
-    std::cerr << "usage: kanata [FILE.knt ...]\n"
-                 "       kanata --screenshot OUT.png [--track N] [--note K] [--full-score] "
-                 "[--pane NAME] [FILE.knt]\n";
+    kanata::setCurrentLanguage(kanata::languageFromEnvironment());
+    std::cerr << kUsage.text();
     return 2;
   }
+  std::unique_ptr<QSettings> settings =
+      args->screenshot ? nullptr : kanata::SettingsStore::openUserSettings();
+  // Chosen before the first window is made: every text is read in it from then on.
+  kanata::setCurrentLanguage(kanata::startLanguage(
+      args->language, settings ? kanata::SettingsStore::languageChoice(*settings)
+                               : kanata::LanguageChoice::System));
+  // Qt's own buttons and file dialogs speak the program's language too (はい / いいえ). Without
+  // the translation package they stay in English, which is all that is lost.
+  QTranslator qtTexts;
+  if (kanata::currentLanguage() == kanata::Language::Japanese &&
+      qtTexts.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
   if (args->screenshot) return screenshot(*args, sinceMain, timing);
 
-  CkanataApp shell(kanata::SettingsStore::openUserSettings());
+  CkanataApp shell(std::move(settings));
   CMainFrame& frame = shell.createMainFrame(editorOptions());
   if (const QString wav = qEnvironmentVariable("KANATA_PRACTICE_INPUT"); !wav.isEmpty())
     frame.setPracticeInputFile(std::filesystem::path(wav.toStdU16String()));

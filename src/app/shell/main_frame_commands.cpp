@@ -125,9 +125,13 @@ void CMainFrame::onSongInfo(CommandId) {
 }
 
 void CMainFrame::onSettings(CommandId) {
-  CkanataDialogSetting dialog(app_.settings(), this, app_.store().autosaveMinutes());
+  CkanataDialogSetting dialog(app_.settings(), this, app_.store().autosaveMinutes(),
+                              app_.store().languageChoice());
   if (prompts_.runDialog(dialog) != QDialog::Accepted) return;
   app_.setSettings(dialog.values());
+  // The texts are built once at start, so a new language waits for the next one.
+  if (const std::optional<LanguageChoice> language = dialog.languageChoice())
+    app_.store().writeLanguageChoice(*language);
   if (const std::optional<int> minutes = dialog.autosaveMinutes()) {
     app_.store().writeAutosaveMinutes(*minutes);
     applyAutosaveMinutes(*minutes);

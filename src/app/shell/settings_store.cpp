@@ -19,6 +19,7 @@ constexpr const char* kResetKey = "Reset/Reset";
 constexpr const char* kWorkspaceGroup = "Workspace";
 constexpr const char* kRecentGroup = "Recent File List";
 constexpr std::string_view kAutosaveKey = "AutosaveMinutes";
+constexpr std::string_view kLanguageKey = "Language";
 
 // An integer value; `fallback` when it is missing or not a number.
 int32_t readInt(const QSettings& settings, const QString& key, int32_t fallback) {
@@ -39,7 +40,7 @@ SettingsStore::SettingsStore(std::unique_ptr<QSettings> settings)
     : settings_(std::move(settings)) {}
 
 std::unique_ptr<QSettings> SettingsStore::openUserSettings() {
-  return std::make_unique<QSettings>(QStringLiteral("Kanata"), qtText(kAppTitle));
+  return std::make_unique<QSettings>(QStringLiteral("Kanata"), qtText(kSettingsName));
 }
 
 std::unique_ptr<QSettings> SettingsStore::openFile(const QString& path) {
@@ -113,6 +114,21 @@ void SettingsStore::writeWorkspace(const Workspace& workspace) {
   settings_->setValue(QStringLiteral("HiddenButtons"), workspace.hiddenButtons);
   settings_->endGroup();
   settings_->sync();
+}
+
+LanguageChoice SettingsStore::languageChoice(const QSettings& settings) {
+  const int32_t value = readInt(settings, settingKey(kLanguageKey), 0);
+  const bool known = value == static_cast<int32_t>(LanguageChoice::Japanese) ||
+                     value == static_cast<int32_t>(LanguageChoice::English);
+  return known ? static_cast<LanguageChoice>(value) : LanguageChoice::System;
+}
+
+LanguageChoice SettingsStore::languageChoice() const {
+  return languageChoice(*settings_);
+}
+
+void SettingsStore::writeLanguageChoice(LanguageChoice choice) {
+  settings_->setValue(settingKey(kLanguageKey), static_cast<int>(choice));
 }
 
 int SettingsStore::autosaveMinutes() const {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/shell/version_stamp.h"
+#include "core/language.h"
 #include "document/app_settings.h"
 #include "document/autosave_interval.h"
 
@@ -56,6 +57,12 @@ class SettingsStore {
   // 0 off; values outside 0..kMaxAutosaveMinutes read as the nearest end.
   int autosaveMinutes() const;
   void writeAutosaveMinutes(int minutes);
+
+  // The language setting (section "settings", value "Language": 0 the system's, 1 Japanese, 2
+  // English); anything else reads as the system's.
+  LanguageChoice languageChoice() const;
+  void writeLanguageChoice(LanguageChoice choice);
+  static LanguageChoice languageChoice(const QSettings& settings);
 
   QStringList recentFiles() const;
   void writeRecentFiles(const QStringList& files);
