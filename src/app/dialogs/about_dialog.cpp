@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/dialog_common.h"
+#include "core/bilingual.h"
 #include "kanata/version.h"
 
 namespace kanata {
@@ -19,8 +20,8 @@ constexpr int32_t kResource = 100;
 constexpr int32_t kIdVersion = 1001;
 constexpr int32_t kIdCopyright = 1002;
 constexpr int32_t kIdLink = 1033;
-constexpr std::string_view kAboutCaption = "バージョン情報";
-constexpr std::string_view kAboutLinkText = "彼方歌道のホームページ";
+constexpr Bilingual kAboutCaption{"バージョン情報", "About Kanata"};
+constexpr Bilingual kAboutLinkText{"彼方歌道のホームページ", "Kanata's home page"};
 }  // namespace
 
 QString aboutVersionText() {

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "core/bilingual.h"
 #include "core/string_table.h"
 #include "render/qt_text.h"
 
@@ -12,8 +13,9 @@ namespace kanata {
 
 namespace {
 
-constexpr std::string_view kCaption = "変換できなかった音符";
-constexpr std::string_view kListPrompt = "選択すると、変換先の譜面のその位置を表示します。";
+constexpr Bilingual kCaption{"変換できなかった音符", "Notes that could not be converted"};
+constexpr Bilingual kListPrompt{"選択すると、変換先の譜面のその位置を表示します。",
+                                "Choose one to show its place in the converted track."};
 constexpr std::string_view kChoicesPrompt =
     "変換後の音の高さの選び方ごとの、表記できない音符の数：";
 constexpr int kListMinimumWidth = 420;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/dialogs/dialog_common.h"
+#include "core/bilingual.h"
 
 namespace kanata {
 namespace {
@@ -50,9 +51,10 @@ BeatDialogValues BeatDialogValues::fromSignature(int32_t numerator, int32_t deno
 
 CkanataDialogBeat::CkanataDialogBeat(const BeatDialogValues& values, QWidget* parent)
     : QDialog(parent), values_(values) {
-  setUpDialog(this, kResource, "拍子の設定");
+  setUpDialog(this, kResource, Bilingual{"拍子の設定", "Time Signature"});
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(makeStatic("拍子を設定してください。", this));
+  layout->addWidget(
+      makeStatic(Bilingual{"拍子を設定してください。", "Set the time signature."}, this));
   numerator_ = makeList(kIdNumerator, numeratorItems(), this);
   layout->addWidget(numerator_);
   auto* rule = new QFrame(this);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/dialog_common.h"
+#include "core/bilingual.h"
 
 namespace kanata {
 namespace {
@@ -18,14 +19,16 @@ constexpr int32_t kIdInstrument = 1003;
 
 CkanataDialogChAdd::CkanataDialogChAdd(const TrackAddValues& values, QWidget* parent)
     : TextEntryDialog(parent), values_(values) {
-  setUpDialog(this, kResource, "譜面の追加");
+  setUpDialog(this, kResource, Bilingual{"譜面の追加", "Add Track"});
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(makeStatic("譜面の名称を設定してください。", this));
+  layout->addWidget(
+      makeStatic(Bilingual{"譜面の名称を設定してください。", "Name the track."}, this));
   name_ = new QLineEdit(qtText(values_.name), this);
   name_->setObjectName(controlName(kIdName));
   layout->addWidget(name_);
   layout->addWidget(noticeLabel());
-  layout->addWidget(makeStatic("楽器を選択してください。", this));
+  layout->addWidget(
+      makeStatic(Bilingual{"楽器を選択してください。", "Choose the instrument."}, this));
   instruments_ = makeList(kIdInstrument, addTrackListNames(values_.list), this);
   layout->addWidget(instruments_);
   addOkCancel(this, layout);

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/dialog_common.h"
+#include "core/bilingual.h"
 #include "instruments/catalogue.h"
 
 namespace kanata {
@@ -20,12 +21,14 @@ constexpr int32_t kFirstSubKind = 2;
 CkanataDialogChAddOntei::CkanataDialogChAddOntei(const LyricsPitchAddValues& values,
                                                  QWidget* parent)
     : QDialog(parent), values_(values) {
-  setUpDialog(this, kResource, "譜面の追加（歌詞の音程）");
+  setUpDialog(this, kResource,
+              Bilingual{"譜面の追加（歌詞の音程）", "Add Track (Lyrics with Pitch)"});
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(makeStatic("楽器の種類", this));
+  layout->addWidget(makeStatic(Bilingual{"楽器の種類", "Notation of the instrument"}, this));
   notation_ = makeList(kIdNotation, lyricsPitchNotationNames(), this);
   layout->addWidget(notation_);
-  layout->addWidget(makeStatic("再生に用いる楽器の種類", this));
+  layout->addWidget(
+      makeStatic(Bilingual{"再生に用いる楽器の種類", "Instrument used for playback"}, this));
   play_ = makeList(kIdPlay, lyricsPitchPlayNames(), this);
   layout->addWidget(play_);
   addOkCancel(this, layout);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/dialogs/dialog_common.h"
+#include "core/bilingual.h"
 #include "instruments/catalogue.h"
 
 namespace kanata {
@@ -32,9 +33,10 @@ TrackSettings trackSettingsOf(const Track& track, std::string name) {
 CkanataDialogChInfo::CkanataDialogChInfo(InstrumentKind kind, const TrackSettings& values,
                                          QWidget* parent)
     : TextEntryDialog(parent), values_(values) {
-  setUpDialog(this, kResource, "譜面の設定");
+  setUpDialog(this, kResource, Bilingual{"譜面の設定", "Track Settings"});
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(makeStatic("譜面の名称を設定してください。", this));
+  layout->addWidget(
+      makeStatic(Bilingual{"譜面の名称を設定してください。", "Name the track."}, this));
   name_ = new QLineEdit(qtText(values_.name), this);
   name_->setObjectName(controlName(kIdName));
   layout->addWidget(name_);

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "core/bilingual.h"
+
 namespace kanata {
 namespace {
 
@@ -50,7 +52,7 @@ QDialogButtonBox* makeOkCancel(QDialog* dialog) {
   QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   ok->setObjectName(controlName(kIdOk));
   ok->setDefault(true);
-  buttons->addButton(qtText("キャンセル"), QDialogButtonBox::RejectRole)
+  buttons->addButton(qtText(Bilingual{"キャンセル", "Cancel"}), QDialogButtonBox::RejectRole)
       ->setObjectName(controlName(kIdCancel));
   QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

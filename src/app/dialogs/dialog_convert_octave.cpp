@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/bilingual.h"
 #include "document/conversion_command.h"
 
 namespace kanata {
@@ -21,8 +22,11 @@ ListChoiceValues convertOctaveDialogValues(const std::vector<OctaveOutcome>& out
 CkanataDialogConvertOctave::CkanataDialogConvertOctave(const ListChoiceValues& values,
                                                        QWidget* parent)
     : ListChoiceDialog(
-          kResource, "変換する音の高さ",
-          "変換後の音の高さを選択してください。括弧内は表記できずに除かれる音符の数です。", values,
-          parent) {}
+          kResource, Bilingual{"変換する音の高さ", "Pitch of the Converted Notes"},
+          Bilingual{
+              "変換後の音の高さを選択してください。括弧内は表記できずに除かれる音符の数です。",
+              "Choose how the converted notes are pitched. In brackets: how many notes could not "
+              "be written and would be left out."},
+          values, parent) {}
 
 }  // namespace kanata

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/dialog_common.h"
+#include "core/bilingual.h"
 
 namespace kanata {
 namespace {
@@ -69,17 +70,17 @@ std::string storedLineBreaks(std::string_view edited) {
 
 CkanataDialogFileInfo::CkanataDialogFileInfo(const SongInfo& values, QWidget* parent)
     : TextEntryDialog(parent), values_(values) {
-  setUpDialog(this, kResource, "楽曲情報の設定");
+  setUpDialog(this, kResource, Bilingual{"楽曲情報の設定", "Piece Information"});
   auto* layout = new QVBoxLayout(this);
   auto* fields = new QFormLayout;
   title_ = makeLineEdit(kIdTitle, values_.title, this);
   author_ = makeLineEdit(kIdAuthor, values_.author, this);
   lyrics_ = makeTextEdit(kIdLyrics, values_.lyrics, this);
   comment_ = makeTextEdit(kIdComment, values_.comment, this);
-  fields->addRow(makeStatic("楽曲の名称", this), title_);
-  fields->addRow(makeStatic("著者情報", this), author_);
-  fields->addRow(makeStatic("歌詞情報", this), lyrics_);
-  fields->addRow(makeStatic("コメント", this), comment_);
+  fields->addRow(makeStatic(Bilingual{"楽曲の名称", "Title"}, this), title_);
+  fields->addRow(makeStatic(Bilingual{"著者情報", "Author"}, this), author_);
+  fields->addRow(makeStatic(Bilingual{"歌詞情報", "Lyrics"}, this), lyrics_);
+  fields->addRow(makeStatic(Bilingual{"コメント", "Comment"}, this), comment_);
   layout->addLayout(fields);
   layout->addWidget(noticeLabel());
   addOkCancel(this, layout);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/dialogs/dialog_common.h"
+#include "core/bilingual.h"
 
 namespace kanata {
 namespace {
@@ -27,12 +28,14 @@ int32_t transposeSteps(int32_t stepIndex) {
 
 CkanataDialogKeyChange::CkanataDialogKeyChange(const KeyChangeValues& values, QWidget* parent)
     : QDialog(parent), values_(values) {
-  setUpDialog(this, kResource, "譜面の移調");
+  setUpDialog(this, kResource, Bilingual{"譜面の移調", "Transpose"});
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(makeStatic("移調するトラックを選択してください。", this));
+  layout->addWidget(makeStatic(
+      Bilingual{"移調するトラックを選択してください。", "Choose the track to transpose."}, this));
   tracks_ = makeList(kIdTrack, values_.tracks, this);
   layout->addWidget(tracks_);
-  layout->addWidget(makeStatic("移調する音階数を設定してください。", this));
+  layout->addWidget(makeStatic(
+      Bilingual{"移調する音階数を設定してください。", "Set how many semitones to move it."}, this));
   steps_ = makeList(kIdSteps, kStepItems, this);
   layout->addWidget(steps_);
   addOkCancel(this, layout);

@@ -1,5 +1,7 @@
 #include "app/dialogs/dialog_midi_load_octave.h"
 
+#include "core/bilingual.h"
+
 namespace kanata {
 
 ListChoiceValues midiOctaveDialogValues(const MidiImportScan& scan, int32_t entry) {
@@ -8,7 +10,9 @@ ListChoiceValues midiOctaveDialogValues(const MidiImportScan& scan, int32_t entr
 
 CkanataDialogMidiLoadOctave::CkanataDialogMidiLoadOctave(const ListChoiceValues& values,
                                                          QWidget* parent)
-    : ListChoiceDialog(368, "オクターブの範囲選択", "読み込む音域を選択してください。", values,
-                       parent) {}
+    : ListChoiceDialog(
+          368, Bilingual{"オクターブの範囲選択", "Octave Range"},
+          Bilingual{"読み込む音域を選択してください。", "Choose the range of octaves to read."},
+          values, parent) {}
 
 }  // namespace kanata

@@ -1,5 +1,7 @@
 #include "app/dialogs/dialog_midi_load_track.h"
 
+#include "core/bilingual.h"
+
 namespace kanata {
 
 ListChoiceValues midiTrackDialogValues(const MidiImportScan& scan) {
@@ -11,7 +13,9 @@ ListChoiceValues midiTrackDialogValues(const MidiImportScan& scan) {
 
 CkanataDialogMidiLoadTrack::CkanataDialogMidiLoadTrack(const ListChoiceValues& values,
                                                        QWidget* parent)
-    : ListChoiceDialog(367, "トラックの選択", "読み込むトラックを選択してください。", values,
-                       parent) {}
+    : ListChoiceDialog(
+          367, Bilingual{"トラックの選択", "Choose Track"},
+          Bilingual{"読み込むトラックを選択してください。", "Choose the track to read."}, values,
+          parent) {}
 
 }  // namespace kanata

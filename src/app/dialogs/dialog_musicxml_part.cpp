@@ -1,5 +1,7 @@
 #include "app/dialogs/dialog_musicxml_part.h"
 
+#include "core/bilingual.h"
+
 namespace kanata {
 
 ListChoiceValues musicXmlPartDialogValues(const std::vector<MusicXmlPartChoice>& choices) {
@@ -11,6 +13,8 @@ ListChoiceValues musicXmlPartDialogValues(const std::vector<MusicXmlPartChoice>&
 
 CkanataDialogMusicXmlPart::CkanataDialogMusicXmlPart(const ListChoiceValues& values,
                                                      QWidget* parent)
-    : ListChoiceDialog(380, "パートの選択", "読み込むパートを選択してください。", values, parent) {}
+    : ListChoiceDialog(380, Bilingual{"パートの選択", "Choose Part"},
+                       Bilingual{"読み込むパートを選択してください。", "Choose the part to read."},
+                       values, parent) {}
 
 }  // namespace kanata

@@ -6,6 +6,7 @@
 
 #include "app/dialogs/dialog_common.h"
 #include "app/dialogs/dialog_tempo_pages.h"
+#include "core/bilingual.h"
 
 namespace kanata {
 namespace {
@@ -36,16 +37,17 @@ TempoEntry TempoDialogValues::toEntry() const {
 
 CkanataDialogTempo::CkanataDialogTempo(const TempoDialogValues& values, QWidget* parent)
     : QDialog(parent), values_(values) {
-  setUpDialog(this, kResource, "テンポの設定");
+  setUpDialog(this, kResource, Bilingual{"テンポの設定", "Tempo"});
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(makeStatic("テンポの種類を選択してください。", this));
+  layout->addWidget(
+      makeStatic(Bilingual{"テンポの種類を選択してください。", "Choose the kind of tempo."}, this));
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(controlName(kIdTabs));
   normal_ = new CkanataDialogTempoNormal(values_.tempo, tabs_);
   folksong_ = new CkanataDialogTempoFolksong(values_.tempo1, values_.tempo2, values_.numerator,
                                              values_.denominator, values_.changeOffset, tabs_);
-  tabs_->addTab(normal_, qtText("通常"));
-  tabs_->addTab(folksong_, qtText("民謡"));
+  tabs_->addTab(normal_, qtText(Bilingual{"通常", "Steady"}));
+  tabs_->addTab(folksong_, qtText(Bilingual{"民謡", "Min'yo (民謡)"}));
   tabs_->setCurrentIndex(values_.form == TempoForm::FolkSong ? 1 : 0);
   layout->addWidget(tabs_);
   addOkCancel(this, layout);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/dialogs/dialog_common.h"
+#include "core/bilingual.h"
 
 namespace kanata {
 namespace {
@@ -85,13 +86,13 @@ CkanataDialogTempoNormal::CkanataDialogTempoNormal(int32_t tempo, QWidget* paren
     : QWidget(parent) {
   setObjectName(controlName(kNormalResource));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(makeStatic("テンポを設定してください。", this));
+  layout->addWidget(makeStatic(Bilingual{"テンポを設定してください。", "Set the tempo."}, this));
   tempo_ = makeBar(kIdTempo1, kTempoMin, kTempoMax, tempo, this);
   layout->addWidget(tempo_);
   label_ = makeValueLabel(kIdNormalLabel, this);
   layout->addWidget(label_);
   layout->addStretch();
-  follow(tempo_, label_, "%d 拍／分");
+  follow(tempo_, label_, Bilingual{"%d 拍／分", "%d beats/min"});
 }
 
 int32_t CkanataDialogTempoNormal::tempo() const {
@@ -104,7 +105,8 @@ CkanataDialogTempoFolksong::CkanataDialogTempoFolksong(int32_t tempo1, int32_t t
     : QWidget(parent), measureLength_(tempoMeasureLength(numerator, denominator)) {
   setObjectName(controlName(kFolksongResource));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(makeStatic("2つのテンポを設定してください。", this));
+  layout->addWidget(
+      makeStatic(Bilingual{"2つのテンポを設定してください。", "Set the two tempos."}, this));
   tempo1_ = makeBar(kIdTempo1, kTempoMin, kTempoMax, tempo1, this);
   layout->addWidget(tempo1_);
   auto* tempo1Label = makeValueLabel(kIdTempo1Label, this);
@@ -113,7 +115,9 @@ CkanataDialogTempoFolksong::CkanataDialogTempoFolksong(int32_t tempo1, int32_t t
   layout->addWidget(tempo2_);
   auto* tempo2Label = makeValueLabel(kIdTempo2Label, this);
   layout->addWidget(tempo2Label);
-  layout->addWidget(makeStatic("小節内でテンポを変える位置を設定してください。", this));
+  layout->addWidget(makeStatic(Bilingual{"小節内でテンポを変える位置を設定してください。",
+                                         "Set where in the measure the tempo changes."},
+                               this));
   // A measure without length (a broken signature) leaves only offset 0.
   offset_ = makeBar(kIdOffset, 0, std::max(0, measureLength_ - 1), changeOffset, this);
   layout->addWidget(offset_);
@@ -121,8 +125,8 @@ CkanataDialogTempoFolksong::CkanataDialogTempoFolksong(int32_t tempo1, int32_t t
   layout->addWidget(offsetLabel);
   layout->addStretch();
 
-  follow(tempo1_, tempo1Label, "前半 %d 拍／分");
-  follow(tempo2_, tempo2Label, "後半 %d 拍／分");
+  follow(tempo1_, tempo1Label, Bilingual{"前半 %d 拍／分", "first part %d beats/min"});
+  follow(tempo2_, tempo2Label, Bilingual{"後半 %d 拍／分", "second part %d beats/min"});
   follow(offset_, offsetLabel, "%d / %d", measureLength_);
 }
 

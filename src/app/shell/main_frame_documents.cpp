@@ -16,6 +16,7 @@
 #include "app/shell/kanata_app.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_strings.h"
+#include "core/bilingual.h"
 #include "core/string_table.h"
 #include "render/image_export_command.h"
 #include "render/qt_text.h"
@@ -30,9 +31,9 @@ QString modifiedMark() {
 }
 
 QString scoreFilter() {
-  return QString::fromStdString(qtFileFilter(std::string(kScoreFileFilter) + "|*." +
-                                             std::string(kScoreFileExtension) +
-                                             "|全て (*.*)|*.*||"));
+  return QString::fromStdString(
+      qtFileFilter(std::string(kScoreFileFilter) + "|*." + std::string(kScoreFileExtension) +
+                   std::string(Bilingual{"|全て (*.*)|*.*||", "|All files (*.*)|*.*||"})));
 }
 
 bool samePath(const std::filesystem::path& a, const QString& b) {

@@ -13,6 +13,7 @@
 #include "app/shell/kanata_app.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_strings.h"
+#include "core/bilingual.h"
 #include "core/string_table.h"
 #include "render/qt_text.h"
 
@@ -22,14 +23,19 @@ namespace {
 
 constexpr int kMsPerMinute = 60 * 1000;
 
-constexpr std::string_view kRecoveryQuestion =
+constexpr Bilingual kRecoveryQuestion{
     "前回、保存されていない譜面を残したまま彼方歌道が終了しました。\n"
     "自動保存された次の譜面を開きますか？\n\n%1\n"
-    "「開く」で保存していない譜面として開き、「破棄」で削除します。";
-constexpr std::string_view kRecoveryDamaged =
+    "「開く」で保存していない譜面として開き、「破棄」で削除します。",
+    "Kanata last ended while scores had unsaved changes.\n"
+    "Open these autosaved scores?\n\n%1\n"
+    "\"Open\" opens them as unsaved scores; \"Discard\" deletes them."};
+constexpr Bilingual kRecoveryDamaged{
     "次の自動保存ファイルは壊れているため開けませんでした。\n%1\n"
-    "ファイルは削除せず、次のフォルダーに移しました。\n%2";
-constexpr std::string_view kUntitledOrigin = "（未保存の新規譜面）";
+    "ファイルは削除せず、次のフォルダーに移しました。\n%2",
+    "This autosaved file is damaged and could not be opened:\n%1\n"
+    "It was not deleted but moved to this folder:\n%2"};
+constexpr Bilingual kUntitledOrigin{"（未保存の新規譜面）", "(new score, never saved)"};
 
 QString localText(const std::filesystem::path& path) {
   return QFile::decodeName(path.string().c_str());

@@ -5,7 +5,9 @@
 
 #include "app/strips/head_column.h"
 #include "app/strips/ruler_layout.h"
+#include "core/bilingual.h"
 #include "render/font_faces.h"
+#include "render/qt_text.h"
 
 namespace kanata {
 namespace {
@@ -15,10 +17,11 @@ constexpr QSize kScaleHeadSize{kHeadColumnWidth, kRulerHeight};
 constexpr int kTextRight = 195;
 
 struct RowName {
-  const char* text;
+  Bilingual text;
   int top;
 };
-constexpr RowName kRowNames[] = {{"拍子：", 0}, {"テンポ：", kRulerRowHeight}};
+constexpr RowName kRowNames[] = {{{"拍子：", "Time: "}, 0},
+                                 {{"テンポ：", "Tempo: "}, kRulerRowHeight}};
 
 }  // namespace
 
@@ -39,7 +42,7 @@ void CkanataViewScaleHead::paintEvent(QPaintEvent* event) {
   for (const RowName& row : kRowNames) {
     painter.drawText(QRect(0, row.top, kTextRight, kRulerRowHeight),
                      Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
-                     QString::fromUtf8(row.text));
+                     qtText(row.text));
   }
 }
 

@@ -6,8 +6,10 @@
 
 #include "app/strips/head_column.h"
 #include "app/strips/pane_icons.h"
+#include "core/bilingual.h"
 #include "document/kanata_doc.h"
 #include "render/notation_renderer.h"
+#include "render/qt_text.h"
 
 namespace kanata {
 namespace {
@@ -31,7 +33,7 @@ CkanataViewScoreHead::CkanataViewScoreHead(CkanataDoc& doc, QWidget* parent)
   setObjectName(QStringLiteral("CkanataViewScoreHead"));
   setAttribute(Qt::WA_OpaquePaintEvent);
 
-  settings_ = new QPushButton(QStringLiteral("譜面設定"), this);
+  settings_ = new QPushButton(qtText(Bilingual{"譜面設定", "Track Settings"}), this);
   settings_->setObjectName(QStringLiteral("trackSettingsButton"));
   settings_->setGeometry(kSettingsButton);
   connect(settings_, &QPushButton::clicked, this, &CkanataViewScoreHead::trackSettingsRequested);
