@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <variant>
 
+#include "core/bilingual.h"
 #include "core/string_table.h"
 
 namespace kanata {
@@ -32,9 +33,94 @@ constexpr std::array<std::string_view, 4> kBiwaExtents{"一弦", "二弦", "三�
 constexpr std::array<std::string_view, 4> kNarimonoLineNames{"大鼓", "小鼓", "太鼓右", "太鼓左"};
 constexpr std::array<std::string_view, 2> kNarimonoPairNames{"大鼓／小鼓", "太鼓右／太鼓左"};
 
+// The panel's words in English, looked up by their Japanese. What is not here is notation (kana,
+// numerals, finger marks) and reads the same in every language.
+constexpr Bilingual kPanelTerms[] = {
+    Bilingual{"開", "open"},
+    Bilingual{"閉", "closed"},
+    Bilingual{"半", "half"},
+    Bilingual{"かざす", "shaded (kazasu)"},
+    Bilingual{"運指を指定する", "Set the fingering"},
+    Bilingual{"この音符を装飾音にする", "Make this a grace note"},
+    Bilingual{"1の糸", "1st string"},
+    Bilingual{"2の糸", "2nd string"},
+    Bilingual{"3の糸", "3rd string"},
+    Bilingual{"一の糸", "1st string (一の糸)"},
+    Bilingual{"二の糸", "2nd string (二の糸)"},
+    Bilingual{"三の糸", "3rd string (三の糸)"},
+    Bilingual{"無し", "none"},
+    Bilingual{"有り", "shown"},
+    Bilingual{"ハジキ", "hajiki (ハジキ)"},
+    Bilingual{"ウチ", "uchi (ウチ)"},
+    Bilingual{"スリ", "suri (スリ)"},
+    Bilingual{"コキ", "koki (コキ)"},
+    Bilingual{"スクイ", "sukui (スクイ)"},
+    Bilingual{"オシ", "oshi - press (オシ)"},
+    Bilingual{"前撥", "mae-bachi (前撥)"},
+    Bilingual{"後撥", "ushiro-bachi (後撥)"},
+    Bilingual{"糸番号を表記しない", "Do not write the string number"},
+    Bilingual{"糸番号を表記する", "Write the string number"},
+    Bilingual{"消爪", "keshizume (消爪)"},
+    Bilingual{"スクイ爪", "sukuizume (スクイ爪)"},
+    Bilingual{"散爪左", "chirashizume, left (散爪左)"},
+    Bilingual{"散爪右", "chirashizume, right (散爪右)"},
+    Bilingual{"擦爪左", "surizume, left (擦爪左)"},
+    Bilingual{"擦爪右", "surizume, right (擦爪右)"},
+    Bilingual{"裏連", "uraren (裏連)"},
+    Bilingual{"流爪", "nagashizume (流爪)"},
+    Bilingual{"引連", "hikiren (引連)"},
+    Bilingual{"向こう弾き", "away stroke (向こう弾き)"},
+    Bilingual{"返し弾き", "return stroke (返し弾き)"},
+    Bilingual{"打音", "struck (打音)"},
+    Bilingual{"掛音", "hooked (掛音)"},
+    Bilingual{"打抜音", "struck and lifted (打抜音)"},
+    Bilingual{"掻音", "plucked up (掻音)"},
+    Bilingual{"開音", "open string (開音)"},
+    Bilingual{"押下", "pressed down (押下)"},
+    Bilingual{"小弾", "light pluck (小弾)"},
+    Bilingual{"線を引かない", "No line"},
+    Bilingual{"直前の%sに直線を引く", "Straight line from the previous %s"},
+    Bilingual{"直前の%sに波線を引く", "Wavy line from the previous %s"},
+    Bilingual{"大鼓", "otsuzumi (大鼓)"},
+    Bilingual{"小鼓", "kotsuzumi (小鼓)"},
+    Bilingual{"太鼓右", "taiko, right (太鼓右)"},
+    Bilingual{"太鼓左", "taiko, left (太鼓左)"},
+    Bilingual{"大鼓／小鼓", "otsuzumi / kotsuzumi"},
+    Bilingual{"太鼓右／太鼓左", "taiko right / left"},
+    Bilingual{"一本指", "one finger"},
+    Bilingual{"二本指", "two fingers"},
+    Bilingual{"打チ撥", "uchi-bachi (打チ撥)"},
+    Bilingual{"ハタキ撥", "hataki-bachi (ハタキ撥)"},
+    Bilingual{"掻キ撥", "kaki-bachi (掻キ撥)"},
+    Bilingual{"返シ撥", "kaeshi-bachi (返シ撥)"},
+    Bilingual{"切リ撥", "kiri-bachi (切リ撥)"},
+    Bilingual{"シゲ手", "shige-te (シゲ手)"},
+    Bilingual{"ユリ", "yuri (ユリ)"},
+    Bilingual{"シャン", "shan (シャン)"},
+    Bilingual{"一弦", "1st string (一弦)"},
+    Bilingual{"二弦", "2nd string (二弦)"},
+    Bilingual{"三弦", "3rd string (三弦)"},
+    Bilingual{"四弦", "4th string (四弦)"},
+    Bilingual{"四五弦", "4th and 5th strings (四五弦)"},
+    Bilingual{"叩き", "tataki (叩き)"},
+    Bilingual{"曲線（通常）", "Curve (the usual)"},
+    Bilingual{"カギ線（文化譜のみ）", "Bracket (bunka-fu only)"},
+};
+
+std::string_view panelTerm(std::string_view japanese) {
+  if (currentLanguage() == Language::Japanese) return japanese;
+  for (const Bilingual& term : kPanelTerms) {
+    if (term.in(Language::Japanese) == japanese) return term.in(Language::English);
+  }
+  return japanese;
+}
+
 template <typename Strings>
 std::vector<std::string> texts(const Strings& strings) {
-  return {strings.begin(), strings.end()};
+  std::vector<std::string> out;
+  for (const std::string_view text : strings)
+    out.emplace_back(panelTerm(text));
+  return out;
 }
 
 // Radio buttons with consecutive ids writing consecutive values.
@@ -46,7 +132,7 @@ std::vector<PanelControl> radios(int32_t firstId, PanelField field, Labels label
     controls.push_back({.id = firstId + i,
                         .kind = PanelControlKind::Radio,
                         .field = field,
-                        .text = std::string(label),
+                        .text = std::string(panelTerm(label)),
                         .value = firstValue + i});
     ++i;
   }
@@ -84,7 +170,10 @@ PanelSection fingeringSection(int32_t pictureId, std::vector<PanelControl> check
 }
 
 PanelControl check(int32_t id, PanelField field, std::string_view text) {
-  return {.id = id, .kind = PanelControlKind::Check, .field = field, .text = std::string(text)};
+  return {.id = id,
+          .kind = PanelControlKind::Check,
+          .field = field,
+          .text = std::string(panelTerm(text))};
 }
 
 std::vector<PanelSection> tieSections(int32_t firstId, Labels strings, bool withShape) {
@@ -178,12 +267,14 @@ std::vector<PanelSection> narimono(const NarimonoItem& item) {
   // Only the four drum lines link to a previous note; line 0 names no drum of its own.
   if (item.line < 1 || item.line > 4) return {};
   const auto line = static_cast<std::size_t>(item.line - 1);
-  const std::string_view pair = kNarimonoPairNames[line / 2];
-  const std::string_view own = kNarimonoLineNames[line];
-  const std::string straight = replacePattern("直前の%sに直線を引く", pair);
-  const std::string wavy = replacePattern("直前の%sに波線を引く", pair);
-  const std::string ownStraight = replacePattern("直前の%sに直線を引く", own);
-  const std::string ownWavy = replacePattern("直前の%sに波線を引く", own);
+  const std::string_view pair = panelTerm(kNarimonoPairNames[line / 2]);
+  const std::string_view own = panelTerm(kNarimonoLineNames[line]);
+  const std::string_view straightLine = panelTerm("直前の%sに直線を引く");
+  const std::string_view wavyLine = panelTerm("直前の%sに波線を引く");
+  const std::string straight = replacePattern(straightLine, pair);
+  const std::string wavy = replacePattern(wavyLine, pair);
+  const std::string ownStraight = replacePattern(straightLine, own);
+  const std::string ownWavy = replacePattern(wavyLine, own);
   return {section(kStrPanelNarimonoLink,
                   radios(20011, PanelField::NarimonoLink,
                          {"線を引かない", straight, wavy, ownStraight, ownWavy}))};

@@ -7,6 +7,7 @@
 #include <utility>
 #include <variant>
 
+#include "core/bilingual.h"
 #include "document/note_panel_sections.h"
 
 namespace kanata {
@@ -210,37 +211,37 @@ void setField(PanelField field, ScoreEvent& event, int32_t subNote, int32_t valu
 
 struct StepName {
   PanelField field;
-  std::string_view name;
+  Bilingual name;
 };
 
 constexpr std::array kStepNames{
-    StepName{PanelField::CommentText, "コメントの入力"},
-    StepName{PanelField::LyricText, "歌詞の入力"},
-    StepName{PanelField::Fingering, "運指の設定"},
-    StepName{PanelField::FingeringHole, "運指の設定"},
-    StepName{PanelField::Grace, "装飾音の設定"},
-    StepName{PanelField::ShamisenString, "糸の設定"},
-    StepName{PanelField::ShamisenFinger, "指記号の設定"},
-    StepName{PanelField::ShamisenTechnique, "奏法の設定"},
-    StepName{PanelField::ShamisenStroke, "撥の設定"},
-    StepName{PanelField::ShamisenShowString, "糸番号の表記の設定"},
-    StepName{PanelField::TieFrom, "タイ記号の設定"},
-    StepName{PanelField::TieTo, "タイ記号の設定"},
-    StepName{PanelField::TieShape, "タイ記号の設定"},
-    StepName{PanelField::KotoPlay, "奏法の設定"},
-    StepName{PanelField::KotoGlissandoEnd, "奏法の設定"},
-    StepName{PanelField::Shoga, "唱歌の入力"},
-    StepName{PanelField::TaishogotoFinger, "指記号の設定"},
-    StepName{PanelField::TaishogotoTechnique, "奏法の設定"},
-    StepName{PanelField::SanshinTechnique, "奏法の設定"},
-    StepName{PanelField::SanshinFinger, "指記号の設定"},
-    StepName{PanelField::SanshinMark, "絃番号の表記の設定"},
-    StepName{PanelField::NarimonoLink, "線の設定"},
-    StepName{PanelField::BiwaFingers, "指使いの設定"},
-    StepName{PanelField::BiwaTechnique, "奏法の設定"},
-    StepName{PanelField::BiwaExtent, "奏法の設定"},
-    StepName{PanelField::KanaSign, "仮名の設定"},
-    StepName{PanelField::HichirikiFlag, "奏法の設定"},
+    StepName{PanelField::CommentText, {"コメントの入力", "Enter Comment"}},
+    StepName{PanelField::LyricText, {"歌詞の入力", "Enter Lyric"}},
+    StepName{PanelField::Fingering, {"運指の設定", "Set Fingering"}},
+    StepName{PanelField::FingeringHole, {"運指の設定", "Set Fingering"}},
+    StepName{PanelField::Grace, {"装飾音の設定", "Set Grace Note"}},
+    StepName{PanelField::ShamisenString, {"糸の設定", "Set String"}},
+    StepName{PanelField::ShamisenFinger, {"指記号の設定", "Set Finger Mark"}},
+    StepName{PanelField::ShamisenTechnique, {"奏法の設定", "Set Technique"}},
+    StepName{PanelField::ShamisenStroke, {"撥の設定", "Set Stroke"}},
+    StepName{PanelField::ShamisenShowString, {"糸番号の表記の設定", "Set String Number Marking"}},
+    StepName{PanelField::TieFrom, {"タイ記号の設定", "Set Tie"}},
+    StepName{PanelField::TieTo, {"タイ記号の設定", "Set Tie"}},
+    StepName{PanelField::TieShape, {"タイ記号の設定", "Set Tie"}},
+    StepName{PanelField::KotoPlay, {"奏法の設定", "Set Technique"}},
+    StepName{PanelField::KotoGlissandoEnd, {"奏法の設定", "Set Technique"}},
+    StepName{PanelField::Shoga, {"唱歌の入力", "Enter Shoga"}},
+    StepName{PanelField::TaishogotoFinger, {"指記号の設定", "Set Finger Mark"}},
+    StepName{PanelField::TaishogotoTechnique, {"奏法の設定", "Set Technique"}},
+    StepName{PanelField::SanshinTechnique, {"奏法の設定", "Set Technique"}},
+    StepName{PanelField::SanshinFinger, {"指記号の設定", "Set Finger Mark"}},
+    StepName{PanelField::SanshinMark, {"絃番号の表記の設定", "Set String Number Marking"}},
+    StepName{PanelField::NarimonoLink, {"線の設定", "Set Line"}},
+    StepName{PanelField::BiwaFingers, {"指使いの設定", "Set Fingering"}},
+    StepName{PanelField::BiwaTechnique, {"奏法の設定", "Set Technique"}},
+    StepName{PanelField::BiwaExtent, {"奏法の設定", "Set Technique"}},
+    StepName{PanelField::KanaSign, {"仮名の設定", "Set Kana"}},
+    StepName{PanelField::HichirikiFlag, {"奏法の設定", "Set Technique"}},
 };
 
 }  // namespace
