@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/bilingual.h"
 #include "render/flute_holes.h"
 #include "render/instrument_mark_places.h"
 #include "render/shakuhachi_fingering.h"
@@ -73,8 +74,21 @@ void fluteHole(Canvas& canvas, Point corner, int digit, Shaded shaded) {
   }
 }
 
+// The diagram's words in English, by their Japanese.
+constexpr Bilingual kDiagramTerms[] = {
+    {"呂音", "otsu (呂音)"}, {"甲音", "kan (甲音)"},          {"大甲音", "daikan (大甲音)"},
+    {"メリ", "meri (メリ)"}, {"大メリ", "dai-meri (大メリ)"}, {"カリ", "kari (カリ)"},
+};
+
+std::string_view diagramTerm(std::string_view japanese) {
+  for (const Bilingual& term : kDiagramTerms) {
+    if (term.in(Language::Japanese) == japanese) return term.text();
+  }
+  return japanese;
+}
+
 void label(Canvas& canvas, Point at, std::string_view text) {
-  if (!text.empty()) canvas.text(at, text, kTextFont, kBlack);
+  if (!text.empty()) canvas.text(at, diagramTerm(text), kTextFont, kBlack);
 }
 
 // The shakuhachi's register: 甲音 from note 16 up and for the fingerings of 13, 14 and 15 that

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/bilingual.h"
+
 namespace kanata {
 namespace {
 
@@ -87,16 +89,32 @@ namespace {
 
 struct LengthName {
   Tick ticks;
-  std::string_view name;
+  Bilingual name;
 };
 
 // Largest first: a length takes the name of the largest entry not above it.
 constexpr LengthName kLengthNames[] = {
-    {32, "全"}, {28, "複附点2分"}, {24, "附点2分"}, {16, "2分"}, {14, "複附点4分"}, {12, "附点4分"},
-    {8, "4分"}, {7, "複附点8分"},  {6, "附点8分"},  {4, "8分"},  {3, "附点16分"},   {2, "16分"},
+    {32, {"全", "whole"}},
+    {28, {"複附点2分", "double-dotted half"}},
+    {24, {"附点2分", "dotted half"}},
+    {16, {"2分", "half"}},
+    {14, {"複附点4分", "double-dotted quarter"}},
+    {12, {"附点4分", "dotted quarter"}},
+    {8, {"4分", "quarter"}},
+    {7, {"複附点8分", "double-dotted eighth"}},
+    {6, {"附点8分", "dotted eighth"}},
+    {4, {"8分", "eighth"}},
+    {3, {"附点16分", "dotted 16th"}},
+    {2, {"16分", "16th"}},
 };
 // Nothing shorter is written; a note squeezed below one Tick still reads as the shortest.
-constexpr std::string_view kShortestName = "32分";
+constexpr Bilingual kShortestName{"32分", "32nd"};
+// A tuplet's name follows its count: "3連8分", "3-tuplet eighth".
+constexpr Bilingual kTupletQuarter{"連4分", "-tuplet quarter"};
+constexpr Bilingual kTupletEighth{"連8分", "-tuplet eighth"};
+constexpr Bilingual kTuplet16th{"連16分", "-tuplet 16th"};
+constexpr Bilingual kRest{"休符", " rest"};
+constexpr Bilingual kNote{"音符", " note"};
 
 std::string_view singleLengthName(int64_t ticks) {
   for (const LengthName& entry : kLengthNames) {
@@ -107,10 +125,10 @@ std::string_view singleLengthName(int64_t ticks) {
 
 std::string_view tupletLengthName(int64_t count, int64_t total) {
   if (count == 3) {
-    if (total >= 16) return "連4分";
-    return total >= 8 ? "連8分" : "連16分";
+    if (total >= 16) return kTupletQuarter;
+    return total >= 8 ? kTupletEighth : kTuplet16th;
   }
-  return total >= 16 ? "連8分" : "連16分";
+  return total >= 16 ? kTupletEighth : kTuplet16th;
 }
 
 }  // namespace
@@ -124,7 +142,7 @@ std::string lengthLabel(int32_t count, const GridRect& rect, bool restRow) {
   } else {
     label = singleLengthName((rect.width() + 2) / kGridTickWidth);
   }
-  label += restRow ? "休符" : "音符";
+  label += restRow ? kRest : kNote;
   return label;
 }
 
