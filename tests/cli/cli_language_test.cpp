@@ -1,18 +1,15 @@
 // Every way kanata-cli refuses, in each language: the message must be in that language alone.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "cli/cli.h"
 #include "cli_runner.h"
 #include "core/language.h"
-#include "core/string_table.h"
+#include "language_check.h"
 #include "temp_dir.h"
 
 namespace kanata::cli {
@@ -26,81 +23,8 @@ std::string fixture(const char* folder, const char* name) {
   return std::string(KANATA_FIXTURES_DIR) + "/" + folder + "/" + name;
 }
 
-// Code points of UTF-8 text (malformed bytes come out as themselves).
-std::vector<char32_t> codePoints(std::string_view text) {
-  std::vector<char32_t> out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const int length = byte < 0x80 ? 1 : byte >> 5 == 6 ? 2 : byte >> 4 == 14 ? 3 : 4;
-    char32_t c = length == 1 ? byte : byte & (0x7F >> length);
-    for (int k = 1; k < length && i + k < text.size(); ++k)
-      c = c << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    out.push_back(c);
-    i += static_cast<std::size_t>(length);
-  }
-  return out;
-}
-
-bool isJapanese(char32_t c) {
-  return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) ||
-         (c >= 0xFF00 && c <= 0xFFEF);
-}
-
-// The Japanese an English text keeps on purpose: the terms the string table sets beside their
-// romanised names, "(尺八)" and the like.
-std::set<std::string> keptTerms() {
-  std::set<std::string> kept;
-  const std::regex beside("\\(([^()]*)\\)");
-  for (const int id : appStringIds()) {
-    const std::string english(appString(id, Language::English));
-    for (std::sregex_iterator it(english.begin(), english.end(), beside), end; it != end; ++it)
-      kept.insert((*it)[1]);
-  }
-  return kept;
-}
-
-// Japanese left in an English message, outside the kept terms; empty when there is none.
-std::string japaneseIn(std::string text) {
-  for (const std::string& term : keptTerms()) {
-    for (std::size_t at = text.find(term); at != std::string::npos; at = text.find(term, at))
-      text.erase(at, term.size());
-  }
-  std::string found;
-  for (const char32_t c : codePoints(text)) {
-    if (isJapanese(c)) found += "U+" + std::to_string(static_cast<uint32_t>(c)) + " ";
-  }
-  return found;
-}
-
-// English words left in a Japanese message; empty when there is none. What a user types stays
-// as typed: command lines (the usage's syntax), options, paths and file names, and the names
-// of formats and units.
-std::string englishIn(const std::string& text) {
-  static const std::set<std::string> kTyped = {
-      "kanata",     "cli",     "Tick", "px",     "MIDI",  "MusicXML",    "SoundFont", "JACK",
-      "WAV",        "zip",     "Ctrl", "Hz",     "LANG",  "KANATA_LANG", "JSON",      "PDF",
-      "PrintTitle", "General", "keep", "number", "sound", "en",          "ja"};
-  static const std::regex kSyntaxLine(R"(^\s*(使い方: )?kanata-cli [a-z-]+( |$)|^\s+\[)");
-  static const std::regex kPrefix(R"(^kanata-cli( [a-z-]+)?: )");
-  static const std::regex kWord("[A-Za-z][A-Za-z_]+");
-  std::string found;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    if (std::regex_search(line, kSyntaxLine)) continue;
-    line = std::regex_replace(line, kPrefix, "");
-    std::istringstream tokens(line);
-    for (std::string token; tokens >> token;) {
-      // Options, paths and file names, and values quoted back to the user.
-      if (token.find_first_of("-/.|=") != std::string::npos) continue;
-      for (std::sregex_iterator it(token.begin(), token.end(), kWord), end; it != end; ++it) {
-        const std::string word = it->str();
-        const bool placeholder = word.find_first_of("abcdefghijklmnopqrstuvwxyz") == word.npos;
-        if (!placeholder && !kTyped.contains(word)) found += word + " ";
-      }
-    }
-  }
-  return found;
-}
+using testing::englishIn;
+using testing::japaneseIn;
 
 TEST(CliLanguage, TheDetectorsFindTheOtherLanguage) {
   EXPECT_EQ(japaneseIn("kanata-cli convert: kind 2 has no tuning preset 9"), "");
