@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "core/bilingual.h"
 #include "instruments/pitch_names.h"
 #include "instruments/tuning_tables.h"
 
@@ -15,12 +16,14 @@ constexpr int32_t kListLeft = (kTuningDialogWidth - kTuningPresetListWidth) / 2;
 // The base list and its caption.
 constexpr DialogRect kBaseCaptionRect{0, 100, kTuningDialogWidth, 130};
 constexpr int32_t kBaseListTop = 140;
-constexpr std::string_view kFirstStringCaption = "基準音（一の糸の開放絃の音程）";
-constexpr std::string_view kBiwaCaption = "基準音（三弦の開放絃の音程）";
+constexpr Bilingual kFirstStringCaption{"基準音（一の糸の開放絃の音程）",
+                                        "Base pitch (the open 1st string)"};
+constexpr Bilingual kBiwaCaption{"基準音（三弦の開放絃の音程）",
+                                 "Base pitch (the open 3rd string)"};
 constexpr int32_t kBiwaBaseCount = 8;
 
 // The string lists of a free tuning, four strings to a row.
-constexpr std::string_view kStringsCaption = "各糸の音程";
+constexpr Bilingual kStringsCaption{"各糸の音程", "Pitch of each string"};
 constexpr DialogRect kStringsCaptionRect{0, 90, kTuningDialogWidth, 120};
 constexpr int32_t kStringsPerRow = 4;
 constexpr int32_t kStringRowTop = 130;

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/bilingual.h"
 #include "core/score.h"
 #include "instruments/catalogue.h"
 
@@ -75,8 +76,10 @@ class TuningDialogModel {
   int32_t base() const { return base_; }
   const std::vector<int32_t>& custom() const { return custom_; }
 
-  static std::string_view caption() { return "調律の設定"; }
-  static std::string_view prompt() { return "調律を選択してください。"; }
+  static std::string_view caption() { return Bilingual{"調律の設定", "Tuning"}; }
+  static std::string_view prompt() {
+    return Bilingual{"調律を選択してください。", "Choose the tuning."};
+  }
   // Above the extra controls, which start at y 90.
   static DialogRect promptRect() { return {0, 20, kTuningDialogWidth, 50}; }
   const TuningDialogList& presetList() const { return presetList_; }
