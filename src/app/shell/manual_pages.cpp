@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <array>
 
+#include "core/language.h"
+
 namespace kanata {
 
 namespace {
@@ -48,7 +50,7 @@ std::string_view manualPageFile(ManualPage page) {
 }
 
 QString manualLanguage() {
-  return QLocale().language() == QLocale::Japanese ? QStringLiteral("ja") : QStringLiteral("en");
+  return currentLanguage() == Language::Japanese ? QStringLiteral("ja") : QStringLiteral("en");
 }
 
 QUrl manualUrl(ManualPage page, const QString& language) {

@@ -22,7 +22,7 @@ enum class ManualPage {
 // The page's file name: "grid.html".
 std::string_view manualPageFile(ManualPage page);
 
-// The manual's language for the user's locale: "ja" in a Japanese locale, "en" otherwise.
+// The manual's language: the program's, "ja" or "en".
 QString manualLanguage();
 
 // The page in the manual installed beside the program (or copied into the build tree), in
