@@ -25,8 +25,11 @@ constexpr Bilingual kAboutLinkText{"彼方歌道のホームページ", "Kanata'
 }  // namespace
 
 QString aboutVersionText() {
-  return qtText(version::kFileDescription) + QStringLiteral(" Ver ") +
-         qtText(version::kProductVersion);
+  // In English the program's name, with its Japanese name beside it.
+  const QString name = currentLanguage() == Language::English
+                           ? QStringLiteral("Kanata (%1)").arg(qtText(version::kFileDescription))
+                           : qtText(version::kFileDescription);
+  return name + QStringLiteral(" Ver ") + qtText(version::kProductVersion);
 }
 
 CkanataDialogAbout::CkanataDialogAbout(QWidget* parent) : QDialog(parent) {

@@ -16,8 +16,9 @@ namespace {
 constexpr Bilingual kCaption{"変換できなかった音符", "Notes that could not be converted"};
 constexpr Bilingual kListPrompt{"選択すると、変換先の譜面のその位置を表示します。",
                                 "Choose one to show its place in the converted track."};
-constexpr std::string_view kChoicesPrompt =
-    "変換後の音の高さの選び方ごとの、表記できない音符の数：";
+constexpr Bilingual kChoicesPrompt{"変換後の音の高さの選び方ごとの、表記できない音符の数：",
+                                   "Notes that could not be written, for each way of pitching "
+                                   "the converted notes:"};
 constexpr int kListMinimumWidth = 420;
 
 }  // namespace
@@ -42,7 +43,7 @@ ConversionReportDialog::ConversionReportDialog(std::vector<LeftOutEntry> entries
   if (!choiceLines.empty()) {
     QStringList lines{qtText(kChoicesPrompt)};
     for (const std::string& line : choiceLines)
-      lines << QStringLiteral("　") + QString::fromStdString(line);
+      lines << qtText(Bilingual{"　", "   "}) + QString::fromStdString(line);
     auto* choices = new QLabel(lines.join(QLatin1Char('\n')), this);
     choices->setObjectName(QStringLiteral("OctaveChoices"));
     layout->addWidget(choices);
