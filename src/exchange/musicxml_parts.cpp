@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/bilingual.h"
 #include "core/text_input_rule.h"
 #include "exchange/interval_names.h"
 #include "instruments/pitch_names.h"
@@ -17,6 +18,17 @@ std::string noteWithOctave(int32_t note) {
 
 }  // namespace
 
+namespace {
+// "Flute voice 2 (24 notes, range: C4 - G5, transposed: ...)".
+constexpr Bilingual kUnnamedPart{"パート{}", "Part {}"};
+constexpr Bilingual kVoice{" 第{}声部", " voice {}"};
+constexpr Bilingual kNoteCount{" （{}音", " ({} notes"};
+constexpr Bilingual kRange{"、音域：{} ～ {}", ", range: {} - {}"};
+constexpr Bilingual kTransposedBy{"、移調：", ", transposed: "};
+constexpr Bilingual kThen{" → ", " → "};
+constexpr Bilingual kClose{"）", ")"};
+}  // namespace
+
 std::vector<MusicXmlPartChoice> musicXmlPartChoices(const MusicXmlScore& score) {
   std::vector<MusicXmlPartChoice> choices;
   for (std::size_t i = 0; i < score.parts.size(); ++i) {
@@ -26,7 +38,7 @@ std::vector<MusicXmlPartChoice> musicXmlPartChoices(const MusicXmlScore& score) 
     ImportedText name = cleanImportedText(part.name, TextInputField::SingleLine);
     first.name = std::move(name.text);
     first.nameReplaced = name.replaced;
-    if (first.name.empty()) first.name = "パート" + std::to_string(i + 1);
+    if (first.name.empty()) first.name = fillText(kUnnamedPart, {std::to_string(i + 1)});
     first.voiceCount = std::max<int32_t>(1, static_cast<int32_t>(part.voices.size()));
     const std::size_t firstChoice = choices.size();
     for (int32_t v = 0; v < first.voiceCount; ++v) {
@@ -43,19 +55,20 @@ std::vector<MusicXmlPartChoice> musicXmlPartChoices(const MusicXmlScore& score) 
     }
     std::string transposition;
     for (const MusicXmlTransposition& change : part.transpositions) {
-      transposition +=
-          (transposition.empty() ? "、移調：" : " → ") + transpositionName(change.semitones);
+      transposition += std::string(transposition.empty() ? kTransposedBy : kThen) +
+                       transpositionName(change.semitones);
     }
     for (std::size_t c = firstChoice; c < choices.size(); ++c) {
       MusicXmlPartChoice& choice = choices[c];
       choice.line = choice.name;
-      if (choice.voiceCount > 1) choice.line += " 第" + std::to_string(choice.voice + 1) + "声部";
-      choice.line += " （" + std::to_string(choice.noteCount) + "音";
+      if (choice.voiceCount > 1)
+        choice.line += fillText(kVoice, {std::to_string(choice.voice + 1)});
+      choice.line += fillText(kNoteCount, {std::to_string(choice.noteCount)});
       if (choice.noteCount > 0) {
         choice.line +=
-            "、音域：" + noteWithOctave(choice.lowest) + " ～ " + noteWithOctave(choice.highest);
+            fillText(kRange, {noteWithOctave(choice.lowest), noteWithOctave(choice.highest)});
       }
-      choice.line += transposition + "）";
+      choice.line += transposition + std::string(kClose);
     }
   }
   return choices;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/bilingual.h"
 #include "core/text_codec.h"
 #include "core/text_input_rule.h"
 #include "instruments/pitch_names.h"
@@ -12,11 +13,11 @@ namespace kanata {
 
 namespace {
 
-constexpr std::string_view kUnnamedTrack = "トラック";      // + entry number from 1
-constexpr std::string_view kUnnamedChannel = "チャンネル";  // + entry number from 1
-constexpr std::string_view kRangeOpen = " （音域：";
-constexpr std::string_view kRangeTo = " ～ ";
-constexpr std::string_view kRangeClose = "）";
+constexpr Bilingual kUnnamedTrack{"トラック", "Track "};        // + entry number from 1
+constexpr Bilingual kUnnamedChannel{"チャンネル", "Channel "};  // + entry number from 1
+constexpr Bilingual kRangeOpen{" （音域：", " (range: "};
+constexpr Bilingual kRangeTo{" ～ ", " - "};
+constexpr Bilingual kRangeClose{"）", ")"};
 
 // Note 60 is C4.
 std::string noteWithOctave(int32_t note) {
