@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -150,9 +151,13 @@ TEST(LanguageWalk, EachLanguageShowsNothingOfTheOther) {
     std::vector<Seen> seen = walkTheWindow();
     const std::vector<Seen> panel = walkTheNotePanel();
     seen.insert(seen.end(), panel.begin(), panel.end());
-    EXPECT_GT(seen.size(), 400u);
+    // Each text once, with the first place it was seen.
+    std::map<std::string, std::string> texts;
     for (const Seen& s : seen)
-      EXPECT_EQ(otherLanguageIn(s.text, language), "") << s.where;
+      texts.emplace(s.text, s.where);
+    EXPECT_GT(texts.size(), 300u);
+    for (const auto& [text, where] : texts)
+      EXPECT_EQ(otherLanguageIn(text, language), "") << where;
   }
 }
 
