@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QSettings>
 #include <QToolBar>
 
@@ -148,6 +149,49 @@ TEST(ShellSettings, SettingsDialogStoresOnOkOnly) {
   const QSettings stored(shell.settingsPath(), QSettings::IniFormat);
   EXPECT_EQ(stored.value(QStringLiteral("settings/PrintTempo")).toInt(), 1);
   EXPECT_EQ(stored.value(QStringLiteral("settings/PrintTitle")).toInt(), 1);
+}
+
+TEST(ShellSettings, TheLanguageChosenInTheDialogIsStoredForTheNextStart) {
+  ShellFixture shell;
+  shell.frame().newDocument();
+  EXPECT_EQ(shell.app().store().languageChoice(), LanguageChoice::System);
+  // The page shows the stored choice; English is picked and kept.
+  std::vector<int> shown;
+  shell.answers().dialog = [&shown](QDialog& dialog) {
+    auto* list = dialog.findChild<QComboBox*>(QStringLiteral("LanguageChoice"));
+    EXPECT_NE(list, nullptr);
+    if (list == nullptr) return int{QDialog::Rejected};
+    shown.push_back(list->currentIndex());
+    list->setCurrentIndex(static_cast<int>(LanguageChoice::English));
+    dialog.accept();
+    return int{QDialog::Accepted};
+  };
+  shell.frame().runCommand(cmd::kSettings);
+  shell.restart();
+  EXPECT_EQ(shell.app().store().languageChoice(), LanguageChoice::English);
+  shell.frame().newDocument();
+  shell.frame().runCommand(cmd::kSettings);
+  EXPECT_EQ(shown, (std::vector<int>{0, 2}));
+  // The texts already built keep their language until the next start.
+  EXPECT_EQ(currentLanguage(), Language::Japanese);
+
+  for (const auto& [stored, read] : {std::pair{QVariant(1), LanguageChoice::Japanese},
+                                     std::pair{QVariant(3), LanguageChoice::System},
+                                     std::pair{QVariant("en"), LanguageChoice::System}}) {
+    {
+      QSettings file(shell.settingsPath(), QSettings::IniFormat);
+      file.setValue(QStringLiteral("settings/Language"), stored);
+    }
+    shell.restart();
+    EXPECT_EQ(shell.app().store().languageChoice(), read) << stored.toString().toStdString();
+  }
+}
+
+TEST(ShellSettings, TheStartLanguageTakesTheCommandLineThenTheEnvironmentThenTheSetting) {
+  // The suites run with KANATA_LANG=ja; the command line is above it, the setting below.
+  ASSERT_EQ(qEnvironmentVariable("KANATA_LANG"), QStringLiteral("ja"));
+  EXPECT_EQ(startLanguage(Language::English, LanguageChoice::Japanese), Language::English);
+  EXPECT_EQ(startLanguage(std::nullopt, LanguageChoice::English), Language::Japanese);
 }
 
 }  // namespace
