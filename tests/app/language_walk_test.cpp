@@ -15,11 +15,14 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <cctype>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/commands/command_table.h"
 #include "core/knt_file.h"
 #include "core/language.h"
 #include "core/string_table.h"
@@ -172,6 +175,29 @@ TEST(LanguageWalk, TheMenusChangeWithTheLanguage) {
   EXPECT_EQ(titles[0].front(), "ファイル(&F)");
   EXPECT_EQ(titles[1].front(), "&File");
   EXPECT_EQ(titles[0].size(), titles[1].size());
+}
+
+TEST(LanguageWalk, EnglishMenusGiveEachEntryItsOwnKey) {
+  const LanguageScope english(Language::English);
+  const auto mnemonic = [](std::string_view text) {
+    const std::size_t at = text.find('&');
+    return at == std::string_view::npos || at + 1 >= text.size()
+               ? '\0'
+               : static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 1])));
+  };
+  std::set<char> bar;
+  for (const MenuSpec& menu : mainMenus()) {
+    EXPECT_TRUE(bar.insert(mnemonic(menu.title)).second) << menu.title.text();
+    std::set<char> keys;
+    for (const CommandId id : menu.items) {
+      const CommandSpec* entry = findCommand(id);
+      if (entry == nullptr) continue;
+      const char key = mnemonic(entry->menuText);
+      if (key != '\0') {
+        EXPECT_TRUE(keys.insert(key).second) << entry->menuText.text();
+      }
+    }
+  }
 }
 
 }  // namespace
