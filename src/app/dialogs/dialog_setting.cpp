@@ -87,13 +87,16 @@ constexpr Bilingual kAutosaveLabel{"自動保存の間隔", "Autosave every"};
 constexpr Bilingual kAutosaveUnit{" 分", " min"};
 constexpr Bilingual kAutosaveOff{"自動保存しない", "Off"};
 
-// The language page, shown when the caller passes the choice. Each language is named in itself.
+// The language page, shown when the caller passes the choice. Each language is also named in
+// itself, for a user who cannot read the other.
 constexpr Bilingual kLanguageTab{"言語", "Language"};
 constexpr Bilingual kLanguageTitle{"メニューや画面の言語（譜面の表記は変わりません）",
                                    "The language of menus and windows (the notation stays as "
                                    "written)"};
 constexpr Bilingual kLanguageLabel{"言語", "Language"};
 constexpr Bilingual kLanguageSystem{"システムに合わせる", "As the system"};
+constexpr Bilingual kLanguageJapanese{"日本語", "Japanese (日本語)"};
+constexpr Bilingual kLanguageEnglish{"英語 (English)", "English"};
 constexpr Bilingual kLanguageNextStart{"次回の起動から切り替わります。",
                                        "Takes effect the next time Kanata starts."};
 constexpr Bilingual kDialogTitle{"ソフトウェア設定", "Settings"};
@@ -174,8 +177,8 @@ void CkanataDialogSetting::addLanguagePage() {
   language_->setObjectName(QStringLiteral("LanguageChoice"));
   // In LanguageChoice order.
   language_->addItem(qtText(kLanguageSystem));
-  language_->addItem(QStringLiteral("日本語"));
-  language_->addItem(QStringLiteral("English"));
+  language_->addItem(qtText(kLanguageJapanese));
+  language_->addItem(qtText(kLanguageEnglish));
   language_->setCurrentIndex(static_cast<int>(*languageChoice_));
   row->addWidget(language_);
   row->addStretch();
