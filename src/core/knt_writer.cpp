@@ -5,11 +5,18 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/bilingual.h"
 #include "core/knt_items.h"
 #include "core/knt_reader.h"
 #include "core/text_codec.h"
 
 namespace kanata {
+
+namespace {
+constexpr Bilingual kCharacterOnLine{"{}（「{}」、{}行目）", "{} (\"{}\") on line {}"};
+constexpr Bilingual kUnsavable{"楽譜ファイルに保存できない文字があります: {}",
+                               "the score holds a character that cannot be saved: {}"};
+}  // namespace
 
 namespace {
 
@@ -163,8 +170,7 @@ std::string describeCharacterAt(std::string_view text, std::size_t offset) {
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
   const auto line =
       1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
-  return std::string(code) + " (\"" + std::string(text.substr(offset, length)) + "\") on line " +
-         std::to_string(line);
+  return fillText(kCharacterOnLine, {code, text.substr(offset, length), std::to_string(line)});
 }
 
 }  // namespace
@@ -229,8 +235,7 @@ Result<std::string> writeKntBytes(const Score& score, int32_t currentTrack,
   std::string bytes;
   bytes.reserve(text.size());
   if (const auto bad = encodeCp932(text, bytes)) {
-    return Failure{
-        0, "the score holds a character that cannot be saved: " + describeCharacterAt(text, *bad)};
+    return Failure{0, fillText(kUnsavable, {describeCharacterAt(text, *bad)})};
   }
   return bytes;
 }

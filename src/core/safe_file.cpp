@@ -16,9 +16,16 @@
 #include <system_error>
 #include <utility>
 
+#include "core/bilingual.h"
 #include "core/system_error_text.h"
 
 namespace kanata {
+
+namespace {
+constexpr Bilingual kFolderNotWritable{"{}: フォルダー {} に書き込めません: {}",
+                                       "{}: the folder {} cannot be written to: {}"};
+constexpr Bilingual kAlreadyClosed{"既に閉じています", "already closed"};
+}  // namespace
 
 namespace fs = std::filesystem;
 
@@ -184,8 +191,8 @@ Result<SafeFileWriter> SafeFileWriter::open(const fs::path& path) {
       const int error = errno;
       if (error == EACCES || error == EROFS || error == EPERM) {
         const fs::path folder = real.has_parent_path() ? real.parent_path() : fs::path(".");
-        return Failure{0, path.string() + ": フォルダー " + folder.string() +
-                              " に書き込めません: " + reason(error)};
+        return Failure{
+            0, fillText(kFolderNotWritable, {path.string(), folder.string(), reason(error)})};
       }
       return Failure{0, path.string() + ": " + reason(error)};
     }
@@ -196,7 +203,7 @@ Result<SafeFileWriter> SafeFileWriter::open(const fs::path& path) {
 }
 
 Result<Done> SafeFileWriter::write(std::string_view bytes) {
-  if (fd_ < 0) return failure("already closed");
+  if (fd_ < 0) return failure(kAlreadyClosed);
   std::optional<SigpipeBlocked> sigpipe;
   if (inPlace()) sigpipe.emplace();
   while (!bytes.empty()) {
@@ -210,7 +217,7 @@ Result<Done> SafeFileWriter::write(std::string_view bytes) {
 }
 
 Result<Done> SafeFileWriter::commit() {
-  if (fd_ < 0) return failure("already closed");
+  if (fd_ < 0) return failure(kAlreadyClosed);
   const int fd = std::exchange(fd_, -1);
   struct stat st {};
   const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);

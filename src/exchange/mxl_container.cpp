@@ -13,6 +13,11 @@
 namespace kanata {
 
 namespace {
+constexpr Bilingual kCannotWrite{"圧縮ファイルを書き込めません: {}",
+                                 "the container cannot be written: {}"};
+}  // namespace
+
+namespace {
 constexpr Bilingual kNotZip{"zipアーカイブではありません: {}", "not a zip archive: {}"};
 constexpr Bilingual kCannotMake{"圧縮ファイルを作れません", "the container cannot be made"};
 constexpr Bilingual kCannotReadBack{"作った圧縮ファイルを読み返せません",
@@ -159,12 +164,10 @@ Result<std::string> writeMxlContainer(std::string_view scoreXml, std::string_vie
   };
   if (!add("mimetype", kMxlMimeType, true) || !add(kContainerPath, container, false) ||
       !add(scoreName, scoreXml, false)) {
-    return Failure{0,
-                   std::string("the container cannot be written: ") + zip_strerror(archive.get())};
+    return Failure{0, fillText(kCannotWrite, {zip_strerror(archive.get())})};
   }
   if (zip_close(archive.get()) != 0) {
-    return Failure{0,
-                   std::string("the container cannot be written: ") + zip_strerror(archive.get())};
+    return Failure{0, fillText(kCannotWrite, {zip_strerror(archive.get())})};
   }
   (void)archive.release();
   zip_stat_t stat;

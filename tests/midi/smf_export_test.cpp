@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language.h"
 #include "midi_test_scores.h"
 #include "smf_listing.h"
 
@@ -160,6 +161,7 @@ TEST(SmfExport, TempoTooSlowForThreeBytesIsHeldAtTheSlowest) {
 }
 
 TEST(SmfExport, PiecesBeyondWhatAFileHoldsAreRefused) {
+  const LanguageScope english(Language::English);  // the wording checked is the English one
   struct Case {
     const char* name;
     Score (*make)();
