@@ -51,7 +51,7 @@ constexpr std::array kAppStrings = {
     AppStringEntry{kStrKindHichiriki, {"篳篥", "Hichiriki (篳篥)"}},
     AppStringEntry{kStrKindRyuteki, {"龍笛", "Ryuteki (龍笛)"}},
     AppStringEntry{kStrKindSho, {"笙", "Sho (笙)"}},
-    AppStringEntry{kStrTimeSignature, {"%d分の%d拍子", "%2$d/%1$d time"}},
+    AppStringEntry{kStrTimeSignature, {"%d分の%d拍子", "%2$d/%1$d"}},
     AppStringEntry{kStrTempo, {"%d拍/分", "%d beats/min"}},
     AppStringEntry{kStrPanelTitle, {"音符の設定", "Note settings"}},
     AppStringEntry{kStrPanelComment, {"コメントを入力", "Enter a comment"}},

@@ -92,7 +92,7 @@ TEST(Language, TextsFollowTheCurrentLanguage) {
     const LanguageScope english(Language::English);
     EXPECT_EQ(kText.text(), "Ready");
     EXPECT_EQ(appString(kStrReady), "Ready");
-    EXPECT_EQ(formatAppString(kStrTimeSignature, {4, 3}), "3/4 time");
+    EXPECT_EQ(formatAppString(kStrTimeSignature, {4, 3}), "3/4");
     EXPECT_EQ(systemErrorText(ENOSPC), "The disk is full");
   }
   EXPECT_EQ(appString(kStrReady), "準備完了");
@@ -106,7 +106,7 @@ TEST(Language, FillingTexts) {
   EXPECT_EQ(fillText("{} of {}", {"3"}), "3 of {}");
   EXPECT_EQ(fillText("none", {"3"}), "none");
   EXPECT_EQ(fillText("{}{}", {"{}", "x"}), "{}x");
-  EXPECT_EQ(formatAppString(kStrTimeSignature, {4}, Language::English), "%2$d/4 time");
+  EXPECT_EQ(formatAppString(kStrTimeSignature, {4}, Language::English), "%2$d/4");
 }
 
 TEST(Language, NoStringTableEntryIsLeftAsItsJapanese) {
