@@ -24,6 +24,8 @@ constexpr SymbolKind symbolKindOf(EventType type) {
 
 // Rest rows write −1 and are painted in the rest colour.
 Row restRow(std::string_view label = kRestLabel);
+// A rest or mark row's label in the current language (a note row's label unchanged).
+std::string rowLabel(std::string_view japanese);
 // Comment, breath-mark and tie rows.
 Row symbolRow(std::string_view label, EventType type);
 

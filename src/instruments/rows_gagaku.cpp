@@ -68,7 +68,7 @@ std::vector<Row> gagakuWindRows(std::span<const Hole> holes) {
     Row row;
     row.value = kana.value;
     row.noteClass = kKanaClass;
-    row.label = kana.label;
+    row.label = rowLabel(kana.label);
     rows.push_back(std::move(row));
   }
   rows.push_back(symbolRow(kCommentLabel, EventType::Text));
