@@ -128,23 +128,25 @@ void printUsage(std::ostream& err) {
   err << "  --lang en|ja\n      " << text::kLangOption << '\n';
 }
 
-// Takes "--lang X" out of args wherever it stands; false (said on err) for an unknown language.
+// Takes every "--lang X" out of args wherever it stands; the last one counts. False (said on err,
+// in the language named before it if any) for an unknown language.
 bool takeLanguageOption(std::vector<std::string_view>& args, std::optional<Language>& chosen,
                         std::ostream& err) {
+  std::optional<std::string_view> unknown;
   for (auto at = std::ranges::find(args, "--lang"); at != args.end();
        at = std::ranges::find(args, "--lang")) {
-    const std::string_view value = at + 1 != args.end() ? *(at + 1) : std::string_view();
-    const std::optional<Language> named = parseLanguage(value);
-    if (!named) {
-      // Said in the language chosen so far, if any.
-      const LanguageScope language(chosen.value_or(currentLanguage()));
-      err << say(text::kUnknownLanguage, value) << '\n';
-      return false;
-    }
-    chosen = named;
-    args.erase(at, at + 2);
+    const bool hasValue = at + 1 != args.end();
+    const std::string_view value = hasValue ? *(at + 1) : std::string_view();
+    if (const std::optional<Language> named = parseLanguage(value))
+      chosen = named;
+    else if (!unknown)
+      unknown = value;
+    args.erase(at, hasValue ? at + 2 : at + 1);
   }
-  return true;
+  if (!unknown) return true;
+  const LanguageScope language(chosen.value_or(currentLanguage()));
+  err << say(text::kUnknownLanguage, *unknown) << '\n';
+  return false;
 }
 
 }  // namespace

@@ -188,10 +188,14 @@ TEST(ShellSettings, TheLanguageChosenInTheDialogIsStoredForTheNextStart) {
 }
 
 TEST(ShellSettings, TheStartLanguageTakesTheCommandLineThenTheEnvironmentThenTheSetting) {
-  // The suites run with KANATA_LANG=ja; the command line is above it, the setting below.
-  ASSERT_EQ(qEnvironmentVariable("KANATA_LANG"), QStringLiteral("ja"));
+  const QByteArray kept = qgetenv("KANATA_LANG");
+  qputenv("KANATA_LANG", "ja");
   EXPECT_EQ(startLanguage(Language::English, LanguageChoice::Japanese), Language::English);
   EXPECT_EQ(startLanguage(std::nullopt, LanguageChoice::English), Language::Japanese);
+  qunsetenv("KANATA_LANG");
+  EXPECT_EQ(startLanguage(std::nullopt, LanguageChoice::English), Language::English);
+  EXPECT_EQ(startLanguage(std::nullopt, LanguageChoice::Japanese), Language::Japanese);
+  qputenv("KANATA_LANG", kept);
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ inline std::string englishIn(const std::string& text) {
   static const std::regex kSyntaxLine(R"(^\s*(使い方: )?kanata-cli [a-z-]+( |$)|^\s+\[)");
   static const std::regex kPrefix(R"(^kanata-cli( [a-z-]+)?: )");
   static const std::regex kWord("[A-Za-z][A-Za-z_]+");
+  static const std::regex kIdentifier("[A-Z][a-z]+[A-Z][A-Za-z]*");
   std::string found;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
@@ -79,7 +80,9 @@ inline std::string englishIn(const std::string& text) {
       for (std::sregex_iterator it(token.begin(), token.end(), kWord), end; it != end; ++it) {
         const std::string word = it->str();
         const bool placeholder = word.find_first_of("abcdefghijklmnopqrstuvwxyz") == word.npos;
-        if (!placeholder && !kTyped.contains(word)) found += word + " ";
+        // A settings value name as --set takes it: "PrintTitle", "ShakuhachiRepeat".
+        const bool identifier = std::regex_match(word, kIdentifier);
+        if (!placeholder && !identifier && !kTyped.contains(word)) found += word + " ";
       }
     }
   }
