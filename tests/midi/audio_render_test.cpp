@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language.h"
 #include "midi_player_test_util.h"
 
 namespace kanata {
@@ -136,6 +137,7 @@ TEST(AudioRender, LastsUntilTheLastNoteOffWhenThatComesAfterTheEnd) {
 }
 
 TEST(AudioRender, FailuresWriteNothingAndLeaveAnOldFileAlone) {
+  const LanguageScope english(Language::English);  // the wording checked is the English one
   const TempDir dir;
   const fs::path out = dir.path / "kept.wav";
   std::ofstream(out) << "old";

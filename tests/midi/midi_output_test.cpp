@@ -111,6 +111,7 @@ TEST(MidiOutputOpen, NullAndTheListing) {
 }
 
 TEST(PortNameMatch, ExactNameThenTheOnePortContainingIt) {
+  const LanguageScope english(Language::English);  // the wording checked is the English one
   const std::vector<std::string> ports{
       "Midi Through:Midi Through Port-0 14:0", "FLUID Synth (812):Synth input port (812:0) 128:0",
       "FLUID Synth (812):Synth input port (812:0) 128:0 extra", "Roland SC-88:Port A 20:0"};
@@ -138,7 +139,6 @@ TEST(PortNameMatch, ExactNameThenTheOnePortContainingIt) {
           << match.failure().detail;
     }
   }
-  const LanguageScope english(Language::English);
   auto nothing = matchPortName({}, "x");
   ASSERT_FALSE(nothing);
   EXPECT_NE(nothing.failure().detail.find("there are no MIDI ports"), std::string::npos);

@@ -227,6 +227,7 @@ TEST_F(SmfFileTest, WritesTheBytes) {
 }
 
 TEST_F(SmfFileTest, FileThatCannotBeWrittenIsReported) {
+  const LanguageScope english(Language::English);  // the wording checked is the English one
   const Score score = soundScore(13);
   const auto missingDir = saveSmfFile(dir_ / "no such dir" / "out.mid", score, true);
   ASSERT_FALSE(missingDir.ok());
