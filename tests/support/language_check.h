@@ -58,12 +58,12 @@ inline std::string japaneseIn(const std::string& text) {
 // formats and units.
 inline std::string englishIn(const std::string& text) {
   static const std::set<std::string> kTyped = {
-      "kanata", "cli",      "Tick",       "px",        "MIDI", "MusicXML", "SoundFont",
-      "JACK",   "WAV",      "zip",        "Ctrl",      "Hz",   "LANG",     "KANATA_LANG",
-      "JSON",   "PDF",      "PrintTitle", "General",   "keep", "number",   "sound",
-      "en",     "ja",       "midi",       "Standard",  "File", "Shift",    "Alt",
-      "Del",    "Ins",      "Space",      "Backspace", "OK",   "English",  "knt",
-      "mid",    "musicxml", "xml",        "mxl"};
+      "kanata", "cli", "Tick", "px", "MIDI", "MusicXML", "SoundFont", "JACK", "WAV", "zip", "Ctrl",
+      "Hz", "LANG", "KANATA_LANG", "JSON", "PDF", "PrintTitle", "General", "keep", "number",
+      "sound", "en", "ja", "midi", "Standard", "File", "Shift", "Alt", "Del", "Ins", "Space",
+      "Backspace", "OK", "English", "knt", "mid", "musicxml", "xml", "mxl",
+      // The version resource's name and copyright line, the same in every language.
+      "Ver", "Copyright", "Kanata", "developers"};
   static const std::regex kSyntaxLine(R"(^\s*(使い方: )?kanata-cli [a-z-]+( |$)|^\s+\[)");
   static const std::regex kPrefix(R"(^kanata-cli( [a-z-]+)?: )");
   static const std::regex kWord("[A-Za-z][A-Za-z_]+");
