@@ -72,7 +72,7 @@ inline constexpr Bilingual kSettingZeroOrOne{
 
 // convert
 inline constexpr Bilingual kOctaveChoice{
-    "--octave は keep-number、keep-sound、-2..2 のいずれかです（{} ではありません）",
+    "--octave は keep-number、keep-sound、-2..2 のいずれかです（「{}」ではありません）",
     "--octave must be keep-number, keep-sound or -2..2, not {}"};
 inline constexpr Bilingual kConvertTarget{
     "--to には変換先にできる楽器の種類（0..6, 9..13）を指定してください（{} ではありません）",

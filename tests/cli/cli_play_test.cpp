@@ -160,7 +160,7 @@ TEST_F(CliPlay, CtrlCStopsPlaybackCleanly) {
   const Outcome r = playing.get();
   std::signal(SIGINT, previous);
   EXPECT_EQ(r.status, kExitOk);
-  EXPECT_EQ(r.err, "kanata-cli play: stopped\n");
+  EXPECT_EQ(r.err, "kanata-cli play: 停止しました\n");
 }
 
 TEST_F(CliPlay, ListsOutputsAndRefusesBadInput) {

@@ -67,12 +67,15 @@ inline std::string englishIn(const std::string& text) {
   static const std::regex kSyntaxLine(R"(^\s*(使い方: )?kanata-cli [a-z-]+( |$)|^\s+\[)");
   static const std::regex kPrefix(R"(^kanata-cli( [a-z-]+)?: )");
   static const std::regex kWord("[A-Za-z][A-Za-z_]+");
+  static const std::regex kQuoted("「[^」]*」");
   static const std::regex kIdentifier("[A-Z][a-z]+[A-Z][A-Za-z]*");
   std::string found;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
     if (std::regex_search(line, kSyntaxLine)) continue;
     line = std::regex_replace(line, kPrefix, "");
+    // What the user typed, quoted back: 「frobnicate」.
+    line = std::regex_replace(line, kQuoted, "「」");
     std::istringstream tokens(line);
     for (std::string token; tokens >> token;) {
       // Options, paths and file names, and values quoted back to the user.
