@@ -1,6 +1,7 @@
 // kanata-cli layout: stores a page layout with the score.
 
 #include "cli/cli.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/layout_options.h"
 #include "core/knt_file.h"
@@ -12,9 +13,12 @@ namespace kanata::cli {
 
 namespace {
 
-constexpr std::string_view kUsage =
+constexpr Bilingual kUsage{
+    "使い方: kanata-cli layout IN.knt OUT.knt [--paper A4|B4|A3|B5|Letter] "
+    "[--landscape|--portrait] [--margin MM] [--scale PCT] [--measures N] [--break-column M ...] "
+    "[--break-page M ...]\n",
     "usage: kanata-cli layout IN.knt OUT.knt [--paper A4|B4|A3|B5|Letter] [--landscape|--portrait]"
-    " [--margin MM] [--scale PCT] [--measures N] [--break-column M ...] [--break-page M ...]\n";
+    " [--margin MM] [--scale PCT] [--measures N] [--break-column M ...] [--break-page M ...]\n"};
 
 }  // namespace
 
@@ -39,7 +43,7 @@ int commandLayout(std::span<const std::string_view> args, std::ostream&, std::os
     return kExitUsage;
   }
   if (!rest->empty()) {
-    err << "kanata-cli layout: unknown option \"" << rest->front() << "\"\n" << kUsage;
+    err << "kanata-cli layout: " << say(text::kUnknownOption, rest->front()) << '\n' << kUsage;
     return kExitUsage;
   }
   auto loaded = loadKntFile(std::string(args[0]), programFileVersion());

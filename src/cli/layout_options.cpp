@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "core/knt_file.h"
@@ -55,7 +56,7 @@ std::optional<std::vector<std::string_view>> takeLayoutOptions(
       continue;
     }
     if (i + 1 >= args.size()) {
-      err << "kanata-cli " << command << ": " << option << " needs a value\n";
+      err << "kanata-cli " << command << ": " << say(text::kNeedsValue, option) << '\n';
       return std::nullopt;
     }
     const std::string_view value = args[++i];

@@ -78,9 +78,9 @@ TEST(CliLayout, RefusesValuesOutOfRangeWithoutWritingAnything) {
       {{"--break-page", "999"}, kExitFailure, "小節 999"},
       {{"--break-column", "0"}, kExitFailure, "小節 0 "},
       {{"--paper", "A9"}, kExitUsage, "用紙「A9」"},
-      {{"--scale", "big"}, kExitUsage, "whole number"},
-      {{"--measures"}, kExitUsage, "needs a value"},
-      {{"--track", "0"}, kExitUsage, "unknown option"},
+      {{"--scale", "big"}, kExitUsage, "には整数を指定してください"},
+      {{"--measures"}, kExitUsage, "には値を指定してください"},
+      {{"--track", "0"}, kExitUsage, "というオプションはありません"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args{"layout", kSakura, out.string()};
