@@ -97,8 +97,11 @@ constexpr Command kCommands[] = {
       "track N's screen strip, Ticks from..to, as a picture or its drawing calls"},
      commandStrip},
     {"check-layout",
-     "check-layout IN.knt [--track N] [--pages] [--strip]  list every place where one mark "
-     "runs into another on the strips or pages (of track N); exits 1 when there is one",
+     "check-layout IN.knt [--track N] [--pages] [--strip]",
+     {"譜面（トラック N）の画面と印刷ページで、記号が別の記号に重なる所を全て挙げる。"
+      "1か所でもあれば終了コード 1",
+      "list every place where one mark runs into another on the strips or pages (of track N); "
+      "exits 1 when there is one"},
      commandCheckLayout},
 #endif
     {"render-audio",

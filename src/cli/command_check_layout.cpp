@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/gui_session.h"
 #include "cli/options.h"
+#include "core/bilingual.h"
 #include "core/file_version.h"
 #include "core/knt_file.h"
 #include "render/layout_survey.h"
@@ -20,8 +22,14 @@ namespace kanata::cli {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: kanata-cli check-layout IN.knt [--track N] [--pages] [--strip]\n";
+constexpr Bilingual kUsage{
+    "使い方: kanata-cli check-layout IN.knt [--track N] [--pages] [--strip]\n",
+    "usage: kanata-cli check-layout IN.knt [--track N] [--pages] [--strip]\n"};
+// The collisions themselves are listed in the drawing calls' own terms, a listing for developers
+// like the strip's drawing calls; the verdict under them is the user's.
+constexpr Bilingual kNoCollision{"重なりはありません", "no collision"};
+constexpr Bilingual kCollisions{"重なりが{}か所あります", "{} collisions"};
+constexpr Bilingual kOneCollision{"重なりが1か所あります", "1 collision"};
 
 struct CheckLayoutOptions {
   std::string_view in;
@@ -97,10 +105,13 @@ int commandCheckLayout(std::span<const std::string_view> args, std::ostream& out
   for (const LayoutFinding& f : found)
     out << describe(f) << '\n';
   if (found.empty()) {
-    out << "no collision\n";
+    out << kNoCollision << '\n';
     return kExitOk;
   }
-  out << found.size() << (found.size() == 1 ? " collision\n" : " collisions\n");
+  if (found.size() == 1)
+    out << kOneCollision << '\n';
+  else
+    out << say(kCollisions, found.size()) << '\n';
   return kExitFailure;
 }
 

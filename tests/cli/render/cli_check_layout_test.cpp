@@ -59,7 +59,7 @@ TEST_F(CliCheckLayout, ListsEachCollisionAndExitsOneWhenThereIsAny) {
   EXPECT_EQ(lines[0].rfind("strip of track 0, (", 0), 0u) << lines[0];
   EXPECT_NE(lines[0].find("text at Tick 0 [text"), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find("runs into text at Tick 1 [text"), std::string::npos) << lines[0];
-  EXPECT_EQ(lines[1], "1 collision");
+  EXPECT_EQ(lines[1], "重なりが1か所あります");
 
   // Every track and both forms by default: the lyrics track's own strip shows them too.
   const Outcome all = runCli({"check-layout", crowded});
@@ -71,7 +71,7 @@ TEST_F(CliCheckLayout, ListsEachCollisionAndExitsOneWhenThereIsAny) {
            {"check-layout", clear}, {"check-layout", clear, "--pages", "--track", "0"}}) {
     const Outcome ok = runCli(args);
     EXPECT_EQ(ok.status, kExitOk) << ok.out << ok.err;
-    EXPECT_EQ(ok.out, "no collision\n");
+    EXPECT_EQ(ok.out, "重なりはありません\n");
   }
 }
 
@@ -83,10 +83,10 @@ TEST_F(CliCheckLayout, RefusesBadArguments) {
     const char* stderrHas;
   };
   const Case cases[] = {
-      {{"check-layout"}, kExitUsage, "usage: kanata-cli check-layout"},
-      {{"check-layout", clear, "--track", "2"}, kExitUsage, "not a track"},
+      {{"check-layout"}, kExitUsage, "使い方: kanata-cli check-layout"},
+      {{"check-layout", clear, "--track", "2"}, kExitUsage, "譜面のトラックではありません"},
       {{"check-layout", clear, "--track"}, kExitUsage, "--track"},
-      {{"check-layout", clear, "--page"}, kExitUsage, "unknown option"},
+      {{"check-layout", clear, "--page"}, kExitUsage, "というオプションはありません"},
       {{"check-layout", (dir_ / "none.knt").string()}, kExitFailure, "none.knt"},
   };
   for (const Case& c : cases) {
