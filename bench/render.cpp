@@ -22,11 +22,11 @@
 #include <vector>
 
 #include "core/score.h"
-#include "render/notation_renderer.h"
-#include "render/page_export.h"
-#include "render/page_plan.h"
-#include "render/qt_canvas.h"
-#include "render/renderer_set.h"
+#include "render/families/notation_renderer.h"
+#include "render/families/renderer_set.h"
+#include "render/kit/qt_canvas.h"
+#include "render/page/page_export.h"
+#include "render/page/page_plan.h"
 #include "score_generator.h"
 
 namespace {

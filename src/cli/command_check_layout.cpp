@@ -15,8 +15,8 @@
 #include "core/bilingual.h"
 #include "core/file_version.h"
 #include "core/knt_file.h"
-#include "render/layout_survey.h"
-#include "render/renderer_set.h"
+#include "render/families/renderer_set.h"
+#include "render/kit/layout_survey.h"
 
 namespace kanata::cli {
 

@@ -14,10 +14,10 @@
 #include "cli/setting_options.h"
 #include "core/layout_strings.h"
 #include "core/string_table.h"
-#include "render/image_export_command.h"
-#include "render/notation_renderer.h"
-#include "render/page_export.h"
-#include "render/renderer_set.h"
+#include "render/families/notation_renderer.h"
+#include "render/families/renderer_set.h"
+#include "render/page/image_export_command.h"
+#include "render/page/page_export.h"
 
 namespace kanata::cli {
 

@@ -17,12 +17,12 @@
 #include "cli/setting_options.h"
 #include "core/safe_file.h"
 #include "core/timeline.h"
-#include "render/image_file.h"
-#include "render/notation_renderer.h"
-#include "render/qt_canvas.h"
-#include "render/recording_canvas.h"
-#include "render/renderer_set.h"
-#include "render/strip_decorations.h"
+#include "render/families/notation_renderer.h"
+#include "render/families/renderer_set.h"
+#include "render/kit/image_file.h"
+#include "render/kit/qt_canvas.h"
+#include "render/kit/recording_canvas.h"
+#include "render/strip/strip_decorations.h"
 
 namespace kanata::cli {
 

@@ -10,7 +10,7 @@
 #include "core/score.h"
 #include "core/string_table.h"
 #include "fake_playback.h"
-#include "render/qt_text.h"
+#include "render/kit/qt_text.h"
 
 namespace kanata {
 namespace {

@@ -17,7 +17,7 @@
 #include "app/strips/view_score.h"
 #include "core/timeline.h"
 #include "midi/midi_output_recording.h"
-#include "render/qt_text.h"
+#include "render/kit/qt_text.h"
 #include "shell_test_support.h"
 
 namespace kanata {

@@ -25,7 +25,7 @@
 #include "midi/audio_render.h"
 #include "midi/audition.h"
 #include "midi/midi_message.h"
-#include "render/qt_text.h"
+#include "render/kit/qt_text.h"
 #include "shell_test_support.h"
 
 namespace kanata {

@@ -9,7 +9,7 @@
 
 #include "app/commands/command_ids.h"
 #include "core/string_table.h"
-#include "render/qt_text.h"
+#include "render/kit/qt_text.h"
 #include "shell_test_support.h"
 
 namespace kanata {

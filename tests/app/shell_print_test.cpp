@@ -16,9 +16,9 @@
 #include <regex>
 #include <string>
 
-#include "render/notation_renderer.h"
-#include "render/page_export.h"
-#include "render/renderer_set.h"
+#include "render/families/notation_renderer.h"
+#include "render/families/renderer_set.h"
+#include "render/page/page_export.h"
 #include "shell_test_support.h"
 
 namespace kanata {

@@ -15,7 +15,7 @@
 
 #include "app/strips/strip_tiles.h"
 #include "document/kanata_doc.h"
-#include "render/renderer_set.h"
+#include "render/families/renderer_set.h"
 #include "strip_view_test_support.h"
 
 namespace kanata {

@@ -9,8 +9,8 @@
 
 #include "app/strips/play_cursor.h"
 #include "app/strips/strip_tile_cache.h"
-#include "render/recording_canvas.h"
-#include "render/renderer_set.h"
+#include "render/families/renderer_set.h"
+#include "render/kit/recording_canvas.h"
 #include "score_generator.h"
 
 namespace kanata {

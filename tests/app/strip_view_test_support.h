@@ -15,8 +15,8 @@
 #include "core/score.h"
 #include "document/app_settings.h"
 #include "document/kanata_doc.h"
-#include "render/qt_canvas.h"
-#include "render/renderer_set.h"
+#include "render/families/renderer_set.h"
+#include "render/kit/qt_canvas.h"
 
 namespace kanata::test {
 

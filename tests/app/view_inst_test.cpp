@@ -10,7 +10,7 @@
 #include "core/string_table.h"
 #include "document/kanata_doc.h"
 #include "instruments/catalogue.h"
-#include "render/instrument_picture.h"
+#include "render/diagram/instrument_picture.h"
 
 namespace kanata {
 namespace {

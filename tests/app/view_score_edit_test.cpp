@@ -20,7 +20,7 @@
 #include "app/strips/view_score.h"
 #include "document/grid_selection.h"
 #include "document/kanata_doc.h"
-#include "render/shakuhachi_fingering.h"
+#include "render/families/shakuhachi_fingering.h"
 #include "shell_test_support.h"
 #include "strip_view_test_support.h"
 

@@ -1,14 +1,14 @@
-#include "render/gagaku_page.h"
+#include "render/families/gagaku_page.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "render/gagaku_renderer.h"
-#include "render/glyph_sheet_ids.h"
-#include "render/notation_families.h"
-#include "render/recording_canvas.h"
-#include "render/renderer_set.h"
+#include "render/families/gagaku_renderer.h"
+#include "render/families/notation_families.h"
+#include "render/families/renderer_set.h"
+#include "render/kit/glyph_sheet_ids.h"
+#include "render/kit/recording_canvas.h"
 #include "strip_test_util.h"
 
 namespace kanata {

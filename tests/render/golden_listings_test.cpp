@@ -17,14 +17,14 @@
 #include "core/timeline.h"
 #include "document/app_settings.h"
 #include "listing_diff.h"
-#include "render/notation_renderer.h"
-#include "render/page_content.h"
-#include "render/page_export.h"
-#include "render/page_plan.h"
-#include "render/recording_canvas.h"
-#include "render/renderer_choice.h"
-#include "render/renderer_set.h"
-#include "render/strip_decorations.h"
+#include "render/families/notation_renderer.h"
+#include "render/families/renderer_choice.h"
+#include "render/families/renderer_set.h"
+#include "render/kit/recording_canvas.h"
+#include "render/page/page_content.h"
+#include "render/page/page_export.h"
+#include "render/page/page_plan.h"
+#include "render/strip/strip_decorations.h"
 
 namespace kanata {
 namespace {

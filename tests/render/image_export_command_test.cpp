@@ -1,4 +1,4 @@
-#include "render/image_export_command.h"
+#include "render/page/image_export_command.h"
 
 #include <gtest/gtest.h>
 

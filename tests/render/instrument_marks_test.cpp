@@ -1,4 +1,4 @@
-#include "render/instrument_marks.h"
+#include "render/diagram/instrument_marks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "render/recording_canvas.h"
+#include "render/kit/recording_canvas.h"
 
 namespace kanata {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "instgen/picture_palette.h"
-#include "render/flute_holes.h"
-#include "render/instrument_mark_places.h"
-#include "render/instrument_marks.h"
-#include "render/instrument_picture.h"
+#include "render/diagram/flute_holes.h"
+#include "render/diagram/instrument_mark_places.h"
+#include "render/diagram/instrument_marks.h"
+#include "render/diagram/instrument_picture.h"
 
 namespace kanata {
 namespace {

@@ -1,12 +1,12 @@
-#include "render/koto_continuation.h"
+#include "render/families/koto_continuation.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "render/glyph_sheet.h"
-#include "render/recording_canvas.h"
+#include "render/kit/glyph_sheet.h"
+#include "render/kit/recording_canvas.h"
 #include "strip_test_util.h"
 
 namespace kanata {

@@ -1,14 +1,14 @@
 // The layout check on hand-made call lists: which overlaps of ink count as collisions, and
 // that the ink is the glyph's and the stroke's, not the cell's or the line's whole box.
 
-#include "render/layout_check.h"
+#include "render/kit/layout_check.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "render/recording_canvas.h"
+#include "render/kit/recording_canvas.h"
 
 namespace kanata {
 namespace {

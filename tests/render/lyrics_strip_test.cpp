@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "render/notation_families.h"
-#include "render/recording_canvas.h"
+#include "render/families/notation_families.h"
+#include "render/kit/recording_canvas.h"
 #include "strip_test_util.h"
 
 namespace kanata {

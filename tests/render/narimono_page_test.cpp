@@ -1,17 +1,17 @@
 // Narimono pages: the frame of its columns and the strip turned down a column.
 
-#include "render/narimono_page.h"
+#include "render/families/narimono_page.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "render/glyph_sheet_ids.h"
-#include "render/narimono_lines.h"
-#include "render/page_plan.h"
-#include "render/recording_canvas.h"
-#include "render/renderer_set.h"
+#include "render/families/narimono_lines.h"
+#include "render/families/renderer_set.h"
+#include "render/kit/glyph_sheet_ids.h"
+#include "render/kit/recording_canvas.h"
+#include "render/page/page_plan.h"
 #include "strip_test_util.h"
 
 namespace kanata {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "render/glyph_sheet_ids.h"
-#include "render/notation_families.h"
-#include "render/note_value_cells.h"
-#include "render/recording_canvas.h"
-#include "render/western_staff_renderer.h"
+#include "render/families/notation_families.h"
+#include "render/families/note_value_cells.h"
+#include "render/families/western_staff_renderer.h"
+#include "render/kit/glyph_sheet_ids.h"
+#include "render/kit/recording_canvas.h"
 #include "strip_test_util.h"
 
 namespace kanata {

@@ -1,4 +1,4 @@
-#include "render/page_export.h"
+#include "render/page/page_export.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "render/recording_canvas.h"
-#include "render/shakuhachi_page.h"
+#include "render/families/shakuhachi_page.h"
+#include "render/kit/recording_canvas.h"
 #include "safe_write_cases.h"
 #include "temp_dir.h"
 

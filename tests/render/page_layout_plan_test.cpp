@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "render/page_export.h"
-#include "render/page_plan.h"
-#include "render/shakuhachi_page.h"
+#include "render/families/shakuhachi_page.h"
+#include "render/page/page_export.h"
+#include "render/page/page_plan.h"
 
 namespace kanata {
 namespace {

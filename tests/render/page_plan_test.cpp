@@ -1,4 +1,4 @@
-#include "render/page_plan.h"
+#include "render/page/page_plan.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "render/shakuhachi_page.h"
+#include "render/families/shakuhachi_page.h"
 
 namespace kanata {
 namespace {

@@ -1,4 +1,4 @@
-#include "render/page_print.h"
+#include "render/page/page_print.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <regex>
 #include <string>
 
-#include "render/page_export.h"
-#include "render/renderer_set.h"
+#include "render/families/renderer_set.h"
+#include "render/page/page_export.h"
 #include "temp_dir.h"
 
 namespace kanata {

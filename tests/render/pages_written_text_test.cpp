@@ -1,4 +1,4 @@
-#include "render/pages_written_text.h"
+#include "render/page/pages_written_text.h"
 
 #include <gtest/gtest.h>
 

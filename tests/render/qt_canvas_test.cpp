@@ -1,4 +1,4 @@
-#include "render/qt_canvas.h"
+#include "render/kit/qt_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <array>
 #include <optional>
 
-#include "render/font_faces.h"
-#include "render/glyph_sheet.h"
-#include "render/vertical_text.h"
+#include "render/kit/font_faces.h"
+#include "render/kit/glyph_sheet.h"
+#include "render/kit/vertical_text.h"
 
 namespace kanata {
 namespace {

@@ -1,4 +1,4 @@
-#include "render/renderer_set.h"
+#include "render/families/renderer_set.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "render/glyph_sheet.h"
-#include "render/glyph_sheet_ids.h"
-#include "render/image_export_command.h"
-#include "render/notation_families.h"
-#include "render/recording_canvas.h"
-#include "render/shakuhachi_renderer.h"
+#include "render/families/notation_families.h"
+#include "render/families/shakuhachi_renderer.h"
+#include "render/kit/glyph_sheet.h"
+#include "render/kit/glyph_sheet_ids.h"
+#include "render/kit/recording_canvas.h"
+#include "render/page/image_export_command.h"
 #include "strip_test_util.h"
 
 namespace kanata {

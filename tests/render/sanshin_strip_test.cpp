@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "render/glyph_sheet_ids.h"
-#include "render/recording_canvas.h"
-#include "render/renderer_set.h"
+#include "render/families/renderer_set.h"
+#include "render/kit/glyph_sheet_ids.h"
+#include "render/kit/recording_canvas.h"
 #include "strip_test_util.h"
 
 namespace kanata {

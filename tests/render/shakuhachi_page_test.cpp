@@ -9,11 +9,11 @@
 #include "core/string_table.h"
 #include "instruments/catalogue.h"
 #include "instruments/pitch_names.h"
-#include "render/glyph_sheet_ids.h"
-#include "render/page_content.h"
-#include "render/recording_canvas.h"
-#include "render/shakuhachi_note_walk.h"
-#include "render/shakuhachi_renderer.h"
+#include "render/families/shakuhachi_note_walk.h"
+#include "render/families/shakuhachi_renderer.h"
+#include "render/kit/glyph_sheet_ids.h"
+#include "render/kit/recording_canvas.h"
+#include "render/page/page_content.h"
 #include "strip_test_util.h"
 
 namespace kanata {

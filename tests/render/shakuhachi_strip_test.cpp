@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "render/glyph_sheet_ids.h"
-#include "render/recording_canvas.h"
-#include "render/shakuhachi_fingering.h"
-#include "render/shakuhachi_note_walk.h"
-#include "render/shakuhachi_renderer.h"
+#include "render/families/shakuhachi_fingering.h"
+#include "render/families/shakuhachi_note_walk.h"
+#include "render/families/shakuhachi_renderer.h"
+#include "render/kit/glyph_sheet_ids.h"
+#include "render/kit/recording_canvas.h"
 #include "strip_test_util.h"
 
 namespace kanata {

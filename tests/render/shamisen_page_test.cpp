@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "render/glyph_sheet_ids.h"
-#include "render/notation_families.h"
-#include "render/page_content.h"
-#include "render/recording_canvas.h"
-#include "render/shamisen_lines.h"
+#include "render/families/notation_families.h"
+#include "render/families/shamisen_lines.h"
+#include "render/kit/glyph_sheet_ids.h"
+#include "render/kit/recording_canvas.h"
+#include "render/page/page_content.h"
 #include "strip_test_util.h"
 
 namespace kanata {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "render/glyph_sheet_ids.h"
-#include "render/notation_families.h"
-#include "render/numeral_marks.h"
-#include "render/recording_canvas.h"
-#include "render/shamisen_lines.h"
+#include "render/families/notation_families.h"
+#include "render/families/numeral_marks.h"
+#include "render/families/shamisen_lines.h"
+#include "render/kit/glyph_sheet_ids.h"
+#include "render/kit/recording_canvas.h"
 #include "strip_test_util.h"
 
 namespace kanata {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "render/notation_families.h"
-#include "render/numeral_marks.h"
-#include "render/page_content.h"
-#include "render/recording_canvas.h"
+#include "render/families/notation_families.h"
+#include "render/families/numeral_marks.h"
+#include "render/kit/recording_canvas.h"
+#include "render/page/page_content.h"
 #include "score_generator.h"
 #include "strip_test_util.h"
 

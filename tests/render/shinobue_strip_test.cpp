@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "render/notation_families.h"
-#include "render/numeral_marks.h"
-#include "render/recording_canvas.h"
-#include "render/shinobue_fingering.h"
+#include "render/families/notation_families.h"
+#include "render/families/numeral_marks.h"
+#include "render/families/shinobue_fingering.h"
+#include "render/kit/recording_canvas.h"
 #include "strip_test_util.h"
 
 namespace kanata {

@@ -10,8 +10,8 @@
 #include "core/file_version.h"
 #include "core/knt_file.h"
 #include "core/knt_writer.h"
-#include "render/layout_survey.h"
-#include "render/renderer_set.h"
+#include "render/families/renderer_set.h"
+#include "render/kit/layout_survey.h"
 #include "stress_scores.h"
 
 namespace kanata {

@@ -1,11 +1,11 @@
-#include "render/strip_decorations.h"
+#include "render/strip/strip_decorations.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "render/recording_canvas.h"
+#include "render/kit/recording_canvas.h"
 #include "strip_test_util.h"
 
 namespace kanata {

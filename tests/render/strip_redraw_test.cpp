@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_change.h"
-#include "render/renderer_set.h"
+#include "render/families/renderer_set.h"
 #include "strip_test_util.h"
 
 namespace kanata {

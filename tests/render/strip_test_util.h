@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/score.h"
-#include "render/draw_call.h"
-#include "render/recording_canvas.h"
+#include "render/kit/draw_call.h"
+#include "render/kit/recording_canvas.h"
 
 namespace kanata::testing {
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/timeline.h"
-#include "render/notation_families.h"
-#include "render/recording_canvas.h"
-#include "render/renderer_set.h"
-#include "render/shakuhachi_note_walk.h"
-#include "render/strip_decorations.h"
+#include "render/families/notation_families.h"
+#include "render/families/renderer_set.h"
+#include "render/families/shakuhachi_note_walk.h"
+#include "render/kit/recording_canvas.h"
+#include "render/strip/strip_decorations.h"
 #include "score_generator.h"
 #include "strip_test_util.h"
 

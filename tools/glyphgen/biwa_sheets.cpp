@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <array>
 
-#include "render/glyph_sheet_ids.h"
+#include "render/kit/glyph_sheet_ids.h"
 
 namespace kanata::glyphgen {
 

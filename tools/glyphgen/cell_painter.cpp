@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "note_value_sheets.h"
-#include "render/font_faces.h"
+#include "render/kit/font_faces.h"
 
 namespace kanata::glyphgen {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "render/narimono_lines.h"
+#include "render/families/narimono_lines.h"
 
 namespace kanata::glyphgen {
 

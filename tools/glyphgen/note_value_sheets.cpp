@@ -4,7 +4,7 @@
 #include <QPen>
 #include <array>
 
-#include "render/note_value_cells.h"
+#include "render/families/note_value_cells.h"
 
 namespace kanata::glyphgen {
 

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QPen>
 
-#include "render/font_faces.h"
+#include "render/kit/font_faces.h"
 
 namespace kanata::glyphgen {
 

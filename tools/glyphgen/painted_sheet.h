@@ -7,7 +7,7 @@
 #include <QPointF>
 #include <QString>
 
-#include "render/canvas.h"
+#include "render/kit/canvas.h"
 
 class QPainter;
 

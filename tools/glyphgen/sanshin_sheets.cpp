@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "instruments/row_table.h"
-#include "render/glyph_sheet_ids.h"
+#include "render/kit/glyph_sheet_ids.h"
 
 namespace kanata::glyphgen {
 

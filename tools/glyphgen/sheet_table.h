@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "render/canvas.h"
-#include "render/glyph_sheet_ids.h"
+#include "render/kit/canvas.h"
+#include "render/kit/glyph_sheet_ids.h"
 
 namespace kanata::glyphgen {
 

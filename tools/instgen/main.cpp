@@ -17,7 +17,7 @@
 
 #include "picture_kit.h"
 #include "pictures.h"
-#include "render/instrument_mark_places.h"
+#include "render/diagram/instrument_mark_places.h"
 
 namespace {
 

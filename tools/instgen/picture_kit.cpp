@@ -3,7 +3,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
-#include "render/instrument_picture.h"
+#include "render/diagram/instrument_picture.h"
 
 namespace kanata::instgen {
 

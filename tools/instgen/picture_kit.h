@@ -10,7 +10,7 @@
 #include <QRectF>
 
 #include "picture_palette.h"
-#include "render/canvas.h"
+#include "render/kit/canvas.h"
 
 namespace kanata::instgen {
 

@@ -6,7 +6,7 @@
 
 #include "picture_kit.h"
 #include "pictures.h"
-#include "render/instrument_mark_places.h"
+#include "render/diagram/instrument_mark_places.h"
 
 namespace kanata::instgen {
 

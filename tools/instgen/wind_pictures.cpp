@@ -6,8 +6,8 @@
 
 #include "picture_kit.h"
 #include "pictures.h"
-#include "render/flute_holes.h"
-#include "render/instrument_mark_places.h"
+#include "render/diagram/flute_holes.h"
+#include "render/diagram/instrument_mark_places.h"
 
 namespace kanata::instgen {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/string_table.h"
-#include "render/image_export_command.h"
+#include "render/page/image_export_command.h"
 
 namespace kanata {
 

@@ -10,7 +10,7 @@
 #include "document/time_signature_commands.h"
 #include "document/tuning_commands.h"
 #include "instruments/tuning_dialog_model.h"
-#include "render/qt_text.h"
+#include "render/kit/qt_text.h"
 
 namespace kanata {
 

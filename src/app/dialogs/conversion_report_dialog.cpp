@@ -7,7 +7,7 @@
 
 #include "core/bilingual.h"
 #include "core/string_table.h"
-#include "render/qt_text.h"
+#include "render/kit/qt_text.h"
 
 namespace kanata {
 

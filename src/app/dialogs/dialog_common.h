@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "render/qt_text.h"
+#include "render/kit/qt_text.h"
 
 class QBoxLayout;
 class QComboBox;

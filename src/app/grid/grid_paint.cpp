@@ -7,7 +7,7 @@
 #include "app/grid/rect_tracker.h"
 #include "app/grid/view_edit_head.h"
 #include "document/grid_selection.h"
-#include "render/beat_spans.h"
+#include "render/kit/beat_spans.h"
 
 namespace kanata {
 

@@ -19,7 +19,7 @@
 #include "document/grid_edits.h"
 #include "document/grid_selection.h"
 #include "document/kanata_doc.h"
-#include "render/font_faces.h"
+#include "render/kit/font_faces.h"
 
 namespace kanata {
 

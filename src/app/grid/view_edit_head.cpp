@@ -9,7 +9,7 @@
 #include "document/kanata_doc.h"
 #include "instruments/pitch.h"
 #include "instruments/pitch_names.h"
-#include "render/font_faces.h"
+#include "render/kit/font_faces.h"
 
 namespace kanata {
 namespace {

@@ -48,7 +48,7 @@
 #include "core/language.h"
 #include "document/grid_selection.h"
 #include "document/kanata_doc.h"
-#include "render/image_file.h"
+#include "render/kit/image_file.h"
 
 namespace {
 

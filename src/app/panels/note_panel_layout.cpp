@@ -4,7 +4,7 @@
 #include <span>
 
 #include "core/string_table.h"
-#include "render/flute_holes.h"
+#include "render/diagram/flute_holes.h"
 
 namespace kanata {
 namespace {

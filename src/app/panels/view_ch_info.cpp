@@ -6,7 +6,7 @@
 #include "app/panels/left_column.h"
 #include "document/kanata_doc.h"
 #include "instruments/catalogue.h"
-#include "render/font_faces.h"
+#include "render/kit/font_faces.h"
 
 namespace kanata {
 namespace {

@@ -6,10 +6,10 @@
 #include "app/panels/left_column.h"
 #include "core/string_table.h"
 #include "document/kanata_doc.h"
-#include "render/instrument_marks.h"
-#include "render/instrument_picture.h"
-#include "render/qt_canvas.h"
-#include "render/qt_text.h"
+#include "render/diagram/instrument_marks.h"
+#include "render/diagram/instrument_picture.h"
+#include "render/kit/qt_canvas.h"
+#include "render/kit/qt_text.h"
 
 namespace kanata {
 

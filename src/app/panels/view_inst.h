@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "document/document_change.h"
-#include "render/sounding_list.h"
+#include "render/diagram/sounding_list.h"
 
 namespace kanata {
 

@@ -16,10 +16,10 @@
 #include "app/panels/left_column.h"
 #include "core/string_table.h"
 #include "document/kanata_doc.h"
-#include "render/font_faces.h"
-#include "render/instrument_picture.h"
-#include "render/shakuhachi_fingering.h"
-#include "render/shinobue_fingering.h"
+#include "render/diagram/instrument_picture.h"
+#include "render/families/shakuhachi_fingering.h"
+#include "render/families/shinobue_fingering.h"
+#include "render/kit/font_faces.h"
 
 namespace kanata {
 

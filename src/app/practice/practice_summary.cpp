@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/string_table.h"
-#include "render/qt_text.h"
+#include "render/kit/qt_text.h"
 
 namespace kanata {
 

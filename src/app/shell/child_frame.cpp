@@ -21,7 +21,7 @@
 #include "app/strips/view_score.h"
 #include "core/string_table.h"
 #include "core/timeline.h"
-#include "render/qt_text.h"
+#include "render/kit/qt_text.h"
 
 namespace kanata {
 

@@ -32,7 +32,7 @@
 #include "app/shell/kanata_app.h"
 #include "app/shell/shell_strings.h"
 #include "core/string_table.h"
-#include "render/qt_text.h"
+#include "render/kit/qt_text.h"
 
 namespace kanata {
 

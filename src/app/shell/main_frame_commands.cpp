@@ -23,7 +23,7 @@
 #include "app/shell/shell_strings.h"
 #include "app/shell/window_list_dialog.h"
 #include "core/string_table.h"
-#include "render/qt_text.h"
+#include "render/kit/qt_text.h"
 
 namespace kanata {
 

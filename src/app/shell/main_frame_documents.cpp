@@ -18,8 +18,8 @@
 #include "app/shell/shell_strings.h"
 #include "core/bilingual.h"
 #include "core/string_table.h"
-#include "render/image_export_command.h"
-#include "render/qt_text.h"
+#include "render/kit/qt_text.h"
+#include "render/page/image_export_command.h"
 
 namespace kanata {
 

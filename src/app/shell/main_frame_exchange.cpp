@@ -30,12 +30,12 @@
 #include "instruments/tuning_dialog_model.h"
 #include "midi/smf_export.h"
 #include "midi/smf_import.h"
-#include "render/image_export_command.h"
-#include "render/notation_renderer.h"
-#include "render/page_export.h"
-#include "render/pages_written_text.h"
-#include "render/qt_text.h"
-#include "render/renderer_set.h"
+#include "render/families/notation_renderer.h"
+#include "render/families/renderer_set.h"
+#include "render/kit/qt_text.h"
+#include "render/page/image_export_command.h"
+#include "render/page/page_export.h"
+#include "render/page/pages_written_text.h"
 
 namespace kanata {
 

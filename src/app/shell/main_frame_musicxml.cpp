@@ -19,8 +19,8 @@
 #include "exchange/musicxml_reader.h"
 #include "exchange/musicxml_writer.h"
 #include "exchange/xml_guard.h"
-#include "render/image_export_command.h"
-#include "render/qt_text.h"
+#include "render/kit/qt_text.h"
+#include "render/page/image_export_command.h"
 
 namespace kanata {
 

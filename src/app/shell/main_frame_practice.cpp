@@ -17,7 +17,7 @@
 #include "core/measure_map.h"
 #include "core/timeline.h"
 #include "listen/expected_notes.h"
-#include "render/qt_text.h"
+#include "render/kit/qt_text.h"
 
 namespace kanata {
 

@@ -13,10 +13,10 @@
 #include "app/shell/kanata_app.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_strings.h"
-#include "render/notation_renderer.h"
-#include "render/page_print.h"
-#include "render/qt_text.h"
-#include "render/renderer_set.h"
+#include "render/families/notation_renderer.h"
+#include "render/families/renderer_set.h"
+#include "render/kit/qt_text.h"
+#include "render/page/page_print.h"
 
 namespace kanata {
 

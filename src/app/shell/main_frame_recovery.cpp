@@ -15,7 +15,7 @@
 #include "app/shell/shell_strings.h"
 #include "core/bilingual.h"
 #include "core/string_table.h"
-#include "render/qt_text.h"
+#include "render/kit/qt_text.h"
 
 namespace kanata {
 

@@ -7,7 +7,7 @@
 #include "app/panels/left_column.h"
 #include "document/edit_selection.h"
 #include "document/kanata_doc.h"
-#include "render/notation_renderer.h"
+#include "render/families/notation_renderer.h"
 
 class QScrollBar;
 class QSplitter;

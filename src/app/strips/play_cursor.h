@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "render/canvas.h"
+#include "render/kit/canvas.h"
 
 class QPainter;
 

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/timeline.h"
-#include "render/strip_decorations.h"
-#include "render/tile_row_canvas.h"
+#include "render/kit/tile_row_canvas.h"
+#include "render/strip/strip_decorations.h"
 
 namespace kanata {
 namespace {

@@ -21,8 +21,8 @@
 #include "core/tick_range.h"
 #include "document/app_settings.h"
 #include "document/document_change.h"
-#include "render/notation_renderer.h"
-#include "render/renderer_set.h"
+#include "render/families/notation_renderer.h"
+#include "render/families/renderer_set.h"
 
 class QPainter;
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/score.h"
-#include "render/strip_window.h"
+#include "render/strip/strip_window.h"
 
 namespace kanata {
 

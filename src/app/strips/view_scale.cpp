@@ -11,7 +11,7 @@
 #include "core/timeline.h"
 #include "document/grid_selection.h"
 #include "document/kanata_doc.h"
-#include "render/font_faces.h"
+#include "render/kit/font_faces.h"
 
 namespace kanata {
 namespace {

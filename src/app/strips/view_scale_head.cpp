@@ -6,8 +6,8 @@
 #include "app/strips/head_column.h"
 #include "app/strips/ruler_layout.h"
 #include "core/bilingual.h"
-#include "render/font_faces.h"
-#include "render/qt_text.h"
+#include "render/kit/font_faces.h"
+#include "render/kit/qt_text.h"
 
 namespace kanata {
 namespace {

@@ -8,8 +8,8 @@
 #include "app/strips/pane_icons.h"
 #include "core/bilingual.h"
 #include "document/kanata_doc.h"
-#include "render/notation_renderer.h"
-#include "render/qt_text.h"
+#include "render/families/notation_renderer.h"
+#include "render/kit/qt_text.h"
 
 namespace kanata {
 namespace {

@@ -1,0 +1,48 @@
+#pragma once
+// The sanshin family (工工四): each beat a box of the grid, the position characters large on
+// the quarter grid and small between quarters and in chord runs, with technique corners, 開音,
+// 押下, fingers and string numbers; bracket repeats, and ties between the strings' heights.
+// Pages in landscape columns of 190 px.
+
+#include <memory>
+#include <optional>
+
+#include "render/families/notation_renderer.h"
+#include "render/families/sanshin_page.h"
+#include "render/kit/glyph_sheet.h"
+#include "render/strip/strip_decorations.h"
+
+namespace kanata {
+
+struct NotationFamilyRow;
+
+class SanshinRenderer final : public NotationRenderer {
+ public:
+  explicit SanshinRenderer(const StripDecorationStyle& decorations);
+  // The page content refers to the page sheet held here.
+  SanshinRenderer(const SanshinRenderer&) = delete;
+  SanshinRenderer& operator=(const SanshinRenderer&) = delete;
+
+  void drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
+                 const AppSettings& settings,
+                 std::optional<StripWindow> window = std::nullopt) const override;
+
+  // The groups of a chord run start at one position, which the shared reach covers; the ties
+  // are drawn here, so their reach is added.
+  TickRange redrawRange(const Score& score, int track, int changedTrack,
+                        TickRange changed) const override;
+
+  const PageContent* pageContent(const Score& /*score*/, int /*track*/) const override {
+    return &page_;
+  }
+
+ private:
+  GlyphSheet sheet_;
+  GlyphSheet pageSheet_;
+  SanshinPageContent page_;
+  StripDecorationStyle decorations_;
+};
+
+std::unique_ptr<const NotationRenderer> makeSanshinRenderer(const NotationFamilyRow& row);
+
+}  // namespace kanata
