@@ -89,10 +89,7 @@ void drawTies(Canvas& canvas, const Score& score, int track, int c, const StripC
 }  // namespace
 
 BiwaRenderer::BiwaRenderer(const StripDecorationStyle& decorations)
-    : sheet_(GlyphSheet::load(kBiwaSheet.screenId)),
-      pageSheet_(GlyphSheet::load(kBiwaSheet.pageId)),
-      page_(pageSheet_),
-      decorations_(decorations) {}
+    : SheetPairRenderer(kBiwaSheet), decorations_(decorations) {}
 
 void BiwaRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                              const AppSettings& /*settings*/,

@@ -7,20 +7,16 @@
 #include <optional>
 
 #include "render/families/biwa_page.h"
-#include "render/families/notation_renderer.h"
-#include "render/kit/glyph_sheet.h"
+#include "render/families/sheet_pair_renderer.h"
 #include "render/strip/strip_decorations.h"
 
 namespace kanata {
 
 struct NotationFamilyRow;
 
-class BiwaRenderer final : public NotationRenderer {
+class BiwaRenderer final : public SheetPairRenderer<BiwaPageContent> {
  public:
   explicit BiwaRenderer(const StripDecorationStyle& decorations);
-  // The page content refers to the page sheet held here.
-  BiwaRenderer(const BiwaRenderer&) = delete;
-  BiwaRenderer& operator=(const BiwaRenderer&) = delete;
 
   void drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                  const AppSettings& settings,
@@ -31,14 +27,7 @@ class BiwaRenderer final : public NotationRenderer {
   TickRange redrawRange(const Score& score, int track, int changedTrack,
                         TickRange changed) const override;
 
-  const PageContent* pageContent(const Score& /*score*/, int /*track*/) const override {
-    return &page_;
-  }
-
  private:
-  GlyphSheet sheet_;
-  GlyphSheet pageSheet_;
-  BiwaPageContent page_;
   StripDecorationStyle decorations_;
 };
 

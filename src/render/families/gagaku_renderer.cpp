@@ -49,11 +49,7 @@ void drawBeatMarks(Canvas& canvas, const BeatSpans& spans, int top, const GlyphS
 }  // namespace
 
 GagakuRenderer::GagakuRenderer(GagakuWind wind, const StripDecorationStyle& decorations)
-    : wind_(wind),
-      sheet_(GlyphSheet::load(gagakuSheet(wind).screenId)),
-      pageSheet_(GlyphSheet::load(gagakuSheet(wind).pageId)),
-      page_(wind, pageSheet_),
-      decorations_(decorations) {}
+    : SheetPairRenderer(gagakuSheet(wind), wind), wind_(wind), decorations_(decorations) {}
 
 void GagakuRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                                const AppSettings& /*settings*/,

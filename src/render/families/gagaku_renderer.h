@@ -8,20 +8,16 @@
 
 #include "render/families/gagaku_cells.h"
 #include "render/families/gagaku_page.h"
-#include "render/families/notation_renderer.h"
-#include "render/kit/glyph_sheet.h"
+#include "render/families/sheet_pair_renderer.h"
 #include "render/strip/strip_decorations.h"
 
 namespace kanata {
 
 struct NotationFamilyRow;
 
-class GagakuRenderer final : public NotationRenderer {
+class GagakuRenderer final : public SheetPairRenderer<GagakuPageContent> {
  public:
   GagakuRenderer(GagakuWind wind, const StripDecorationStyle& decorations);
-  // The page content refers to the page sheet held here.
-  GagakuRenderer(const GagakuRenderer&) = delete;
-  GagakuRenderer& operator=(const GagakuRenderer&) = delete;
 
   void drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                  const AppSettings& settings,
@@ -31,15 +27,8 @@ class GagakuRenderer final : public NotationRenderer {
   TickRange redrawRange(const Score& score, int track, int changedTrack,
                         TickRange changed) const override;
 
-  const PageContent* pageContent(const Score& /*score*/, int /*track*/) const override {
-    return &page_;
-  }
-
  private:
   GagakuWind wind_;
-  GlyphSheet sheet_;
-  GlyphSheet pageSheet_;
-  GagakuPageContent page_;
   StripDecorationStyle decorations_;
 };
 

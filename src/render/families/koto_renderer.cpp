@@ -123,10 +123,7 @@ class KotoPainter final : public StripNoteGroupPainter {
 }  // namespace
 
 KotoRenderer::KotoRenderer(const StripDecorationStyle& decorations)
-    : decorations_(decorations),
-      sheet_(GlyphSheet::load(kKotoSheet.screenId)),
-      pageSheet_(GlyphSheet::load(kKotoSheet.pageId)),
-      page_(pageSheet_) {}
+    : SheetPairRenderer(kKotoSheet), decorations_(decorations) {}
 
 void KotoRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                              const AppSettings& /*settings*/,

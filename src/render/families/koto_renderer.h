@@ -2,20 +2,20 @@
 // The koto family: the 13-string and 17-string koto and the lyrics-pitch tracks shown as either,
 // written as string names in a grid of boxes, one box per half quarter, with their press forms,
 // technique and sign-code signs, glissandi, rests and continuation marks from one glyph sheet.
+// Pages in columns of 120 px at 12 px a Tick, with the tuning blocks and the repeat signs.
 
 #include <memory>
 #include <optional>
 
 #include "render/families/koto_page.h"
-#include "render/families/notation_renderer.h"
-#include "render/kit/glyph_sheet.h"
+#include "render/families/sheet_pair_renderer.h"
 #include "render/strip/strip_decorations.h"
 
 namespace kanata {
 
 struct NotationFamilyRow;
 
-class KotoRenderer final : public NotationRenderer {
+class KotoRenderer final : public SheetPairRenderer<KotoPageContent> {
  public:
   explicit KotoRenderer(const StripDecorationStyle& decorations);
 
@@ -27,16 +27,8 @@ class KotoRenderer final : public NotationRenderer {
   TickRange redrawRange(const Score& score, int track, int changedTrack,
                         TickRange changed) const override;
 
-  // Columns of 120 px at 12 px a Tick, with the tuning blocks and KotoRepeat.
-  const PageContent* pageContent(const Score& /*score*/, int /*track*/) const override {
-    return &page_;
-  }
-
  private:
   StripDecorationStyle decorations_;
-  GlyphSheet sheet_;
-  GlyphSheet pageSheet_;
-  KotoPageContent page_;
 };
 
 std::unique_ptr<const NotationRenderer> makeKotoRenderer(const NotationFamilyRow& row);

@@ -16,10 +16,7 @@ constexpr Tick kLinkReachTicks = 2;
 
 }  // namespace
 
-NarimonoRenderer::NarimonoRenderer()
-    : sheet_(GlyphSheet::load(kNarimonoSheet.screenId)),
-      pageSheet_(GlyphSheet::load(kNarimonoSheet.pageId)),
-      page_(pageSheet_) {}
+NarimonoRenderer::NarimonoRenderer() : SheetPairRenderer(kNarimonoSheet) {}
 
 void NarimonoRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                                  const AppSettings& /*settings*/,

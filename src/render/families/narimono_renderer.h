@@ -6,19 +6,15 @@
 #include <memory>
 
 #include "render/families/narimono_page.h"
-#include "render/families/notation_renderer.h"
-#include "render/kit/glyph_sheet.h"
+#include "render/families/sheet_pair_renderer.h"
 
 namespace kanata {
 
 struct NotationFamilyRow;
 
-class NarimonoRenderer final : public NotationRenderer {
+class NarimonoRenderer final : public SheetPairRenderer<NarimonoPageContent> {
  public:
   NarimonoRenderer();
-  // The page content refers to the page sheet held here.
-  NarimonoRenderer(const NarimonoRenderer&) = delete;
-  NarimonoRenderer& operator=(const NarimonoRenderer&) = delete;
 
   void drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                  const AppSettings& settings,
@@ -28,15 +24,6 @@ class NarimonoRenderer final : public NotationRenderer {
   // to a changed stroke: from the earliest stroke the changed items may link to, to the end.
   TickRange redrawRange(const Score& score, int track, int changedTrack,
                         TickRange changed) const override;
-
-  const PageContent* pageContent(const Score& /*score*/, int /*track*/) const override {
-    return &page_;
-  }
-
- private:
-  GlyphSheet sheet_;
-  GlyphSheet pageSheet_;
-  NarimonoPageContent page_;
 };
 
 std::unique_ptr<const NotationRenderer> makeNarimonoRenderer(const NotationFamilyRow& row);

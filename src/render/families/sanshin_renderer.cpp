@@ -180,10 +180,7 @@ void drawTies(Canvas& canvas, const Score& score, int track, int c, const StripC
 }  // namespace
 
 SanshinRenderer::SanshinRenderer(const StripDecorationStyle& decorations)
-    : sheet_(GlyphSheet::load(kSanshinSheet.screenId)),
-      pageSheet_(GlyphSheet::load(kSanshinSheet.pageId)),
-      page_(pageSheet_),
-      decorations_(decorations) {}
+    : SheetPairRenderer(kSanshinSheet), decorations_(decorations) {}
 
 void SanshinRenderer::drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                                 const AppSettings& /*settings*/,

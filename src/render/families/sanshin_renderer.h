@@ -7,21 +7,17 @@
 #include <memory>
 #include <optional>
 
-#include "render/families/notation_renderer.h"
 #include "render/families/sanshin_page.h"
-#include "render/kit/glyph_sheet.h"
+#include "render/families/sheet_pair_renderer.h"
 #include "render/strip/strip_decorations.h"
 
 namespace kanata {
 
 struct NotationFamilyRow;
 
-class SanshinRenderer final : public NotationRenderer {
+class SanshinRenderer final : public SheetPairRenderer<SanshinPageContent> {
  public:
   explicit SanshinRenderer(const StripDecorationStyle& decorations);
-  // The page content refers to the page sheet held here.
-  SanshinRenderer(const SanshinRenderer&) = delete;
-  SanshinRenderer& operator=(const SanshinRenderer&) = delete;
 
   void drawStrip(Canvas& canvas, const Score& score, int track, StripSize size,
                  const AppSettings& settings,
@@ -32,14 +28,7 @@ class SanshinRenderer final : public NotationRenderer {
   TickRange redrawRange(const Score& score, int track, int changedTrack,
                         TickRange changed) const override;
 
-  const PageContent* pageContent(const Score& /*score*/, int /*track*/) const override {
-    return &page_;
-  }
-
  private:
-  GlyphSheet sheet_;
-  GlyphSheet pageSheet_;
-  SanshinPageContent page_;
   StripDecorationStyle decorations_;
 };
 
