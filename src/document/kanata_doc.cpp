@@ -1,10 +1,15 @@
 #include "document/kanata_doc.h"
 
 #include <algorithm>
+#include <fstream>
+#include <system_error>
 #include <utility>
 
 #include "core/bilingual.h"
 #include "core/knt_file.h"
+#include "core/knt_layout_section.h"
+#include "core/knt_writer.h"
+#include "core/safe_file.h"
 #include "core/string_table.h"
 #include "document/undo_step_names.h"
 #include "instruments/catalogue.h"
@@ -13,6 +18,20 @@ namespace kanata {
 
 namespace {
 constexpr Bilingual kUnknownKind{"楽器の種類が正しくありません", "unknown instrument kind"};
+
+// The page layout a score file keeps after its score; a missing or damaged one (and no file at
+// all) reads as the default.
+PrintLayout layoutStoredIn(const std::filesystem::path& path) {
+  if (path.empty()) return {};
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec || size > kMaxKntFileBytes) return {};
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
+  Result<PrintLayout> layout = readLayoutAfterScore(bytes);
+  return layout ? std::move(layout.value()) : PrintLayout{};
+}
 }  // namespace
 
 CkanataDoc::CkanataDoc(const FileVersion& programVersion) : programVersion_(programVersion) {
@@ -58,7 +77,13 @@ Result<Done> CkanataDoc::open(const std::filesystem::path& path) {
 }
 
 Result<Done> CkanataDoc::saveAs(const std::filesystem::path& path) {
-  auto saved = saveKntFile(path, score_, currentTrack_, programVersion_);
+  auto bytes = writeKntBytes(score_, currentTrack_, programVersion_);
+  if (!bytes) return bytes.failure();
+  // The editor does not edit page layouts yet: the one the score's file keeps (set by
+  // kanata-cli layout) goes with it to the file it is saved as, instead of being dropped. Empty
+  // for the default layout, so a file without one keeps its exact bytes.
+  bytes.value() += writeLayoutSection(layoutStoredIn(path_));
+  auto saved = writeFileSafely(path, bytes.value());
   if (!saved) return saved;
   path_ = path;
   modified_ = false;

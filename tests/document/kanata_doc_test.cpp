@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/knt_file.h"
+#include "core/knt_layout_section.h"
 #include "core/string_table.h"
 #include "score_builders.h"
 #include "temp_dir.h"
@@ -95,6 +96,41 @@ TEST(CkanataDocLifecycle, OpenSaveAndFailedOpen) {
   EXPECT_TRUE(reopened.score().events.empty());
   EXPECT_TRUE(reopened.path().empty());
   EXPECT_EQ(contents(broken), "#kanata utamichi\n#chdata\n0,0\n");
+}
+
+TEST(CkanataDocLifecycle, ThePageLayoutAFileKeepsSurvivesAnEditorSave) {
+  const testing::TempDir dir("kanata-doc");
+  const fs::path plain = dir / "plain.knt";
+  ASSERT_TRUE(docWithNotes().saveAs(plain).ok());
+  const std::string score = contents(plain);
+  PrintLayout layout;
+  layout.scalePercent = 120;
+  const fs::path laidOut = dir / "laid_out.knt";
+  { std::ofstream(laidOut, std::ios::binary) << score << writeLayoutSection(layout); }
+
+  CkanataDoc doc(kVersion);
+  ASSERT_TRUE(doc.open(laidOut).ok());
+  const fs::path saved = dir / "saved.knt";
+  ASSERT_TRUE(doc.saveAs(saved).ok());
+  EXPECT_EQ(contents(saved), contents(laidOut));
+  ASSERT_TRUE(doc.saveAs(saved).ok());  // and again in place
+  EXPECT_EQ(contents(saved), contents(laidOut));
+
+  // A damaged section is left behind; the score still opens and saves as it was.
+  const fs::path damaged = dir / "damaged.knt";
+  { std::ofstream(damaged, std::ios::binary) << score << "#pagelayout\nscale,5\n#/pagelayout\n"; }
+  ASSERT_TRUE(doc.open(damaged).ok());
+  const fs::path fromDamaged = dir / "from_damaged.knt";
+  ASSERT_TRUE(doc.saveAs(fromDamaged).ok());
+  EXPECT_EQ(contents(fromDamaged), score);
+
+  // Saved again where it now is, and as a new score: nothing to carry.
+  ASSERT_TRUE(doc.saveAs(fromDamaged).ok());
+  EXPECT_EQ(contents(fromDamaged), score);
+  doc.newDocument();
+  const fs::path fresh = dir / "fresh.knt";
+  ASSERT_TRUE(doc.saveAs(fresh).ok());
+  EXPECT_EQ(contents(fresh).find("#pagelayout"), std::string::npos);
 }
 
 TEST(CkanataDocTracks, AddInsertsAfterTheCurrentTrackAndRenumbers) {
