@@ -1,5 +1,6 @@
 #include "app/panels/view_ch_info.h"
 
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -18,11 +19,23 @@ constexpr int kInstrumentHeight = 20;
 constexpr QPoint kNameAt{10, 35};
 constexpr int kNameHeight = 25;
 
+// The smallest pixel size a line is set in before it is cut with an ellipsis.
+constexpr int kSmallestLineHeight = 12;
+
 void drawLine(QPainter& painter, QPoint at, int height, const std::string& text) {
-  painter.setFont(qtFont(Font{FontFace::Gothic, height}));
-  painter.drawText(QRect(at, QSize(painter.device()->width(), height)),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
-                   QString::fromStdString(text));
+  const QString shown = QString::fromStdString(text);
+  const int room = painter.device()->width() - 2 * at.x();
+  // Long names (the English ones carry the Japanese beside them) are set smaller to fit the
+  // pane, and cut only below a readable size.
+  QFont font = qtFont(Font{FontFace::Gothic, height});
+  for (int size = font.pixelSize();
+       size > kSmallestLineHeight && QFontMetrics(font).horizontalAdvance(shown) > room;) {
+    font.setPixelSize(--size);
+  }
+  painter.setFont(font);
+  painter.drawText(QRect(at, QSize(room, height)),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                   QFontMetrics(font).elidedText(shown, Qt::ElideRight, room));
 }
 
 }  // namespace
